@@ -5,7 +5,9 @@
 namespace {
 
 // Written as a function so that each rule below reads like the relation it applies.
-bool IsKnown(float value) { return value > 0.0f; }
+bool IsKnown(float value) {
+    return value > 0.0f;
+}
 
 }  // namespace
 

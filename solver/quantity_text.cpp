@@ -12,7 +12,9 @@ bool IsBlank(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
 }
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // Every float that lies in the range a field can hold, and every midpoint between two of them,
 // has fewer than 60 significant decimal digits. A decimal cut to this many digits, with a nonzero

@@ -11,15 +11,18 @@
 
 namespace {
 
-std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
+std::string Narrow(const std::u16string& text) {
+    return std::string(text.begin(), text.end());
+}
 
 // Texts that exercise the reader: random UTF-16 code units of every kind, lone surrogates among
 // them, mixed with fragments that look like numbers, at lengths up to tens of thousands.
 std::u16string RandomFieldText(std::mt19937& rng) {
     static const std::u16string kFragments[] = {
-        u"0", u"1", u"9", u"12", u".", u"e", u"E", u"-", u"+", u" ", u"\t", u"e-",
-        u"2147483647", u"99999999999", u"1e-9", u"0.000000001", u"e38", u"e-45", u"\xd800",
-        u"\xdfff", u"\u00a0", u"\uff11", u"\0", u"V", u"inf", u"nan"};
+        u"0",      u"1",           u"9",   u"12",   u".",      u"e",          u"E",
+        u"-",      u"+",           u" ",   u"\t",   u"e-",     u"2147483647", u"99999999999",
+        u"1e-9",   u"0.000000001", u"e38", u"e-45", u"\xd800", u"\xdfff",     u"\u00a0",
+        u"\uff11", u"\0",          u"V",   u"inf",  u"nan"};
     std::uniform_int_distribution<int> pick(0, 2);
     std::uniform_int_distribution<std::size_t> fragment(0, std::size(kFragments) - 1);
     std::uniform_int_distribution<unsigned> unit(0, 0xFFFF);

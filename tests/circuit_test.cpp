@@ -39,6 +39,7 @@ TEST_P(SolveCircuitCases, ShowsExpectedResults) {
 }
 
 // {watts, volts, ohms, amps} in, the four shown texts out.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rules, SolveCircuitCases,
     testing::Values(
@@ -69,8 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"OneKnown", {5, kUnknown, kUnknown, kUnknown}, {u"5.00000", u"0.00000", u"0.00000", u"0.00000"}},
         RuleCase{"NoneKnown", {kUnknown, kUnknown, kUnknown, kUnknown}, {u"0.00000", u"0.00000", u"0.00000", u"0.00000"}}),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
-bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
 
 TEST(SolveCircuit, LeavesRecordBitForBitWhenFewerThanTwoKnown) {
     const float nan = std::numeric_limits<float>::quiet_NaN();

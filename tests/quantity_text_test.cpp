@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <random>
 #include <string>
 
 namespace {
 
-std::u16string Wide(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+std::u16string Wide(const std::string& ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
 
 struct ParseCase {
     const char16_t* text;
@@ -35,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{u"+.e5", 0.0f}, ParseCase{u"- 5", 0.0f}, ParseCase{u"inf", 0.0f},
         ParseCase{u"nan", 0.0f}, ParseCase{u"e5", 0.0f},
         // Blanks are the six ASCII ones only; other spaces and digits of other scripts stop.
-        ParseCase{u"   42", 42.0f}, ParseCase{u"\t\n\v\f\r 7", 7.0f},
-        ParseCase{u"\u00a042", 0.0f}, ParseCase{u"\uff14\uff12", 0.0f},
+        ParseCase{u"   42", 42.0f}, ParseCase{u"\t\n\v\f\r 7", 7.0f}, ParseCase{u"\u00a042", 0.0f},
+        ParseCase{u"\uff14\uff12", 0.0f},
         // Signs, and a zero is always +0.
         ParseCase{u"+7", 7.0f}, ParseCase{u"-3", -3.0f}, ParseCase{u"-0", 0.0f},
         ParseCase{u"-0.000", 0.0f}, ParseCase{u"007", 7.0f},
@@ -48,22 +50,28 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{u"0.0012e3", 1.2f}, ParseCase{u"00012.50e-1", 1.25f},
         // Whatever follows the number is ignored.
         ParseCase{u"12V", 12.0f}, ParseCase{u"4 ohm", 4.0f}, ParseCase{u"1,5", 1.0f},
-        ParseCase{u"0x10", 0.0f}, ParseCase{u"2.5.6", 2.5f}, ParseCase{u"7\u0000" u"9", 7.0f},
-        ParseCase{u"3\xd800", 3.0f}, ParseCase{u"\xdc00" u"3", 0.0f},
+        ParseCase{u"0x10", 0.0f}, ParseCase{u"2.5.6", 2.5f},
+        ParseCase{u"7\u0000"
+                  u"9",
+                  7.0f},
+        ParseCase{u"3\xd800", 3.0f},
+        ParseCase{u"\xdc00"
+                  u"3",
+                  0.0f},
         // One rounding to the nearest float, ties to even.
         ParseCase{u"16777217", 16777216.0f}, ParseCase{u"16777219", 16777220.0f},
-        ParseCase{u"0.1", 0.1f},
-        ParseCase{u"1.000000059604644775390625", 1.0f},
-        ParseCase{u"1.000000059604644775390625000000000000000000000000000000000000000000000000000000"
-                  u"000000000000000000000000000000000000000000000000000000000000000000000000000001",
-                  1.00000012f},
+        ParseCase{u"0.1", 0.1f}, ParseCase{u"1.000000059604644775390625", 1.0f},
+        ParseCase{
+            u"1.000000059604644775390625000000000000000000000000000000000000000000000000000000"
+            u"000000000000000000000000000000000000000000000000000000000000000000000000000001",
+            1.00000012f},
         ParseCase{u"1.000000178813934326171875", 1.00000024f},
         // The range a field can hold.
         ParseCase{u"2147483647", 2147483648.0f}, ParseCase{u"2147483648", 2147483648.0f},
         ParseCase{u"2147483647.0000001", 2147483648.0f}, ParseCase{u"9999999999", 2147483648.0f},
         ParseCase{u"1e10", 2147483648.0f}, ParseCase{u"-1e400", -2147483648.0f},
-        ParseCase{u"1e9223372036854775808", 2147483648.0f},
-        ParseCase{u"1e-9", 1e-9f}, ParseCase{u"0.000000001", 1e-9f}, ParseCase{u"-1e-9", -1e-9f},
+        ParseCase{u"1e9223372036854775808", 2147483648.0f}, ParseCase{u"1e-9", 1e-9f},
+        ParseCase{u"0.000000001", 1e-9f}, ParseCase{u"-1e-9", -1e-9f},
         ParseCase{u"9.99999999999e-10", 0.0f}, ParseCase{u"-9.9e-10", 0.0f},
         ParseCase{u"1e-2147483649", 0.0f}, ParseCase{u"1e-99999999999999999999999", 0.0f}));
 

@@ -1,0 +1,110 @@
+// The calculator's resources, all US English: dialog template 102, icon group 128 and the
+// version block. They are compiled into the program; it reads no files.
+#include "brevant_rc.h"
+#include "resource.h"
+#include "version.h"
+
+namespace {
+
+// XPM images are C source; they stay text so the artwork can be read and diffed.
+#include "icons/brevant-16.xpm"
+#include "icons/brevant-32.xpm"
+
+using afxrc::Control;
+
+constexpr DWORD kStatic = WS_CHILD | WS_VISIBLE | WS_GROUP;
+constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
+constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+
+constexpr afxrc::Dialog kCalculatorDialog{
+    .style = WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT,
+    .exStyle = WS_EX_CAPTIONOKBTN | WS_EX_APPWINDOW,
+    .x = 0,
+    .y = 0,
+    .cx = 120,
+    .cy = 145,
+    .caption = u"Brevant",
+    .pointSize = 8,
+    .typeface = u"System",
+};
+
+// Template order is z-order and tab order: the edits come before their labels, and Clear,
+// though left of Calculate, comes after it.
+// clang-format off
+constexpr std::array kCalculatorControls{
+    Control{kStaticClass, IDC_STATIC, u"Enter any two known values to solve for the others", 9, 2, 102, 17, kStatic | SS_CENTER},
+    Control{kEditClass, IDC_VOLTS, u"", 60, 27, 54, 12, kEdit},
+    Control{kEditClass, IDC_AMPS, u"", 60, 41, 54, 12, kEdit},
+    Control{kEditClass, IDC_OHMS, u"", 60, 55, 54, 12, kEdit},
+    Control{kEditClass, IDC_WATTS, u"", 60, 69, 54, 12, kEdit},
+    Control{kStaticClass, IDC_STATIC, u"Volts", 18, 29, 38, 8, kStatic | SS_RIGHT},
+    Control{kStaticClass, IDC_STATIC, u"Amps", 18, 43, 38, 8, kStatic | SS_RIGHT},
+    Control{kStaticClass, IDC_STATIC, u"Ohms", 18, 57, 38, 8, kStatic | SS_RIGHT},
+    Control{kStaticClass, IDC_STATIC, u"Watts (power)", 4, 71, 52, 8, kStatic | SS_RIGHT},
+    Control{kStaticClass, IDC_STATIC, u"Brevant 1.0 \u00b7 Ohm's law", 2, 116, 102, 8, kStatic | SS_LEFT},
+    Control{kStaticClass, IDC_STATIC, u"V = I \u00d7 R   P = V \u00d7 I", 2, 125, 114, 8, kStatic | SS_LEFT},
+    Control{kStaticClass, IDC_STATIC, u"\u00a9 2026 the Brevant authors", 2, 134, 100, 8, kStatic | SS_LEFT},
+    Control{kButtonClass, IDC_CALCULATE, u"Calculate", 78, 88, 36, 12, kButton},
+    Control{kButtonClass, IDC_CLEAR, u"Clear", 40, 88, 36, 12, kButton},
+};
+// clang-format on
+
+alignas(4) constexpr auto kCalculatorTemplate =
+    afxrc::BuildTemplate<afxrc::TemplateWords(kCalculatorDialog, kCalculatorControls)>(
+        kCalculatorDialog, kCalculatorControls);
+
+constexpr AfxDialogResource kDialogs[] = {{IDD_BREVANT_DIALOG, kCalculatorTemplate}};
+
+constexpr AfxIconImage kMainIconImages[] = {
+    {32, 32, brevant_icon_32},
+    {16, 16, brevant_icon_16},
+};
+constexpr AfxIconResource kIcons[] = {{IDR_MAINFRAME, kMainIconImages}};
+
+#define BREVANT_STR_(x) #x
+#define BREVANT_STR(x) BREVANT_STR_(x)
+#define BREVANT_VERSION_TEXT                                 \
+    u"" BREVANT_STR(BREVANT_VERSION_MAJOR) ", " BREVANT_STR( \
+        BREVANT_VERSION_MINOR) ", " BREVANT_STR(BREVANT_VERSION_PATCH) ", " BREVANT_STR(BREVANT_VERSION_BUILD)
+
+constexpr AfxVersionString kVersionStrings[] = {
+    {u"CompanyName", u""},
+    {u"FileDescription", u"brevant WCE MFC Application"},
+    {u"FileVersion", BREVANT_VERSION_TEXT},
+    {u"InternalName", u"brevant"},
+    {u"LegalCopyright", u"Copyright \u00a9 2026 the Brevant authors. MIT licence."},
+    {u"LegalTrademarks", u""},
+    {u"OriginalFilename", u"brevant.EXE"},
+    {u"ProductName", u"brevant Application"},
+    {u"ProductVersion", BREVANT_VERSION_TEXT},
+};
+
+constexpr DWORD kVersionMS = (BREVANT_VERSION_MAJOR << 16) | BREVANT_VERSION_MINOR;
+constexpr DWORD kVersionLS = (BREVANT_VERSION_PATCH << 16) | BREVANT_VERSION_BUILD;
+
+constexpr AfxVersionInfo kVersion{
+    .fixed =
+        {
+            .dwSignature = VS_FFI_SIGNATURE,
+            .dwStrucVersion = VS_FFI_STRUCVERSION,
+            .dwFileVersionMS = kVersionMS,
+            .dwFileVersionLS = kVersionLS,
+            .dwProductVersionMS = kVersionMS,
+            .dwProductVersionLS = kVersionLS,
+            .dwFileFlagsMask = VS_FFI_FILEFLAGSMASK,
+            .dwFileFlags = VS_FF_DEBUG,
+            .dwFileOS = VOS__WINDOWS32,
+            .dwFileType = VFT_APP,
+            .dwFileSubtype = 0,
+            .dwFileDateMS = 0,
+            .dwFileDateLS = 0,
+        },
+    .stringTable = u"040904B0",
+    .strings = kVersionStrings,
+    .language = 0x0409,
+    .codePage = 0x04B0,
+};
+
+}  // namespace
+
+constinit const AfxResourceModule brevantResources{kDialogs, kIcons, &kVersion};

@@ -1,0 +1,11 @@
+// Identifiers of the program's resources and of the controls in its dialog.
+#pragma once
+
+#define IDD_BREVANT_DIALOG 102
+#define IDR_MAINFRAME 128
+#define IDC_VOLTS 1000
+#define IDC_AMPS 1001
+#define IDC_OHMS 1002
+#define IDC_WATTS 1003
+#define IDC_CALCULATE 1004
+#define IDC_CLEAR 1005
