@@ -1,0 +1,209 @@
+// The calculator as a user meets it: the program's own WinMain runs the dialog through the real
+// modal loop, and the tests type and click with Qt's test events.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "app/platform/afxwin.h"
+#include "modal_run.h"
+#include "resources/resource.h"
+
+namespace {
+
+// Starts the program as the process entry would, and runs body once its dialog is up.
+int RunProgram(const std::function<void(QDialog*)>& body, std::u16string commandLine = u"") {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (window == nullptr) {
+            ADD_FAILURE() << "the calculator did not open";
+            QCoreApplication::exit(-1);
+            return;
+        }
+        ran = true;
+        body(window);
+        if (window->isVisible()) {
+            ADD_FAILURE() << "the calculator is still open after the test body";
+            window->done(-1);
+        }
+    });
+    const int status = WinMain(nullptr, nullptr, commandLine.data(), SW_SHOWNORMAL);
+    EXPECT_TRUE(ran);
+    return status;
+}
+
+QLineEdit* Field(QDialog* window, int id) {
+    return ControlById<QLineEdit>(window, id);
+}
+
+// The fields in the order the dialog writes them: Watts, Volts, Ohms, Amps.
+std::array<QString, 4> Shown(QDialog* window) {
+    return {Field(window, IDC_WATTS)->text(), Field(window, IDC_VOLTS)->text(),
+            Field(window, IDC_OHMS)->text(), Field(window, IDC_AMPS)->text()};
+}
+
+void Type(QDialog* window, int id, const QString& text) {
+    QLineEdit* field = Field(window, id);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClicks(field, text);
+}
+
+void Press(QDialog* window, int id) {
+    QTest::mouseClick(ControlById<QPushButton>(window, id), Qt::LeftButton);
+}
+
+TEST(Calculator, OpensCentredWithEmptyFieldsAndTheFocusInVolts) {
+    EXPECT_EQ(RunProgram([](QDialog* window) {
+                  EXPECT_EQ(window->windowTitle(), "Brevant");
+                  for (const QString& text : Shown(window)) {
+                      EXPECT_TRUE(text.isEmpty());
+                  }
+                  EXPECT_EQ(window->focusWidget(), Field(window, IDC_VOLTS));
+                  // Centred before it was shown, when the frame's size is not yet known; so the
+                  // frame's width is all it may be off by.
+                  const QRect area = window->screen()->availableGeometry();
+                  const QRect frame = window->frameGeometry();
+                  const int slack =
+                      std::max(frame.width() - window->width(), frame.height() - window->height()) +
+                      1;
+                  EXPECT_LE(std::abs(frame.center().x() - area.center().x()), slack);
+                  EXPECT_LE(std::abs(frame.center().y() - area.center().y()), slack);
+                  const auto sizes = window->windowIcon().availableSizes();
+                  EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)));
+                  QTest::keyClick(window, Qt::Key_Escape);
+              }),
+              0);
+}
+
+struct TypedCase {
+    const char* name;
+    // Typed into Volts, Amps, Ohms and Watts; empty means left blank.
+    std::array<const char*, 4> typed;
+    // Shown afterwards in Watts, Volts, Ohms and Amps.
+    std::array<const char*, 4> shown;
+};
+
+class CalculateCases : public testing::TestWithParam<TypedCase> {};
+
+TEST_P(CalculateCases, ShowsAllFourResults) {
+    RunProgram([](QDialog* window) {
+        const auto& typed = GetParam().typed;
+        const int ids[] = {IDC_VOLTS, IDC_AMPS, IDC_OHMS, IDC_WATTS};
+        for (int i = 0; i < 4; ++i) {
+            if (*typed[i] != '\0') {
+                Type(window, ids[i], QString::fromUtf8(typed[i]));
+            }
+        }
+        Press(window, IDC_CALCULATE);
+        const auto& want = GetParam().shown;
+        EXPECT_EQ(Shown(window), (std::array<QString, 4>{want[0], want[1], want[2], want[3]}));
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Typed, CalculateCases,
+    testing::Values(
+        TypedCase{"VoltsAndOhms", {"12", "", "4", ""}, {"36.00000", "12.00000", "4.00000", "3.00000"}},
+        TypedCase{"DecimalVolts", {"12.9", "", "4", ""}, {"41.60250", "12.90000", "4.00000", "3.22500"}},
+        TypedCase{"OnlyVolts", {"12", "", "", ""}, {"0.00000", "12.00000", "0.00000", "0.00000"}},
+        TypedCase{"AllEmpty", {"", "", "", ""}, {"0.00000", "0.00000", "0.00000", "0.00000"}},
+        TypedCase{"WattsAndAmps", {"", "3", "", "36"}, {"36.00000", "12.00000", "4.00000", "3.00000"}},
+        TypedCase{"UnitsAndWords", {"230 V", "10A", "", "lots"}, {"2300.00000", "230.00000", "23.00000", "10.00000"}},
+        TypedCase{"KiloVolt", {"1000", "", "1", ""}, {"1000000.00000", "1000.00000", "1.00000", "1000.00000"}}),
+    [](const testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(Calculator, ClearAfterCalculateEmptiesEveryField) {
+    RunProgram([](QDialog* window) {
+        Type(window, IDC_VOLTS, "12");
+        Type(window, IDC_OHMS, "4");
+        Press(window, IDC_CALCULATE);
+        Press(window, IDC_CLEAR);
+        for (const QString& text : Shown(window)) {
+            EXPECT_TRUE(text.isEmpty());
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+}
+
+TEST(Calculator, CalculatePressedAgainOnItsOwnResults) {
+    const std::pair<std::array<const char*, 2>, std::array<QString, 4>> cases[] = {
+        {{"10", "3"}, {"33.33333", "10.00000", "3.00000", "3.33333"}},
+        {{"1000", "1"}, {"1000000.00000", "1000.00000", "1.00000", "1000.00000"}},
+    };
+    for (const auto& [typed, shown] : cases) {
+        RunProgram([&](QDialog* window) {
+            Type(window, IDC_VOLTS, typed[0]);
+            Type(window, IDC_OHMS, typed[1]);
+            Press(window, IDC_CALCULATE);
+            EXPECT_EQ(Shown(window), shown);
+            Press(window, IDC_CALCULATE);
+            EXPECT_EQ(Shown(window), shown);
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
+    }
+}
+
+TEST(Calculator, WorksFromTheKeyboardAlone) {
+    RunProgram([](QDialog* window) {
+        // Focus starts in Volts; Tab walks Amps, Ohms, Watts, Calculate.
+        QTest::keyClicks(window->focusWidget(), "12");
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        }
+        QTest::keyClicks(window->focusWidget(), "4");
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(window->focusWidget(), ControlById<QPushButton>(window, IDC_CALCULATE));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(Shown(window)[0], "36.00000");
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(window->focusWidget(), ControlById<QPushButton>(window, IDC_CLEAR));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(Shown(window)[0].isEmpty());
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+}
+
+TEST(Calculator, EnterInAFieldKeepsTheDialogAndTheTypedValues) {
+    RunProgram([](QDialog* window) {
+        Type(window, IDC_VOLTS, "12");
+        QTest::keyClick(Field(window, IDC_VOLTS), Qt::Key_Return);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Field(window, IDC_VOLTS)->text(), "12");
+        EXPECT_TRUE(Field(window, IDC_WATTS)->text().isEmpty());
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+}
+
+TEST(Calculator, EscapeAndTheCloseButtonBothEndTheProgramAlike) {
+    EXPECT_EQ(RunProgram([](QDialog* window) { QTest::keyClick(window, Qt::Key_Escape); }), 0);
+    EXPECT_EQ(RunProgram([](QDialog* window) { window->close(); }), 0);
+}
+
+TEST(Calculator, IgnoresTheCommandLine) {
+    const int status = RunProgram(
+        [](QDialog* window) {
+            for (const QString& text : Shown(window)) {
+                EXPECT_TRUE(text.isEmpty());
+            }
+            QTest::keyClick(window, Qt::Key_Escape);
+        },
+        u"--volts 12 /ohms:4 \"quoted words\"");
+    EXPECT_EQ(status, 0);
+}
+
+}  // namespace

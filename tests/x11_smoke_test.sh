@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The built program in a real X server: its window "Brevant" appears with the desktop's class,
+# takes typed values from the keyboard, computes, keeps open on Enter, and ends with status 0 on
+# Escape, in the C locale and in a comma-decimal one, whatever its command line says.
+# Runs inside xvfb-run; reads results back through the clipboard.
+set -u
+program=$1
+passed=0
+failed=0
+pid=
+
+fail() {
+    echo "FAIL: $*"
+    failed=$((failed + 1))
+}
+
+check() {  # what expected actual
+    if [ "$2" = "$3" ]; then passed=$((passed + 1)); else fail "$1: expected '$2', got '$3'"; fi
+}
+
+key() { xdotool key --clearmodifiers --delay 30 "$@"; sleep 0.15; }
+
+field_text() {  # Copies the focused field through the clipboard.
+    key ctrl+a ctrl+c
+    xclip -o -selection clipboard 2>/dev/null
+}
+
+start() {  # locale, then the program's arguments
+    local locale=$1
+    shift
+    LANG=$locale LC_ALL=$locale "$program" "$@" 2>/dev/null &
+    pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brevant$' | head -n 1)
+    if [ -z "$window" ]; then
+        fail "no window named Brevant appeared ($locale)"
+        kill "$pid" 2>/dev/null
+        return 1
+    fi
+    # No window manager runs here: give the window the keyboard the way one would.
+    xdotool mousemove --window "$window" 40 40 windowfocus --sync "$window"
+    sleep 0.3
+}
+
+session() {  # locale, then the program's arguments
+    local locale=$1
+    start "$@" || return
+    check "WM_CLASS" 'WM_CLASS(STRING) = "brevant", "brevant"' "$(xprop -id "$window" WM_CLASS)"
+
+    # Focus starts in Volts. Volts 12, Ohms 4, then Calculate from the keyboard.
+    xdotool type --delay 30 "12"
+    key Tab Tab
+    xdotool type --delay 30 "4"
+    key Return  # Enter in a field must neither close the dialog nor calculate
+    kill -0 "$pid" 2>/dev/null || { fail "Enter closed the program ($locale)"; return; }
+    key Tab Tab space
+    key shift+Tab
+    check "Watts ($locale)" "36.00000" "$(field_text)"
+    key shift+Tab
+    check "Ohms ($locale)" "4.00000" "$(field_text)"
+    key shift+Tab
+    check "Amps ($locale)" "3.00000" "$(field_text)"
+
+    key Escape
+    local status=0
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$pid" 2>/dev/null; then
+        fail "Escape did not end the program ($locale)"
+        kill "$pid"
+        return
+    fi
+    wait "$pid" || status=$?
+    check "exit status ($locale)" 0 "$status"
+}
+
+session C.UTF-8
+session de_DE.UTF-8 --volts 99 "words on the command line"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
