@@ -28,7 +28,7 @@ field_text() {  # Copies the focused field through the clipboard.
 start() {  # locale, then the program's arguments
     local locale=$1
     shift
-    LANG=$locale LC_ALL=$locale "$program" "$@" 2>/dev/null &
+    env -u QT_QPA_PLATFORM LANG="$locale" LC_ALL="$locale" "$program" "$@" 2>/dev/null &
     pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brevant$' | head -n 1)
     if [ -z "$window" ]; then
