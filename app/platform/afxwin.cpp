@@ -307,7 +307,7 @@ protected:
             }
             return;
         }
-        QWidget::keyPressEvent(event);
+        QDialog::keyPressEvent(event);
     }
 
     // Called for the window's close button, which stands for the caption's OK button.
