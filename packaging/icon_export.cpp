@@ -16,12 +16,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: icon_export OUTDIR\n");
         return 2;
     }
-    const AfxIconResource* icon = nullptr;
-    for (const AfxIconResource& group : brevantResources.icons) {
-        if (group.id == IDR_MAINFRAME) {
-            icon = &group;
-        }
-    }
+    const AfxIconResource* icon = AfxFindIconResource(brevantResources, IDR_MAINFRAME);
     if (icon == nullptr) {
         std::fprintf(stderr, "icon_export: the program has no main icon\n");
         return 1;

@@ -427,24 +427,6 @@ void AfxSetProcessArguments(int argc, char** argv) {
     processArgv = argv;
 }
 
-const AfxDialogResource* AfxFindDialogResource(const AfxResourceModule& module, UINT id) {
-    for (const AfxDialogResource& d : module.dialogs) {
-        if (d.id == id) {
-            return &d;
-        }
-    }
-    return nullptr;
-}
-
-const AfxIconResource* AfxFindIconResource(const AfxResourceModule& module, UINT id) {
-    for (const AfxIconResource& i : module.icons) {
-        if (i.id == id) {
-            return &i;
-        }
-    }
-    return nullptr;
-}
-
 // ---- Command dispatch ----
 
 constinit const AFX_MSGMAP_ENTRY rootMessageEntries[] = {{0, 0, 0, nullptr}};

@@ -37,9 +37,6 @@ public:
     CString(LPCTSTR text) : m_str(text ? text : u"") {}
     CString(std::u16string text) : m_str(std::move(text)) {}
 
-    int GetLength() const { return static_cast<int>(m_str.size()); }
-    bool IsEmpty() const { return m_str.empty(); }
-    LPCTSTR GetString() const { return m_str.c_str(); }
     operator LPCTSTR() const { return m_str.c_str(); }
     // The whole text, embedded NULs included, for code that reads it as a view.
     operator std::u16string_view() const { return m_str; }

@@ -1,0 +1,19 @@
+#include "afxres.h"
+
+const AfxDialogResource* AfxFindDialogResource(const AfxResourceModule& module, UINT id) {
+    for (const AfxDialogResource& d : module.dialogs) {
+        if (d.id == id) {
+            return &d;
+        }
+    }
+    return nullptr;
+}
+
+const AfxIconResource* AfxFindIconResource(const AfxResourceModule& module, UINT id) {
+    for (const AfxIconResource& i : module.icons) {
+        if (i.id == id) {
+            return &i;
+        }
+    }
+    return nullptr;
+}
