@@ -143,7 +143,9 @@ TEST(Calculator, CalculatePressedAgainOnItsOwnResults) {
         {{"10", "3"}, {"33.33333", "10.00000", "3.00000", "3.33333"}},
         {{"1000", "1"}, {"1000000.00000", "1000.00000", "1.00000", "1000.00000"}},
     };
-    for (const auto& [typed, shown] : cases) {
+    for (const auto& c : cases) {
+        const auto& typed = c.first;
+        const auto& shown = c.second;
         RunProgram([&](QDialog* window) {
             Type(window, IDC_VOLTS, typed[0]);
             Type(window, IDC_OHMS, typed[1]);
