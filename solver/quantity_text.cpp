@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <system_error>
 
 namespace {
 
@@ -44,13 +43,13 @@ struct Significand {
     }
 };
 
-// Reads the longest run of digits from pos, feeding each to the significand. Returns how many
-// digits were read, and of them how many came before the first significant one.
+// A run of digits: how many there were, and of them how many came before the first significant one.
 struct DigitRun {
     std::size_t length = 0;
     std::size_t leadingZeros = 0;
 };
 
+// Reads the longest run of digits from pos, feeding each to the significand.
 DigitRun ReadDigits(std::u16string_view text, std::size_t& pos, Significand& sig) {
     DigitRun run;
     for (; pos < text.size() && IsDigit(text[pos]); ++pos) {

@@ -22,23 +22,9 @@ namespace {
 
 // Starts the program as the process entry would, and runs body once its dialog is up.
 int RunProgram(const std::function<void(QDialog*)>& body, std::u16string commandLine = u"") {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (window == nullptr) {
-            ADD_FAILURE() << "the calculator did not open";
-            QCoreApplication::exit(-1);
-            return;
-        }
-        ran = true;
-        body(window);
-        if (window->isVisible()) {
-            ADD_FAILURE() << "the calculator is still open after the test body";
-            window->done(-1);
-        }
-    });
+    const auto ran = OnModalDialog(body);
     const int status = WinMain(nullptr, nullptr, commandLine.data(), SW_SHOWNORMAL);
-    EXPECT_TRUE(ran);
+    EXPECT_TRUE(*ran) << "the calculator did not open";
     return status;
 }
 

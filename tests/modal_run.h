@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include <QApplication>
 #include <QDialog>
@@ -15,20 +16,29 @@
 
 #include "app/platform/afxwin.h"
 
-inline INT_PTR RunModal(CDialog& dialog, const std::function<void(QDialog*)>& body) {
-    QTimer::singleShot(0, [&body] {
+// Runs body on the modal dialog once the loop that is about to start has put it up. Returns a
+// flag that turns true when the body ran; read it after the loop has ended.
+inline std::shared_ptr<bool> OnModalDialog(std::function<void(QDialog*)> body) {
+    auto ran = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [body = std::move(body), ran] {
         auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (window == nullptr) {
             ADD_FAILURE() << "no modal dialog is up";
             QCoreApplication::exit(-1);
             return;
         }
+        *ran = true;
         body(window);
         if (window->isVisible()) {
             ADD_FAILURE() << "the dialog is still open after the test body";
             window->done(-1);
         }
     });
+    return ran;
+}
+
+inline INT_PTR RunModal(CDialog& dialog, const std::function<void(QDialog*)>& body) {
+    OnModalDialog(body);
     return dialog.DoModal();
 }
 

@@ -250,7 +250,6 @@ public:
             made.emplace_back(&item, control);
         }
         PairLabelsWithEdits(made);
-        SetPointerProperty(this, kAttachedWnd, &m_owner);
     }
 
     // The window goes first; every CWnd attached to it or its controls forgets it.
