@@ -1,0 +1,45 @@
+// Dialogs: CDialog, built from a template resource and run modally, and the data exchange that
+// binds its controls to members.
+#pragma once
+
+#include "afxwnd.h"
+
+class CDataExchange {
+public:
+    CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
+        : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
+
+    BOOL m_bSaveAndValidate;
+    CWnd* m_pDlgWnd;
+};
+
+// Attaches the dialog's child control with this id to rControl. A missing id is a programming
+// error: it stops the program with a message that names the id.
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
+
+// A dialog built from a template resource and run modally.
+class CDialog : public CWnd {
+    DECLARE_MESSAGE_MAP()
+
+public:
+    CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+    ~CDialog() override;
+
+    // Builds the window from the template, runs it until EndDialog, destroys it and returns the
+    // result EndDialog was given.
+    virtual INT_PTR DoModal();
+    // Called once the window and its controls exist, before the dialog is shown. Returning TRUE
+    // puts the focus on the first control in tab order.
+    virtual BOOL OnInitDialog();
+    void EndDialog(int nResult);
+
+protected:
+    // Called for the caption's OK button.
+    virtual void OnOK();
+    // Called for Escape.
+    virtual void OnCancel();
+
+private:
+    UINT m_nIDTemplate;
+    CWnd* m_pParentWnd;
+};

@@ -1,0 +1,69 @@
+// The bridge between the class library's handles and Qt's objects. Shared by the layer's own
+// sources and by nothing else: the handle casts, the conversions between QString and UTF-16
+// text, and the properties the layer keeps on widgets.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include <QIcon>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include "afxtypes.h"
+
+namespace afx {
+
+// Handles are the widgets and icons themselves, opaque to the code above the layer.
+inline QWidget* WidgetOf(HWND hWnd) {
+    return reinterpret_cast<QWidget*>(hWnd);
+}
+inline HWND HandleOf(QWidget* widget) {
+    return reinterpret_cast<HWND>(widget);
+}
+inline const QIcon* IconOf(HICON hIcon) {
+    return reinterpret_cast<const QIcon*>(hIcon);
+}
+inline HICON HandleOf(const QIcon* icon) {
+    return reinterpret_cast<HICON>(const_cast<QIcon*>(icon));
+}
+
+inline QString ToQString(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
+}
+
+inline std::u16string ToU16(const QString& text) {
+    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
+                          static_cast<std::size_t>(text.size()));
+}
+
+// Properties kept on widgets: the control id from the template, the CWnd attached to it, and the
+// window's two icons.
+inline constexpr char kControlId[] = "afxControlId";
+inline constexpr char kAttachedWnd[] = "afxAttachedWnd";
+inline constexpr char kBigIcon[] = "afxBigIcon";
+inline constexpr char kSmallIcon[] = "afxSmallIcon";
+
+template <class T>
+T* PointerProperty(const QObject* object, const char* name) {
+    return reinterpret_cast<T*>(object->property(name).value<quintptr>());
+}
+
+inline void SetPointerProperty(QObject* object, const char* name, const void* pointer) {
+    object->setProperty(name, QVariant::fromValue(reinterpret_cast<quintptr>(pointer)));
+}
+
+// A template or a call that cannot work as written is the program's fault, not the user's: stop
+// at once and say what it was.
+[[noreturn]] inline void FatalProgrammingError(const char* what, long value) {
+    std::fprintf(stderr, "brevant: programming error: %s %ld\n", what, value);
+    std::fflush(stderr);
+    std::abort();
+}
+
+}  // namespace afx

@@ -1,0 +1,26 @@
+// The basic types the class library is written in: integers, text units, the opaque handles of
+// windows, icons and the module, and the codes that commands carry. No toolkit types.
+#pragma once
+
+#include "afxres.h"
+
+using BOOL = int;
+inline constexpr BOOL TRUE = 1;
+inline constexpr BOOL FALSE = 0;
+using INT_PTR = long;
+using TCHAR = char16_t;
+using LPTSTR = TCHAR*;
+using LPCTSTR = const TCHAR*;
+
+struct HWND__;
+using HWND = HWND__*;
+struct HICON__;
+using HICON = HICON__*;
+struct HINSTANCE__;
+using HINSTANCE = HINSTANCE__*;
+
+inline constexpr UINT WM_COMMAND = 0x0111;
+inline constexpr UINT BN_CLICKED = 0;
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int SW_SHOWNORMAL = 1;

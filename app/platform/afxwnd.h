@@ -1,0 +1,37 @@
+// The window core: CWnd, a window or control the program holds by handle, and CEdit.
+#pragma once
+
+#include "afxmsg.h"
+#include "afxstr.h"
+
+class CDataExchange;
+
+// A window or control. m_hWnd is set while the object is attached to a live window.
+class CWnd : public CCmdTarget {
+    DECLARE_MESSAGE_MAP()
+
+public:
+    CWnd() = default;
+    ~CWnd() override;
+
+    HWND m_hWnd = nullptr;
+
+    void GetWindowTextW(CString& rString) const;
+    void SetWindowTextW(LPCTSTR lpszString);
+    // Sets the window's large (TRUE) or small (FALSE) icon; returns the one it had.
+    HICON SetIcon(HICON hIcon, BOOL bBigIcon);
+    // Centres the window over another one, or over the desktop's work area.
+    void CenterWindow(CWnd* pAlternateOwner = nullptr);
+    static CWnd* GetDesktopWindow();
+
+protected:
+    // Called by UpdateData to bind controls to members and move data between them.
+    virtual void DoDataExchange(CDataExchange* pDX);
+    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+};
+
+class CEdit : public CWnd {
+public:
+    CEdit() = default;
+    ~CEdit() override = default;
+};

@@ -1,0 +1,263 @@
+// The dialog manager: builds a modal dialog's window from its template, maps dialog units to
+// pixels in the template's font, creates the controls in template order, pairs labels with
+// fields, and turns Enter, Escape and the close button into the dialog's commands.
+#include "dlgwindow.h"
+
+#include <climits>
+#include <utility>
+#include <vector>
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "afxqt.h"
+
+namespace afx {
+
+namespace {
+
+// Rounds a * b / c to the nearest whole number, halves away from zero, as dialog-unit mapping
+// has always done.
+int MulDiv(int a, int b, int c) {
+    const long long product = static_cast<long long>(a) * b;
+    const long long half = c / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
+}
+
+// Dialog base units of a font: the average width of the Latin letters, rounded, and the height.
+struct BaseUnits {
+    int x;
+    int y;
+};
+
+BaseUnits BaseUnitsOf(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(width / 26 + 1) / 2, metrics.height()};
+}
+
+QRect MapDialogRect(const BaseUnits& units, int x, int y, int cx, int cy) {
+    return QRect(MulDiv(x, units.x, 4), MulDiv(y, units.y, 8), MulDiv(cx, units.x, 4),
+                 MulDiv(cy, units.y, 8));
+}
+
+// "System" names the desktop's own interface font; any other face is asked for by name.
+QFont DialogFont(const DialogTemplate& t) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if ((t.style & DS_SETFONT) == 0) {
+        return font;
+    }
+    if (t.typeface != u"System") {
+        font.setFamilies({ToQString(t.typeface)});
+    }
+    font.setPointSize(t.pointSize);
+    return font;
+}
+
+// Statics keep to their alignment and wrap words, as static text always has.
+QLabel* CreateStatic(QWidget* parent, const DialogTemplateItem& item) {
+    auto* label = new QLabel(ToQString(item.text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    switch (item.style & SS_TYPEMASK) {
+        case SS_CENTER:
+            horizontal = Qt::AlignHCenter;
+            break;
+        case SS_RIGHT:
+            horizontal = Qt::AlignRight;
+            break;
+        default:
+            break;
+    }
+    label->setAlignment(horizontal | Qt::AlignTop);
+    return label;
+}
+
+QLineEdit* CreateEdit(QWidget* parent, const DialogTemplateItem& item) {
+    auto* edit = new QLineEdit(ToQString(item.text), parent);
+    edit->setFrame((item.style & WS_BORDER) != 0);
+    // An edit holds text of any length; Qt's own default would cut it at 32767.
+    edit->setMaxLength(INT_MAX);
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if ((item.style & 0x3) == ES_CENTER) {
+        horizontal = Qt::AlignHCenter;
+    } else if ((item.style & 0x3) == ES_RIGHT) {
+        horizontal = Qt::AlignRight;
+    }
+    edit->setAlignment(horizontal | Qt::AlignVCenter);
+    return edit;
+}
+
+// A push button is the default button only when its template says so; no button becomes default
+// just by taking the focus.
+QPushButton* CreateButton(QWidget* parent, const DialogTemplateItem& item) {
+    auto* button = new QPushButton(ToQString(item.text), parent);
+    button->setAutoDefault(false);
+    button->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+    return button;
+}
+
+// Labels come after their edits in the template, so a screen reader cannot pair them by order.
+// Pair each edit with the nearest static to its left on the same row instead.
+void PairLabelsWithEdits(const std::vector<std::pair<const DialogTemplateItem*, QWidget*>>& made) {
+    for (const auto& [editItem, editWidget] : made) {
+        auto* edit = qobject_cast<QLineEdit*>(editWidget);
+        if (edit == nullptr) {
+            continue;
+        }
+        QLabel* best = nullptr;
+        int bestRight = INT_MIN;
+        for (const auto& [item, widget] : made) {
+            auto* label = qobject_cast<QLabel*>(widget);
+            const int right = item->x + item->cx;
+            const bool sameRow =
+                item->y < editItem->y + editItem->cy && editItem->y < item->y + item->cy;
+            if (label != nullptr && sameRow && right <= editItem->x && right > bestRight) {
+                best = label;
+                bestRight = right;
+            }
+        }
+        if (best != nullptr) {
+            best->setBuddy(edit);
+            edit->setAccessibleName(best->text());
+        }
+    }
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& t, QWidget* parent)
+    : QDialog(parent), m_owner(owner) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    if (t.style & WS_CAPTION) {
+        flags |= Qt::WindowTitleHint;
+    } else {
+        flags |= Qt::FramelessWindowHint;
+    }
+    // The caption's OK button becomes the window's close button.
+    if ((t.style & WS_SYSMENU) || (t.exStyle & WS_EX_CAPTIONOKBTN)) {
+        flags |= Qt::WindowCloseButtonHint;
+    }
+    setWindowFlags(flags);
+    setWindowTitle(ToQString(t.caption));
+    setSizeGripEnabled(false);
+    setFont(DialogFont(t));
+
+    const BaseUnits units = BaseUnitsOf(font());
+    const QRect frame = MapDialogRect(units, t.x, t.y, t.cx, t.cy);
+    setFixedSize(frame.size());
+    move(frame.topLeft());
+
+    std::vector<std::pair<const DialogTemplateItem*, QWidget*>> made;
+    QWidget* previousInTabOrder = nullptr;
+    for (const DialogTemplateItem& item : t.items) {
+        QWidget* control = nullptr;
+        switch (item.classAtom) {
+            case kStaticClass:
+                control = CreateStatic(this, item);
+                break;
+            case kEditClass:
+                control = CreateEdit(this, item);
+                break;
+            case kButtonClass: {
+                QPushButton* button = CreateButton(this, item);
+                const UINT id = item.id;
+                connect(button, &QPushButton::clicked, this,
+                        [this, id] { m_owner.OnCmdMsg(id, BN_CLICKED); });
+                control = button;
+                break;
+            }
+            default:
+                FatalProgrammingError("dialog template names an unknown control class",
+                                      item.classAtom);
+        }
+        control->setProperty(kControlId, static_cast<int>(item.id));
+        control->setGeometry(MapDialogRect(units, item.x, item.y, item.cx, item.cy));
+        control->setEnabled((item.style & WS_DISABLED) == 0);
+        control->setVisible((item.style & WS_VISIBLE) != 0);
+        if (item.classAtom != kStaticClass) {
+            control->setFocusPolicy((item.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+            if (previousInTabOrder != nullptr) {
+                setTabOrder(previousInTabOrder, control);
+            }
+            previousInTabOrder = control;
+        }
+        made.emplace_back(&item, control);
+    }
+    PairLabelsWithEdits(made);
+}
+
+DialogWindow::~DialogWindow() {
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (CWnd* wnd = PointerProperty<CWnd>(widget, kAttachedWnd)) {
+            wnd->m_hWnd = nullptr;
+        }
+    }
+    m_owner.m_hWnd = nullptr;
+}
+
+QWidget* DialogWindow::FirstTabStop() const {
+    for (QWidget* widget : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && !widget->isHidden()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+QWidget* DialogWindow::Control(int id) const {
+    for (QWidget* widget : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (widget->property(kControlId).toInt() == id) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && event->key() == Qt::Key_Escape) {
+        m_owner.OnCmdMsg(IDCANCEL, BN_CLICKED);
+        return;
+    }
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+            focused->click();
+        } else {
+            for (auto* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+                if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+                    button->click();
+                    break;
+                }
+            }
+        }
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    if (m_ending) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    m_owner.OnCmdMsg(IDOK, BN_CLICKED);
+}
+
+void DialogWindow::reject() {
+    m_owner.OnCmdMsg(IDCANCEL, BN_CLICKED);
+}
+
+DialogWindow* DialogWindowOf(const CWnd* wnd) {
+    return wnd && wnd->m_hWnd ? dynamic_cast<DialogWindow*>(WidgetOf(wnd->m_hWnd)) : nullptr;
+}
+
+}  // namespace afx

@@ -1,0 +1,44 @@
+// The dialog manager's window: one modal dialog run, built from a template with its controls in
+// dialog units, its tab order and its label pairing, and the desktop's ways of ending a dialog
+// turned into the dialog's commands. Private to the layer.
+#pragma once
+
+#include <QDialog>
+
+#include "afxdlg.h"
+#include "dlgtemplate.h"
+
+class QCloseEvent;
+class QKeyEvent;
+
+namespace afx {
+
+class DialogWindow : public QDialog {
+public:
+    DialogWindow(CDialog& owner, const DialogTemplate& t, QWidget* parent);
+    // The window goes first; every CWnd attached to it or its controls forgets it.
+    ~DialogWindow() override;
+
+    QWidget* FirstTabStop() const;
+    QWidget* Control(int id) const;
+
+    // Set by EndDialog so that closing the window on the way out is not taken as a new request.
+    bool m_ending = false;
+
+protected:
+    // Called for keys no control took: Escape cancels; Enter presses the focused button or the
+    // default one and otherwise does nothing, so typed values are never thrown away.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Called for the window's close button, which stands for the caption's OK button.
+    void closeEvent(QCloseEvent* event) override;
+    // Called when the desktop asks the dialog to go away some other way.
+    void reject() override;
+
+private:
+    CDialog& m_owner;
+};
+
+// The window a dialog object is attached to, or null when it has none.
+DialogWindow* DialogWindowOf(const CWnd* wnd);
+
+}  // namespace afx

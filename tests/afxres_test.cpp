@@ -1,0 +1,128 @@
+// Resources as the program links them in: identifiers, template 102 read back in the standard
+// form, the version block and the icon group.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <iterator>
+
+#include <QImage>
+#include <QSet>
+
+#include "app/platform/dlgtemplate.h"
+#include "platform_fixture.h"
+#include "resources/brevant_rc.h"
+
+namespace {
+
+TEST(Resources, IdentifiersHaveTheirValues) {
+    EXPECT_EQ(IDD_BREVANT_DIALOG, 102);
+    EXPECT_EQ(IDR_MAINFRAME, 128);
+    EXPECT_EQ((std::array{IDC_VOLTS, IDC_AMPS, IDC_OHMS, IDC_WATTS, IDC_CALCULATE, IDC_CLEAR}),
+              (std::array{1000, 1001, 1002, 1003, 1004, 1005}));
+}
+
+TEST(Resources, DialogTemplateReadsBackInTheStandardForm) {
+    const AfxDialogResource* resource = AfxFindDialogResource(brevantResources, IDD_BREVANT_DIALOG);
+    ASSERT_NE(resource, nullptr);
+    // The standard form starts with the style, not the extended form's 0x0001 0xFFFF signature.
+    ASSERT_GE(resource->words.size(), 2u);
+    EXPECT_EQ(resource->words[0], 0x0040);
+    EXPECT_EQ(resource->words[1], 0x90C0);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(resource->words.data()) % 4, 0u);
+
+    const auto t = ParseDialogTemplate(resource->words);
+    ASSERT_TRUE(t.has_value());
+    EXPECT_EQ(t->style, 0x90C00040u);
+    EXPECT_EQ(t->exStyle, 0x80040000u);
+    EXPECT_EQ((std::array{t->x, t->y, t->cx, t->cy}), (std::array<short, 4>{0, 0, 120, 145}));
+    EXPECT_EQ(t->caption, u"Brevant");
+    EXPECT_EQ(t->pointSize, 8);
+    EXPECT_EQ(t->typeface, u"System");
+    ASSERT_EQ(t->items.size(), std::size(kExpectedItems));
+    for (std::size_t i = 0; i < t->items.size(); ++i) {
+        const DialogTemplateItem& got = t->items[i];
+        const ExpectedItem& want = kExpectedItems[i];
+        SCOPED_TRACE(testing::Message() << "control " << i + 1);
+        EXPECT_EQ(got.classAtom, want.classAtom);
+        EXPECT_EQ(got.id, want.id);
+        if (want.text != nullptr) {
+            EXPECT_EQ(got.text, want.text);
+        } else {
+            EXPECT_FALSE(got.text.empty());
+        }
+        EXPECT_EQ((std::array{got.x, got.y, got.cx, got.cy}),
+                  (std::array{want.x, want.y, want.cx, want.cy}));
+        EXPECT_EQ(got.style, want.style);
+        EXPECT_EQ(got.exStyle, 0u);
+    }
+}
+
+TEST(Resources, TruncatedTemplatesAreRefusedNotOverread) {
+    const auto words = AfxFindDialogResource(brevantResources, IDD_BREVANT_DIALOG)->words;
+    for (std::size_t n = 0; n < words.size(); ++n) {
+        EXPECT_FALSE(ParseDialogTemplate(words.first(n)).has_value()) << n;
+    }
+}
+
+TEST(Resources, VersionBlockReadsBackFieldByField) {
+    const AfxVersionInfo* v = brevantResources.version;
+    ASSERT_NE(v, nullptr);
+    const VS_FIXEDFILEINFO& f = v->fixed;
+    EXPECT_EQ(f.dwSignature, 0xFEEF04BDu);
+    EXPECT_EQ(f.dwFileVersionMS, 0x00010000u);  // 1.0
+    EXPECT_EQ(f.dwFileVersionLS, 0x00000019u);  // 0.25
+    EXPECT_EQ(f.dwProductVersionMS, 0x00010000u);
+    EXPECT_EQ(f.dwProductVersionLS, 0x00000019u);
+    EXPECT_EQ(f.dwFileFlagsMask, 0x3Fu);
+    EXPECT_EQ(f.dwFileFlags, 0x1u);
+    EXPECT_EQ(f.dwFileOS, 0x4u);
+    EXPECT_EQ(f.dwFileType, 0x1u);
+    EXPECT_EQ(f.dwFileSubtype, 0u);
+    EXPECT_EQ(f.dwFileDateMS, 0u);
+    EXPECT_EQ(f.dwFileDateLS, 0u);
+    EXPECT_EQ(v->stringTable, u"040904B0");
+    const std::pair<const char16_t*, const char16_t*> expected[] = {
+        {u"CompanyName", u""},
+        {u"FileDescription", u"brevant WCE MFC Application"},
+        {u"FileVersion", u"1, 0, 0, 25"},
+        {u"InternalName", u"brevant"},
+        {u"LegalCopyright", nullptr},
+        {u"LegalTrademarks", u""},
+        {u"OriginalFilename", u"brevant.EXE"},
+        {u"ProductName", u"brevant Application"},
+        {u"ProductVersion", u"1, 0, 0, 25"},
+    };
+    ASSERT_EQ(v->strings.size(), std::size(expected));
+    for (std::size_t i = 0; i < v->strings.size(); ++i) {
+        EXPECT_EQ(v->strings[i].key, expected[i].first);
+        if (expected[i].second != nullptr) {
+            EXPECT_EQ(v->strings[i].value, expected[i].second);
+        } else {
+            EXPECT_FALSE(v->strings[i].value.empty());
+        }
+    }
+    EXPECT_EQ(v->language, 0x0409);
+    EXPECT_EQ(v->codePage, 0x04B0);
+}
+
+TEST(Resources, IconGroupHoldsTwoSixteenColourImages) {
+    const AfxIconResource* icon = AfxFindIconResource(brevantResources, IDR_MAINFRAME);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_EQ(icon->images.size(), 2u);
+    const std::array<int, 2> sizes{32, 16};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const QImage image(icon->images[i].xpm);
+        EXPECT_EQ(image.size(), QSize(sizes[i], sizes[i]));
+        EXPECT_EQ(icon->images[i].width, sizes[i]);
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                colours.insert(image.pixel(x, y));
+            }
+        }
+        EXPECT_LE(colours.size(), 16);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "platform_fixture.h"
+
+#include <array>
+
+#include "resources/brevant_rc.h"
+
+namespace {
+
+constexpr afxrc::Dialog kTestDialog{
+    WS_POPUP | WS_CAPTION | DS_SETFONT, 0, 0, 0, 100, 60, u"Test", 8, u"System"};
+constexpr std::array kTestControls{
+    afxrc::Control{kEditClass, IDC_TEST_EDIT, u"start", 4, 4, 60, 12,
+                   WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
+    afxrc::Control{kButtonClass, IDC_TEST_DERIVED, u"Derived", 4, 20, 40, 12,
+                   WS_CHILD | WS_VISIBLE | WS_TABSTOP},
+    afxrc::Control{kButtonClass, IDC_TEST_INHERITED, u"Inherited", 48, 20, 40, 12,
+                   WS_CHILD | WS_VISIBLE | WS_TABSTOP},
+    afxrc::Control{kButtonClass, IDC_TEST_OVERRIDDEN, u"Overridden", 4, 36, 40, 12,
+                   WS_CHILD | WS_VISIBLE | WS_TABSTOP},
+};
+alignas(4) constexpr auto kTestTemplate =
+    afxrc::BuildTemplate<afxrc::TemplateWords(kTestDialog, kTestControls)>(kTestDialog,
+                                                                           kTestControls);
+
+// The same with a default push button, which Enter in an edit does press.
+constexpr std::array kDefaultControls{
+    afxrc::Control{kEditClass, IDC_TEST_EDIT, u"", 4, 4, 60, 12,
+                   WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP},
+    afxrc::Control{kButtonClass, IDC_TEST_DEFAULT, u"Go", 4, 20, 40, 12,
+                   WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
+};
+alignas(4) constexpr auto kDefaultTemplate =
+    afxrc::BuildTemplate<afxrc::TemplateWords(kTestDialog, kDefaultControls)>(kTestDialog,
+                                                                              kDefaultControls);
+
+// A dialog whose id names no control, for data exchange to stop on.
+constexpr std::array<afxrc::Control, 0> kNoControls{};
+alignas(4) constexpr auto kEmptyTemplate =
+    afxrc::BuildTemplate<afxrc::TemplateWords(kTestDialog, kNoControls)>(kTestDialog, kNoControls);
+
+}  // namespace
+
+// The tests link the calculator's dialog and icon beside their own templates.
+const AfxResourceModule& AfxGetResourceModule() {
+    static const AfxDialogResource dialogs[] = {
+        brevantResources.dialogs[0],
+        {IDD_TEST_DIALOG, kTestTemplate},
+        {IDD_TEST_DEFAULT_DIALOG, kDefaultTemplate},
+        {IDD_TEST_EMPTY_DIALOG, kEmptyTemplate},
+    };
+    static const AfxResourceModule module{dialogs, brevantResources.icons,
+                                          brevantResources.version};
+    return module;
+}
+
+CTestApp testApp;
+
+// Message maps stand at global scope, like the original platform's.
+BEGIN_MESSAGE_MAP(CBaseTestDlg, CDialog)
+ON_BN_CLICKED(IDC_TEST_INHERITED, OnInherited)
+ON_BN_CLICKED(IDC_TEST_OVERRIDDEN, OnOverridden)
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CDerivedTestDlg, CBaseTestDlg)
+ON_BN_CLICKED(IDC_TEST_DERIVED, OnDerived)
+ON_BN_CLICKED(IDC_TEST_OVERRIDDEN, OnOverriddenHere)
+ON_BN_CLICKED(IDC_TEST_DEFAULT, OnDefault)
+END_MESSAGE_MAP()
+
+// clang-format off
+const ExpectedItem kExpectedItems[14] = {
+    {kStaticClass, 0xFFFF, u"Enter any two known values to solve for the others", 9, 2, 102, 17, 0x50020001},
+    {kEditClass, 1000, u"", 60, 27, 54, 12, 0x50810080},
+    {kEditClass, 1001, u"", 60, 41, 54, 12, 0x50810080},
+    {kEditClass, 1002, u"", 60, 55, 54, 12, 0x50810080},
+    {kEditClass, 1003, u"", 60, 69, 54, 12, 0x50810080},
+    {kStaticClass, 0xFFFF, u"Volts", 18, 29, 38, 8, 0x50020002},
+    {kStaticClass, 0xFFFF, u"Amps", 18, 43, 38, 8, 0x50020002},
+    {kStaticClass, 0xFFFF, u"Ohms", 18, 57, 38, 8, 0x50020002},
+    {kStaticClass, 0xFFFF, u"Watts (power)", 4, 71, 52, 8, 0x50020002},
+    {kStaticClass, 0xFFFF, nullptr, 2, 116, 102, 8, 0x50020000},
+    {kStaticClass, 0xFFFF, nullptr, 2, 125, 114, 8, 0x50020000},
+    {kStaticClass, 0xFFFF, nullptr, 2, 134, 100, 8, 0x50020000},
+    {kButtonClass, 1004, u"Calculate", 78, 88, 36, 12, 0x50010000},
+    {kButtonClass, 1005, u"Clear", 40, 88, 36, 12, 0x50010000},
+};
+// clang-format on
