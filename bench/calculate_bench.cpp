@@ -1,8 +1,10 @@
-// One whole Calculate computation (four readings, the solve, four writings) against the floor it
-// is built on: four std::from_chars and four std::to_chars calls on the same texts, measured in
-// the same run. Goal: the computation costs at most twice the floor.
+// One whole Calculate computation (four readings, the solve, four five-decimal writings and four
+// readouts) against the floor it is built on: four std::from_chars, four fixed and four shortest
+// std::to_chars calls on the same texts, measured in the same run. Goal: the computation costs
+// at most twice the floor.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -14,9 +16,10 @@
 
 namespace {
 
-// Typical field contents: two typed values and two blanks, then a second press on the results.
+// Typical field contents: two typed values and two blanks, one of them in electronics notation,
+// then a second press on the results.
 const std::array<FieldTexts, 3> kInputs = {{
-    {u"", u"12", u"4", u""},
+    {u"", u"12", u"4k7", u""},
     {u"", u"12.9", u"", u"0.75"},
     {u"33.33333", u"10.00000", u"3.00000", u"3.33333"},
 }};
@@ -34,7 +37,7 @@ std::array<std::array<std::string, 4>, 3> NarrowInputs() {
 void BM_Calculate(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
-        FieldTexts out = CalculateTexts(kInputs[i]);
+        Calculation out = Calculate(kInputs[i]);
         benchmark::DoNotOptimize(out);
         i = (i + 1) % kInputs.size();
     }
@@ -50,12 +53,17 @@ void BM_FromCharsToCharsFloor(benchmark::State& state) {
             std::from_chars(t.data(), t.data() + t.size(), values[f]);
         }
         std::array<std::array<char, 64>, 4> out;
+        std::array<std::array<char, 32>, 4> shortest;
         for (std::size_t f = 0; f < 4; ++f) {
             auto r = std::to_chars(out[f].data(), out[f].data() + out[f].size(),
                                    static_cast<double>(values[f]), std::chars_format::fixed, 5);
             benchmark::DoNotOptimize(r.ptr);
+            auto s = std::to_chars(shortest[f].data(), shortest[f].data() + shortest[f].size(),
+                                   values[f], std::chars_format::scientific);
+            benchmark::DoNotOptimize(s.ptr);
         }
         benchmark::DoNotOptimize(out);
+        benchmark::DoNotOptimize(shortest);
         i = (i + 1) % kInputs.size();
     }
 }
@@ -63,29 +71,41 @@ void BM_FromCharsToCharsFloor(benchmark::State& state) {
 BENCHMARK(BM_Calculate);
 BENCHMARK(BM_FromCharsToCharsFloor);
 
-// Keeps each benchmark's time per iteration so the ratio can be printed after the run.
+// Keeps each benchmark's median time per iteration over its repetitions, so that the ratio can
+// be printed after the run. The repetitions are interleaved at random, so the machine's noise
+// falls on both alike.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            // A run without repetitions has no aggregates; its one time stands for the median.
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if (median || single) {
+                medians_[run.run_name.function_name] = {run.GetAdjustedCPUTime(),
+                                                        std::max<long>(run.repetitions, 1)};
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const double calculate = times_["BM_Calculate"];
-        const double floor = times_["BM_FromCharsToCharsFloor"];
-        if (calculate > 0 && floor > 0) {
-            std::printf("Calculate / from_chars+to_chars floor: %.2f (goal: at most 2.00)\n",
-                        calculate / floor);
+        const Median calculate = medians_["BM_Calculate"];
+        const Median floor = medians_["BM_FromCharsToCharsFloor"];
+        if (calculate.ns > 0 && floor.ns > 0) {
+            std::printf(
+                "Calculate %.0f ns / from_chars+to_chars floor %.0f ns: %.2f, medians of %ld "
+                "repetitions (goal: at most 2.00)\n",
+                calculate.ns, floor.ns, calculate.ns / floor.ns, calculate.repetitions);
         }
     }
 
 private:
-    std::map<std::string, double> times_;
+    struct Median {
+        double ns = 0;
+        long repetitions = 0;
+    };
+    std::map<std::string, Median> medians_;
 };
 
 }  // namespace

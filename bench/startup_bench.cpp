@@ -1,6 +1,6 @@
 // Start-up cost of the calculator against a bare Qt dialog with four fields, in one run on the
 // same X server: the time from starting the process to its window being mapped, and its
-// resident memory once shown. Goal: both ratios at most 1.15.
+// resident memory once shown. Goal: both ratios at most 1.05.
 //
 //   startup_bench PROGRAM BASELINE [RUNS]      (needs DISPLAY; scripts/bench runs it in Xvfb)
 #include <xcb/xcb.h>
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     std::printf("median of %d runs       %12s %12s %8s\n", runs, "calculator", "bare Qt", "ratio");
     std::printf("start to window mapped %9.1f ms %9.1f ms %8.3f\n", t0, t1, t0 / t1);
     std::printf("resident memory shown  %8.0f KiB %8.0f KiB %8.3f\n", m0, m1, m0 / m1);
-    std::printf("goal: both ratios at most 1.15\n");
+    std::printf("goal: both ratios at most 1.05\n");
     xcb_disconnect(connection);
     return 0;
 }

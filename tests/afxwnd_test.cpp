@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 
+#include <QAccessible>
 #include <QIcon>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 
@@ -38,6 +40,23 @@ TEST(Window, CentresOverTheDesktop) {
         EXPECT_LE(std::abs(window->frameGeometry().center().y() - area.center().y()), 1);
         QTest::keyClick(window, Qt::Key_Escape);
     });
+}
+
+TEST(Window, ToolTipTextIsAlsoTheDescriptionScreenReadersRead) {
+    CDerivedTestDlg dialog;
+    RunModal(dialog, [&dialog](QDialog* window) {
+        auto* edit = ControlById<QLineEdit>(window, IDC_TEST_EDIT);
+        dialog.m_edit.SetToolTipText(u"4.7 k\u03a9");
+        EXPECT_EQ(edit->toolTip(), QString::fromUtf16(u"4.7 k\u03a9"));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Description), QString::fromUtf16(u"4.7 k\u03a9"));
+        dialog.m_edit.SetToolTipText(nullptr);
+        EXPECT_TRUE(edit->toolTip().isEmpty());
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    // Once the window is gone there is nothing to set.
+    dialog.m_edit.SetToolTipText(u"after");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -36,6 +37,18 @@ QLineEdit* Field(QDialog* window, int id) {
 std::array<QString, 4> Shown(QDialog* window) {
     return {Field(window, IDC_WATTS)->text(), Field(window, IDC_VOLTS)->text(),
             Field(window, IDC_OHMS)->text(), Field(window, IDC_AMPS)->text()};
+}
+
+// The readouts in the same order, as tooltips; each must also be its field's description.
+std::array<QString, 4> Readouts(QDialog* window) {
+    std::array<QString, 4> readouts;
+    const int ids[] = {IDC_WATTS, IDC_VOLTS, IDC_OHMS, IDC_AMPS};
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit* field = Field(window, ids[i]);
+        readouts[i] = field->toolTip();
+        EXPECT_EQ(field->accessibleDescription(), readouts[i]);
+    }
+    return readouts;
 }
 
 void Type(QDialog* window, int id, const QString& text) {
@@ -166,13 +179,56 @@ TEST(Calculator, WorksFromTheKeyboardAlone) {
     });
 }
 
-TEST(Calculator, EnterInAFieldKeepsTheDialogAndTheTypedValues) {
+TEST(Calculator, EnterInAFieldCalculatesAndKeepsTheDialogOpen) {
     RunProgram([](QDialog* window) {
         Type(window, IDC_VOLTS, "12");
-        QTest::keyClick(Field(window, IDC_VOLTS), Qt::Key_Return);
+        Type(window, IDC_OHMS, "4k7");
+        QTest::keyClick(Field(window, IDC_OHMS), Qt::Key_Return);
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(Field(window, IDC_VOLTS)->text(), "12");
-        EXPECT_TRUE(Field(window, IDC_WATTS)->text().isEmpty());
+        EXPECT_EQ(Shown(window),
+                  (std::array<QString, 4>{"0.03064", "12.00000", "4700.00000", "0.00255"}));
+        EXPECT_EQ(Readouts(window),
+                  (std::array<QString, 4>{"30.638298 mW", "12 V", "4.7 k\u03a9", "2.5531915 mA"}));
+
+        // The keypad's Enter does the same, from any field.
+        Type(window, IDC_WATTS, "0");
+        QTest::keyClick(Field(window, IDC_WATTS), Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Shown(window)[0], "0.03064");
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+}
+
+// Each field's readout is its tooltip and its description to screen readers. It shows what the
+// text reads as while it is typed, the solved float after Calculate, and "unknown" when empty.
+TEST(Calculator, ReadoutsFollowTheFieldsAndShowTheExactResults) {
+    RunProgram([](QDialog* window) {
+        const std::array<QString, 4> unknown{"unknown", "unknown", "unknown", "unknown"};
+        EXPECT_EQ(Readouts(window), unknown);
+        Type(window, IDC_VOLTS, "4,7");
+        EXPECT_EQ(Readouts(window)[1], "4 V");
+        QTest::keyClick(Field(window, IDC_VOLTS), Qt::Key_Backspace);
+        QTest::keyClick(Field(window, IDC_VOLTS), Qt::Key_Backspace);
+        EXPECT_EQ(Readouts(window)[1], "4 V");
+        QTest::keyClick(Field(window, IDC_VOLTS), Qt::Key_Backspace);
+        EXPECT_EQ(Readouts(window)[1], "unknown");
+
+        Type(window, IDC_VOLTS, "1");
+        Type(window, IDC_OHMS, "3");
+        Press(window, IDC_CALCULATE);
+        EXPECT_EQ(Shown(window)[3], "0.33333");
+        // Single precision moves the typed values by their last bit on the way round the rules;
+        // the readouts show that, where the five decimals cannot.
+        EXPECT_EQ(Readouts(window), (std::array<QString, 4>{"333.33337 mW", "1.0000001 V",
+                                                            "3.0000002 \u03a9", "333.33334 mA"}));
+        QAccessibleInterface* amps = QAccessible::queryAccessibleInterface(Field(window, IDC_AMPS));
+        ASSERT_NE(amps, nullptr);
+        EXPECT_EQ(amps->text(QAccessible::Name), "Amps");
+        EXPECT_EQ(amps->text(QAccessible::Value), "0.33333");
+        EXPECT_EQ(amps->text(QAccessible::Description), "333.33334 mA");
+
+        Press(window, IDC_CLEAR);
+        EXPECT_EQ(Readouts(window), unknown);
         QTest::keyClick(window, Qt::Key_Escape);
     });
 }

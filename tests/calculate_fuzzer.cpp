@@ -1,5 +1,6 @@
 // Fuzzes one whole Calculate computation: the input is read as UTF-16 code units, cut into the
-// four field texts at each U+FFFF, and every result must be a plain finite five-decimal number.
+// four field texts at each U+FFFF. Every result must be a plain finite five-decimal number, and
+// every readout of a value a field can hold must read back as that very value.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -42,8 +43,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fields[field] += unit;
         }
     }
-    for (const auto& text : CalculateTexts(fields)) {
-        if (!IsPlainNumber(text)) {
+    static const float smallest = ParseQuantity(u"1e-9");
+    const Calculation c = Calculate(fields);
+    const float values[] = {c.solved.watts, c.solved.volts, c.solved.ohms, c.solved.amps};
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!IsPlainNumber(c.texts[i])) {
+            std::abort();
+        }
+        const bool fieldValue = values[i] >= smallest && values[i] <= kLargestQuantity;
+        if (fieldValue && ParseQuantity(c.readouts[i]) != values[i]) {
+            std::abort();
+        }
+        if (!(values[i] > 0.0f) && c.readouts[i] != u"unknown") {
             std::abort();
         }
     }

@@ -175,4 +175,26 @@ TEST(DialogManager, EnterInAFieldPressesATemplateDefaultButton) {
     });
 }
 
+// A dialog can choose the button Enter presses outside a button, without changing its look.
+TEST(DialogManager, EnterInAFieldPressesTheButtonTheDialogChose) {
+    CDerivedTestDlg dialog;
+    RunModal(dialog, [&dialog](QDialog* window) {
+        dialog.SetDefID(IDC_TEST_DERIVED);
+        auto* edit = ControlById<QLineEdit>(window, IDC_TEST_EDIT);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(dialog.calls, (std::vector<std::string>{"derived", "derived"}));
+        EXPECT_FALSE(ControlById<QPushButton>(window, IDC_TEST_DERIVED)->isDefault());
+
+        // A focused button still takes Enter itself, and Enter with a modifier presses nothing.
+        auto* other = ControlById<QPushButton>(window, IDC_TEST_INHERITED);
+        other->setFocus();
+        QTest::keyClick(other, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(dialog.calls, (std::vector<std::string>{"derived", "derived", "base inherited"}));
+        EXPECT_TRUE(window->isVisible());
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+}
+
 }  // namespace

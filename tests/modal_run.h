@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include <QApplication>
 #include <QDialog>
@@ -15,6 +16,11 @@
 #include <QTimer>
 
 #include "app/platform/afxwin.h"
+
+// Lets a failed comparison of texts show the texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Runs body on the modal dialog once the loop that is about to start has put it up. Returns a
 // flag that turns true when the body ran; read it after the loop has ended.

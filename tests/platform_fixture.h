@@ -46,6 +46,7 @@ public:
     using CBaseTestDlg::CBaseTestDlg;
     CEdit m_edit;
     bool initialised = false;
+    int editChanges = 0;
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -61,6 +62,7 @@ protected:
     void OnDerived() { calls.push_back("derived"); }
     void OnOverriddenHere() { calls.push_back("derived overridden"); }
     void OnDefault() { calls.push_back("default"); }
+    void OnEditChange() { ++editChanges; }
 };
 
 // The calculator's template with nothing of the calculator's code: what the layer builds alone.

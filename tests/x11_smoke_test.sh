@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The built program in a real X server: its window "Brevant" appears with the desktop's class,
-# takes typed values from the keyboard, computes, keeps open on Enter, and ends with status 0 on
-# Escape, in the C locale and in a comma-decimal one, whatever its command line says.
+# takes typed values from the keyboard, calculates on Enter and keeps open, and ends with status 0
+# on Escape, in the C locale and in a comma-decimal one, whatever its command line says.
 # Runs inside xvfb-run; reads results back through the clipboard.
 set -u
 program=$1
@@ -46,19 +46,24 @@ session() {  # locale, then the program's arguments
     start "$@" || return
     check "WM_CLASS" 'WM_CLASS(STRING) = "brevant", "brevant"' "$(xprop -id "$window" WM_CLASS)"
 
-    # Focus starts in Volts. Volts 12, Ohms 4, then Calculate from the keyboard.
+    # Focus starts in Volts. Volts 12, Ohms in the resistor code, and Enter in Ohms calculates.
     xdotool type --delay 30 "12"
     key Tab Tab
-    xdotool type --delay 30 "4"
-    key Return  # Enter in a field must neither close the dialog nor calculate
+    xdotool type --delay 30 "4k7"
+    key Return
     kill -0 "$pid" 2>/dev/null || { fail "Enter closed the program ($locale)"; return; }
-    key Tab Tab space
+    check "Ohms ($locale)" "4700.00000" "$(field_text)"
     key shift+Tab
-    check "Watts ($locale)" "36.00000" "$(field_text)"
+    check "Amps ($locale)" "0.00255" "$(field_text)"
     key shift+Tab
-    check "Ohms ($locale)" "4.00000" "$(field_text)"
+    check "Volts ($locale)" "12.00000" "$(field_text)"
+    key Tab Tab Tab
+    check "Watts ($locale)" "0.03064" "$(field_text)"
+
+    # Calculate from the keyboard reads the five-decimal results back and keeps them.
+    key Tab space
     key shift+Tab
-    check "Amps ($locale)" "3.00000" "$(field_text)"
+    check "Watts again ($locale)" "0.03064" "$(field_text)"
 
     key Escape
     local status=0

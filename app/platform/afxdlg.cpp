@@ -81,6 +81,12 @@ void CDialog::EndDialog(int nResult) {
     }
 }
 
+void CDialog::SetDefID(UINT nID) {
+    if (DialogWindow* window = DialogWindowOf(this)) {
+        window->m_nDefID = nID;
+    }
+}
+
 void CDialog::OnOK() {
     EndDialog(IDOK);
 }

@@ -32,6 +32,9 @@ public:
     // puts the focus on the first control in tab order.
     virtual BOOL OnInitDialog();
     void EndDialog(int nResult);
+    // Makes Enter in any control but a push button press the button with this id, as a
+    // template's default push button does; the button keeps its look.
+    void SetDefID(UINT nID);
 
 protected:
     // Called for the caption's OK button.

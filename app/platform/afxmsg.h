@@ -51,6 +51,10 @@ protected:                              \
 #define ON_BN_CLICKED(id, memberFxn) \
     {WM_COMMAND, BN_CLICKED, static_cast<UINT>(id), static_cast<AFX_PMSG>(&ThisClass::memberFxn)},
 
+// The edit's text has changed, typed or set by the program.
+#define ON_EN_CHANGE(id, memberFxn) \
+    {WM_COMMAND, EN_CHANGE, static_cast<UINT>(id), static_cast<AFX_PMSG>(&ThisClass::memberFxn)},
+
 #define END_MESSAGE_MAP() \
     { 0, 0, 0, nullptr }  \
     }                     \

@@ -21,6 +21,7 @@ using HINSTANCE = HINSTANCE__*;
 
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT BN_CLICKED = 0;
+inline constexpr UINT EN_CHANGE = 0x0300;
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 inline constexpr int SW_SHOWNORMAL = 1;

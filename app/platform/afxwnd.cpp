@@ -83,6 +83,14 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
     return previous;
 }
 
+void CWnd::SetToolTipText(LPCTSTR lpszText) {
+    if (QWidget* widget = WidgetOf(m_hWnd)) {
+        const QString text = ToQString(lpszText ? std::u16string_view(lpszText) : u"");
+        widget->setToolTip(text);
+        widget->setAccessibleDescription(text);
+    }
+}
+
 CWnd* CWnd::GetDesktopWindow() {
     static CWnd desktop;
     return &desktop;

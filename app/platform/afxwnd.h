@@ -23,6 +23,9 @@ public:
     // Centres the window over another one, or over the desktop's work area.
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
     static CWnd* GetDesktopWindow();
+    // Shows the text as the window's tooltip and gives it to screen readers as the window's
+    // description, read after its name and value.
+    void SetToolTipText(LPCTSTR lpszText);
 
 protected:
     // Called by UpdateData to bind controls to members and move data between them.

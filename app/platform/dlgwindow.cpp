@@ -163,14 +163,22 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& t, QWidget* par
             case kStaticClass:
                 control = CreateStatic(this, item);
                 break;
-            case kEditClass:
-                control = CreateEdit(this, item);
+            case kEditClass: {
+                QLineEdit* edit = CreateEdit(this, item);
+                const UINT id = item.id;
+                connect(edit, &QLineEdit::textChanged, this,
+                        [this, id] { m_owner.OnCmdMsg(id, EN_CHANGE); });
+                control = edit;
                 break;
+            }
             case kButtonClass: {
                 QPushButton* button = CreateButton(this, item);
                 const UINT id = item.id;
                 connect(button, &QPushButton::clicked, this,
                         [this, id] { m_owner.OnCmdMsg(id, BN_CLICKED); });
+                if (button->isDefault() && m_nDefID == 0) {
+                    m_nDefID = id;
+                }
                 control = button;
                 break;
             }
@@ -228,15 +236,12 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
-            focused->click();
-        } else {
-            for (auto* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
-                if (button->isDefault() && button->isVisible() && button->isEnabled()) {
-                    button->click();
-                    break;
-                }
-            }
+        auto* button = qobject_cast<QPushButton*>(focusWidget());
+        if (button == nullptr && m_nDefID != 0) {
+            button = qobject_cast<QPushButton*>(Control(static_cast<int>(m_nDefID)));
+        }
+        if (button != nullptr && button->isVisible() && button->isEnabled()) {
+            button->click();
         }
         return;
     }

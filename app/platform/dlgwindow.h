@@ -24,10 +24,14 @@ public:
 
     // Set by EndDialog so that closing the window on the way out is not taken as a new request.
     bool m_ending = false;
+    // The button Enter presses outside a push button: the template's default push button, or
+    // the one the dialog chose. 0 for none.
+    UINT m_nDefID = 0;
 
 protected:
     // Called for keys no control took: Escape cancels; Enter presses the focused button or the
-    // default one and otherwise does nothing, so typed values are never thrown away.
+    // default one, and otherwise does nothing: it never ends the dialog or throws typed values
+    // away.
     void keyPressEvent(QKeyEvent* event) override;
     // Called for the window's close button, which stands for the caption's OK button.
     void closeEvent(QCloseEvent* event) override;
