@@ -20,8 +20,9 @@ TEST(DataExchange, BindsTheMemberToTheControl) {
         dialog.m_edit.GetWindowTextW(text);
         EXPECT_EQ(std::u16string_view(text), u"start");
 
-        // Any UTF-16 of any length goes through unchanged, lone surrogates and NULs included.
-        std::u16string odd(100000, u'7');
+        // Any UTF-16 up to the edit's limit goes through unchanged, lone surrogates and NULs
+        // included.
+        std::u16string odd(kEditTextLimit - 2, u'7');
         odd[10] = 0xD800;
         odd[20] = 0xDFFF;
         edit->setText(QString::fromUtf16(odd.data(), odd.size()) + QChar(0) + "x");

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QScreen>
@@ -57,6 +61,43 @@ TEST(Window, ToolTipTextIsAlsoTheDescriptionScreenReadersRead) {
     });
     // Once the window is gone there is nothing to set.
     dialog.m_edit.SetToolTipText(u"after");
+}
+
+// Text set into an edit shows from its start, however long: a number must not read as its tail.
+TEST(Window, SetTextShowsTheStartOfAnEdit) {
+    CDerivedTestDlg dialog;
+    RunModal(dialog, [&dialog](QDialog* window) {
+        auto* edit = ControlById<QLineEdit>(window, IDC_TEST_EDIT);
+        edit->setFocus();
+        for (const char16_t* text : {u"4503599627370496.00000", u"2147483648.00000", u"7"}) {
+            dialog.m_edit.SetWindowTextW(text);
+            EXPECT_EQ(edit->cursorPosition(), 0);
+            EXPECT_FALSE(edit->hasSelectedText());
+            // The caret at 0 sits at the left edge only when the view has not scrolled away.
+            EXPECT_LE(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
+                      edit->contentsRect().left() + 4);
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+}
+
+// However much is pasted or typed, an edit keeps at most its limit; the rest is cut off.
+TEST(Window, AnEditHoldsAtMostItsLimit) {
+    CDerivedTestDlg dialog;
+    RunModal(dialog, [&dialog](QDialog* window) {
+        auto* edit = ControlById<QLineEdit>(window, IDC_TEST_EDIT);
+        edit->setFocus();
+        edit->clear();
+        QGuiApplication::clipboard()->setText(QString(1000000, u'5'));
+        edit->paste();
+        CString text;
+        dialog.m_edit.GetWindowTextW(text);
+        EXPECT_EQ(std::u16string_view(text), std::u16string(kEditTextLimit, u'5'));
+        QTest::keyClick(edit, Qt::Key_1);
+        dialog.m_edit.GetWindowTextW(text);
+        EXPECT_EQ(std::u16string_view(text).size(), std::size_t{kEditTextLimit});
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
 }
 
 }  // namespace

@@ -187,6 +187,10 @@ TEST(Calculator, EnterInAFieldCalculatesAndKeepsTheDialogOpen) {
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(Shown(window),
                   (std::array<QString, 4>{"0.03064", "12.00000", "4700.00000", "0.00255"}));
+        // Every result shows from its start, the caret before its first digit.
+        for (int id : {IDC_WATTS, IDC_VOLTS, IDC_OHMS, IDC_AMPS}) {
+            EXPECT_EQ(Field(window, id)->cursorPosition(), 0) << id;
+        }
         EXPECT_EQ(Readouts(window),
                   (std::array<QString, 4>{"30.638298 mW", "12 V", "4.7 k\u03a9", "2.5531915 mA"}));
 

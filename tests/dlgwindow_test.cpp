@@ -67,7 +67,7 @@ TEST(DialogManager, BuildsTemplate102WithItsControlsInOrder) {
                 EXPECT_TRUE(edit->text().isEmpty());
                 EXPECT_TRUE(edit->hasFrame());
                 EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-                EXPECT_EQ(edit->maxLength(), INT_MAX);
+                EXPECT_EQ(edit->maxLength(), 32767);
                 EXPECT_EQ(edit->echoMode(), QLineEdit::Normal);
             } else if (auto* button = qobject_cast<QPushButton*>(child)) {
                 ASSERT_EQ(want.classAtom, kButtonClass);

@@ -2,6 +2,8 @@
 // their modal loops with Qt's test events.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
@@ -12,5 +14,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // Says which platform the windows really ran on, for the runs that choose one.
+    std::fprintf(stderr, "Qt platform: %s\n", qPrintable(QGuiApplication::platformName()));
     return RUN_ALL_TESTS();
 }

@@ -65,6 +65,14 @@ session() {  # locale, then the program's arguments
     key shift+Tab
     check "Watts again ($locale)" "0.03064" "$(field_text)"
 
+    # A paste of a million characters into Volts keeps the edit's limit, and Calculate answers.
+    key shift+Tab shift+Tab shift+Tab
+    head -c 1000000 /dev/zero | tr '\0' '7' | xclip -selection clipboard -i
+    key ctrl+a ctrl+v
+    check "pasted length ($locale)" 32767 "$(field_text | wc -c)"
+    key Return
+    check "Volts after the paste ($locale)" "2147483648.00000" "$(field_text)"
+
     key Escape
     local status=0
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done

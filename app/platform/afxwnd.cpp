@@ -43,6 +43,9 @@ void CWnd::SetWindowTextW(LPCTSTR lpszString) {
     const QString text = ToQString(lpszString ? std::u16string_view(lpszString) : u"");
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(text);
+        // Qt leaves the caret at the end and shows the tail, so a long number would read as a
+        // short, wrong one.
+        edit->setCursorPosition(0);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

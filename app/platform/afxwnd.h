@@ -17,6 +17,8 @@ public:
     HWND m_hWnd = nullptr;
 
     void GetWindowTextW(CString& rString) const;
+    // Replaces the text. An edit then shows the start of it, with the caret before the first
+    // character, however long it is.
     void SetWindowTextW(LPCTSTR lpszString);
     // Sets the window's large (TRUE) or small (FALSE) icon; returns the one it had.
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
@@ -32,6 +34,9 @@ protected:
     virtual void DoDataExchange(CDataExchange* pDX);
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 };
+
+// What an edit holds at most, typed, pasted or set; a paste is cut at it.
+inline constexpr int kEditTextLimit = 32767;
 
 class CEdit : public CWnd {
 public:

@@ -83,8 +83,10 @@ QLabel* CreateStatic(QWidget* parent, const DialogTemplateItem& item) {
 QLineEdit* CreateEdit(QWidget* parent, const DialogTemplateItem& item) {
     auto* edit = new QLineEdit(ToQString(item.text), parent);
     edit->setFrame((item.style & WS_BORDER) != 0);
-    // An edit holds text of any length; Qt's own default would cut it at 32767.
-    edit->setMaxLength(INT_MAX);
+    // An edit without a limit of its own holds at most 32,767 characters, typed or pasted, as
+    // the platform's edits always have: beyond that a single line is unusable anyway, and its
+    // layout alone makes every key seconds slow.
+    edit->setMaxLength(kEditTextLimit);
     Qt::Alignment horizontal = Qt::AlignLeft;
     if ((item.style & 0x3) == ES_CENTER) {
         horizontal = Qt::AlignHCenter;

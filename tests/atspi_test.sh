@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The program under a real X server, with a private session bus and the accessibility bus that
+# screen readers use, checked through AT-SPI by atspi_check.py. Runs inside xvfb-run.
+set -u
+program=$1
+here=$(dirname "$0")
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The session bus asks for the accessibility bus on first use; both end with the session.
+exec dbus-run-session -- bash -c '
+    env -u QT_QPA_PLATFORM "$1" 2>/dev/null &
+    pid=$!
+    /usr/bin/python3 "$2"
+    status=$?
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    exit "$status"
+' bash "$program" "$here/atspi_check.py" 2> >(grep -v -e "dbus-daemon" -e "SpiRegistry" >&2)

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The program started where the window system cannot come up. With no display at all it says so
+# in one line whose hint runs the program as it was started; for any other failure it passes on
+# what Qt said and ends with one line of its own. Always exit status 1, never a core dump. Where
+# Qt does come up, its warnings pass through.
+set -u
+program=$(realpath "$1")
+passed=0
+failed=0
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+
+check() {  # what, then a command that must succeed
+    local what=$1
+    shift
+    if "$@"; then passed=$((passed + 1)); else echo "FAIL: $what"; cat "$out"; failed=$((failed + 1)); fi
+}
+
+run() {  # environment changes, then the command; its stderr goes to $out, its status to $status
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$@" >/dev/null 2>"$out"
+    status=$?
+}
+
+hint='cannot open a display; set DISPLAY or WAYLAND_DISPLAY, or run it on a virtual X server'
+
+run "$program"
+check "no display: status 1, not $status" test "$status" -eq 1
+check "no display: one line, naming the program by its path" \
+    test "$(cat "$out")" = "brevant: $hint: xvfb-run $program"
+
+run PATH="$(dirname "$program"):$PATH" brevant
+check "no display, from PATH: status 1, not $status" test "$status" -eq 1
+check "no display, from PATH: the hint runs it by name" \
+    test "$(cat "$out")" = "brevant: $hint: xvfb-run brevant"
+
+run DISPLAY=:97 "$program"
+check "unreachable display: status 1, not $status" test "$status" -eq 1
+check "unreachable display: Qt's reason comes first" grep -q 'could not connect to display :97' "$out"
+check "unreachable display: the program's line comes last" \
+    test "$(tail -n 1 "$out")" = "brevant: cannot start the window system"
+check "unreachable display: no hint about setting a display" \
+    test "$(grep -c 'set DISPLAY' "$out")" -eq 0
+
+run DISPLAY=:97 QT_QPA_PLATFORM=nosuchplatform "$program"
+check "unknown platform: status 1, not $status" test "$status" -eq 1
+check "unknown platform: named in what Qt said" grep -q 'nosuchplatform' "$out"
+check "unknown platform: the program's line comes last" \
+    test "$(tail -n 1 "$out")" = "brevant: cannot start the window system"
+check "unknown platform: no hint about setting a display" \
+    test "$(grep -c 'set DISPLAY' "$out")" -eq 0
+
+# Up and running: Qt's warnings while it starts reach the user, and the dialog waits.
+run -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen timeout 2 "$program"
+check "a warning while starting: still running after two seconds (status $status)" \
+    test "$status" -eq 124
+check "a warning while starting: it passes through" grep -q 'XDG_RUNTIME_DIR not set' "$out"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The calculator on Wayland. Under weston with a seat (its X11 backend, nested in the Xvfb this
+# runs in) the program's modal-loop tests pass on Qt's wayland platform. Under weston's headless
+# backend, which has no seat, the program itself stays up until it is told to stop.
+#   wayland_test.sh APP_TESTS PROGRAM            (inside xvfb-run)
+set -u
+app_tests=$1
+program=$2
+passed=0
+failed=0
+fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
+pass() { passed=$((passed + 1)); }
+
+runtime=${XDG_RUNTIME_DIR:-}
+if [ -z "$runtime" ] || [ ! -d "$runtime" ]; then
+    runtime=$(mktemp -d)
+    trap 'rm -rf "$runtime"' EXIT
+fi
+export XDG_RUNTIME_DIR=$runtime
+log=$(mktemp)
+weston_pid=
+
+start_weston() {  # backend, socket name
+    weston --backend="$1" --socket="$2" --idle-time=0 --use-pixman --width=1024 --height=768 \
+        >"$log" 2>&1 &
+    weston_pid=$!
+    for _ in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/$2" ] && return 0
+        kill -0 "$weston_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    fail "weston ($1) did not start:"
+    cat "$log"
+    return 1
+}
+
+stop_weston() {
+    kill "$weston_pid" 2>/dev/null
+    wait "$weston_pid" 2>/dev/null
+}
+
+socket=brevant-seat-$$
+if start_weston x11-backend.so "$socket"; then
+    out=$(WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$app_tests" 2>&1)
+    status=$?
+    if [ "$status" -eq 0 ] && grep -q '^Qt platform: wayland$' <<<"$out"; then
+        pass
+    else
+        fail "the modal-loop tests on wayland (status $status):"
+        echo "$out" | tail -40
+    fi
+    stop_weston
+fi
+
+socket=brevant-seatless-$$
+if start_weston headless-backend.so "$socket"; then
+    WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$program" >/dev/null 2>"$log.program" &
+    pid=$!
+    sleep 3
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -TERM "$pid"
+        wait "$pid"
+        status=$?
+        # 128 + SIGTERM: it ended because it was told to, not of a fault of its own.
+        if [ "$status" -eq 143 ]; then pass; else fail "ended with status $status on SIGTERM"; fi
+    else
+        wait "$pid"
+        fail "the program ended by itself without a seat (status $?):"
+        cat "$log.program"
+    fi
+    rm -f "$log.program"
+    stop_weston
+fi
+
+rm -f "$log"
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
