@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "app/platform/afxwin.h"
+#include "median.h"
 #include "resources/resource.h"
 
 namespace {
@@ -29,12 +30,6 @@ T* ControlById(QWidget* window, int id) {
         }
     }
     return nullptr;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 }  // namespace

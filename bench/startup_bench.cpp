@@ -20,6 +20,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "median.h"
+
 extern char** environ;
 
 namespace {
@@ -78,12 +80,6 @@ bool Measure(xcb_connection_t* connection, const char* program, Sample& sample) 
         std::free(event);
     }
     return mapped;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 }  // namespace

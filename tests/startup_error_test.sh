@@ -33,21 +33,19 @@ check "no display, from PATH: status 1, not $status" test "$status" -eq 1
 check "no display, from PATH: the hint runs it by name" \
     test "$(cat "$out")" = "brevant: $hint: xvfb-run brevant"
 
-run DISPLAY=:97 "$program"
-check "unreachable display: status 1, not $status" test "$status" -eq 1
-check "unreachable display: Qt's reason comes first" grep -q 'could not connect to display :97' "$out"
-check "unreachable display: the program's line comes last" \
-    test "$(tail -n 1 "$out")" = "brevant: cannot start the window system"
-check "unreachable display: no hint about setting a display" \
-    test "$(grep -c 'set DISPLAY' "$out")" -eq 0
-
-run DISPLAY=:97 QT_QPA_PLATFORM=nosuchplatform "$program"
-check "unknown platform: status 1, not $status" test "$status" -eq 1
-check "unknown platform: named in what Qt said" grep -q 'nosuchplatform' "$out"
-check "unknown platform: the program's line comes last" \
-    test "$(tail -n 1 "$out")" = "brevant: cannot start the window system"
-check "unknown platform: no hint about setting a display" \
-    test "$(grep -c 'set DISPLAY' "$out")" -eq 0
+# A failure to start that is not a missing display: what Qt said, then the program's own line.
+cannot_start() {  # what, what Qt's words must name, then the environment
+    local what=$1 named=$2
+    shift 2
+    run "$@" "$program"
+    check "$what: status 1, not $status" test "$status" -eq 1
+    check "$what: Qt's reason comes first" grep -q -- "$named" "$out"
+    check "$what: the program's line comes last" \
+        test "$(tail -n 1 "$out")" = "brevant: cannot start the window system"
+    check "$what: no hint about setting a display" test "$(grep -c 'set DISPLAY' "$out")" -eq 0
+}
+cannot_start "unreachable display" 'could not connect to display :97' DISPLAY=:97
+cannot_start "unknown platform" 'nosuchplatform' DISPLAY=:97 QT_QPA_PLATFORM=nosuchplatform
 
 # Up and running: Qt's warnings while it starts reach the user, and the dialog waits.
 run -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen timeout 2 "$program"
