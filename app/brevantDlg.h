@@ -25,10 +25,13 @@ protected:
     void OnCalculate();
     // Called when "Clear" is clicked.
     void OnClear();
-    // Called when the text of a field changes, typed or set.
+    // Called when the text of Watts changes, typed or set.
     void OnChangeWatts();
+    // Called when the text of Volts changes, typed or set.
     void OnChangeVolts();
+    // Called when the text of Ohms changes, typed or set.
     void OnChangeOhms();
+    // Called when the text of Amps changes, typed or set.
     void OnChangeAmps();
 
     void ClearFields();

@@ -1,3 +1,5 @@
+// Resource look-up: finding a dialog template or an icon group by id in what a program links
+// in. No toolkit types, so build tools can use it too.
 #include "afxres.h"
 
 const AfxDialogResource* AfxFindDialogResource(const AfxResourceModule& module, UINT id) {

@@ -1,3 +1,4 @@
+// Reading a dialog template in the standard binary form, word by word, never past its end.
 #include "dlgtemplate.h"
 
 namespace {
