@@ -1,29 +1,62 @@
 #include "brevantDlg.h"
 
+#include <string_view>
+
 #include "resources/resource.h"
-#include "solver/circuit.h"
-#include "solver/quantity_text.h"
 
 BEGIN_MESSAGE_MAP(CBrevantDlg, CDialog)
 ON_BN_CLICKED(IDC_CALCULATE, OnCalculate)
 ON_BN_CLICKED(IDC_CLEAR, OnClear)
-ON_EN_CHANGE(IDC_WATTS, OnChangeWatts)
-ON_EN_CHANGE(IDC_VOLTS, OnChangeVolts)
-ON_EN_CHANGE(IDC_OHMS, OnChangeOhms)
-ON_EN_CHANGE(IDC_AMPS, OnChangeAmps)
+ON_CONTROL_RANGE(EN_CHANGE, IDC_VOLTS, IDC_WATTS, OnChangeField)
+ON_CONTROL_RANGE(EN_SETFOCUS, IDC_VOLTS, IDC_WATTS, OnSetFocusField)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_VOLTS, IDC_WATTS, OnKillFocusField)
 END_MESSAGE_MAP()
+
+const CBrevantDlg::FieldControl CBrevantDlg::kFieldControls[kFieldCount] = {
+    {IDC_VOLTS, Field::kVolts, &CBrevantDlg::m_editVolts},
+    {IDC_AMPS, Field::kAmps, &CBrevantDlg::m_editAmps},
+    {IDC_OHMS, Field::kOhms, &CBrevantDlg::m_editOhms},
+    {IDC_WATTS, Field::kWatts, &CBrevantDlg::m_editWatts},
+};
+
+namespace {
+
+// Marks the fields' changes as the program's own for as long as it lives, so that they are not
+// taken for the user's typing.
+class ProgramWrites {
+public:
+    explicit ProgramWrites(bool& writing) : m_writing(writing), m_was(writing) { writing = true; }
+    ~ProgramWrites() { m_writing = m_was; }
+    ProgramWrites(const ProgramWrites&) = delete;
+    ProgramWrites& operator=(const ProgramWrites&) = delete;
+
+private:
+    bool& m_writing;
+    bool m_was;
+};
+
+}  // namespace
 
 CBrevantDlg::CBrevantDlg(CWnd* pParent)
     : CDialog(IDD_BREVANT_DIALOG, pParent), m_hIcon(AfxGetApp()->LoadIconW(IDR_MAINFRAME)) {}
 
 CBrevantDlg::~CBrevantDlg() = default;
 
+const CBrevantDlg::FieldControl* CBrevantDlg::FieldControlOf(UINT nID) {
+    for (const FieldControl& f : kFieldControls) {
+        if (static_cast<UINT>(f.nID) == nID) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
 void CBrevantDlg::DoDataExchange(CDataExchange* pDX) {
     CWnd::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_WATTS, m_editWatts);
-    DDX_Control(pDX, IDC_VOLTS, m_editVolts);
-    DDX_Control(pDX, IDC_OHMS, m_editOhms);
-    DDX_Control(pDX, IDC_AMPS, m_editAmps);
+    for (const FieldControl& f : kFieldControls) {
+        DDX_Control(pDX, f.nID, this->*f.pEdit);
+    }
+    DDX_Control(pDX, IDC_STATUS, m_staticStatus);
 }
 
 BOOL CBrevantDlg::OnInitDialog() {
@@ -31,87 +64,61 @@ BOOL CBrevantDlg::OnInitDialog() {
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
     CenterWindow(GetDesktopWindow());
-    // Enter in a field calculates, as in every calculator; the buttons keep their look.
+    // Enter in a field calculates, as in every calculator.
     SetDefID(IDC_CALCULATE);
-    ClearFields();
+    UpdateDisplay();
     // TRUE leaves the focus to the platform, which gives it to the first field.
     return TRUE;
 }
 
-void CBrevantDlg::ClearFields() {
-    m_bWritingFields = true;
-    m_editWatts.SetWindowTextW(u"");
-    m_editVolts.SetWindowTextW(u"");
-    m_editOhms.SetWindowTextW(u"");
-    m_editAmps.SetWindowTextW(u"");
-    m_bWritingFields = false;
-    ShowReadouts(CircuitQuantities{});
+void CBrevantDlg::OnCalculate() {
+    m_calculator.Calculate();
+    UpdateDisplay();
 }
 
 void CBrevantDlg::OnClear() {
-    ClearFields();
+    m_calculator.Clear();
+    UpdateDisplay();
+    // Typing goes on where a new calculation starts.
+    m_editVolts.SetFocus();
 }
 
-// The fields are the only state: read all four, solve, and write all four back, whether or not
-// any rule fired, so a blank or unreadable field comes back as "0.00000".
-void CBrevantDlg::OnCalculate() {
-    CString textWatts;
-    CString textVolts;
-    CString textOhms;
-    CString textAmps;
-    m_editWatts.GetWindowTextW(textWatts);
-    m_editVolts.GetWindowTextW(textVolts);
-    m_editOhms.GetWindowTextW(textOhms);
-    m_editAmps.GetWindowTextW(textAmps);
-
-    CircuitQuantities q{ParseQuantity(textWatts), ParseQuantity(textVolts), ParseQuantity(textOhms),
-                        ParseQuantity(textAmps)};
-    SolveCircuit(q);
-
-    textWatts = FormatQuantity(q.watts);
-    textVolts = FormatQuantity(q.volts);
-    textOhms = FormatQuantity(q.ohms);
-    textAmps = FormatQuantity(q.amps);
-
-    // Five decimals are not the whole value: the readouts show the solved floats themselves,
-    // not what the written texts would read back as.
-    m_bWritingFields = true;
-    m_editWatts.SetWindowTextW(textWatts);
-    m_editVolts.SetWindowTextW(textVolts);
-    m_editOhms.SetWindowTextW(textOhms);
-    m_editAmps.SetWindowTextW(textAmps);
-    m_bWritingFields = false;
-    ShowReadouts(q);
-}
-
-void CBrevantDlg::OnChangeWatts() {
-    ShowReadingOf(m_editWatts, kUnitWatts);
-}
-
-void CBrevantDlg::OnChangeVolts() {
-    ShowReadingOf(m_editVolts, kUnitVolts);
-}
-
-void CBrevantDlg::OnChangeOhms() {
-    ShowReadingOf(m_editOhms, kUnitOhms);
-}
-
-void CBrevantDlg::OnChangeAmps() {
-    ShowReadingOf(m_editAmps, kUnitAmps);
-}
-
-void CBrevantDlg::ShowReadingOf(CEdit& edit, std::u16string_view unit) {
-    if (m_bWritingFields) {
+void CBrevantDlg::OnChangeField(UINT nID) {
+    const FieldControl* f = FieldControlOf(nID);
+    if (m_bWritingFields || f == nullptr) {
         return;
     }
     CString text;
-    edit.GetWindowTextW(text);
-    edit.SetToolTipText(CString(FormatEngineering(ParseQuantity(text), unit)));
+    (this->*f->pEdit).GetWindowTextW(text);
+    m_calculator.Edit(f->field, text);
+    UpdateDisplay();
 }
 
-void CBrevantDlg::ShowReadouts(const CircuitQuantities& q) {
-    m_editWatts.SetToolTipText(CString(FormatEngineering(q.watts, kUnitWatts)));
-    m_editVolts.SetToolTipText(CString(FormatEngineering(q.volts, kUnitVolts)));
-    m_editOhms.SetToolTipText(CString(FormatEngineering(q.ohms, kUnitOhms)));
-    m_editAmps.SetToolTipText(CString(FormatEngineering(q.amps, kUnitAmps)));
+void CBrevantDlg::OnSetFocusField(UINT nID) {
+    if (const FieldControl* f = FieldControlOf(nID)) {
+        m_calculator.Focus(f->field);
+        UpdateDisplay();
+    }
+}
+
+void CBrevantDlg::OnKillFocusField(UINT nID) {
+    if (const FieldControl* f = FieldControlOf(nID)) {
+        m_calculator.Leave(f->field);
+    }
+}
+
+// Only texts that differ are written, so a field being typed in keeps its caret and selection.
+void CBrevantDlg::UpdateDisplay() {
+    const ProgramWrites writes(m_bWritingFields);
+    for (const FieldControl& f : kFieldControls) {
+        CEdit& edit = this->*f.pEdit;
+        const std::u16string_view text = m_calculator.Text(f.field);
+        CString shown;
+        edit.GetWindowTextW(shown);
+        if (std::u16string_view(shown) != text) {
+            edit.SetWindowTextW(CString(text));
+        }
+        edit.SetToolTipText(CString(m_calculator.Readout(f.field)));
+    }
+    m_staticStatus.SetWindowTextW(CString(m_calculator.Status()));
 }

@@ -1,12 +1,10 @@
-// The calculator dialog: four quantity fields, Calculate and Clear. Each field carries a readout
-// of the exact value it stands for, as its tooltip and its description to screen readers.
+// The calculator dialog: four quantity fields, Calculate, Clear and a status line, as a view of
+// the calculator model. Each field carries a readout of the exact value it stands for, as its
+// tooltip and its description to screen readers.
 #pragma once
 
-#include <string_view>
-
 #include "platform/afxwin.h"
-
-struct CircuitQuantities;
+#include "solver/calculator.h"
 
 class CBrevantDlg : public CDialog {
 public:
@@ -16,7 +14,7 @@ public:
 protected:
     DECLARE_MESSAGE_MAP()
 
-    // Called by OnInitDialog: binds the four fields to the members.
+    // Called by OnInitDialog: binds the fields and the status line to the members.
     void DoDataExchange(CDataExchange* pDX) override;
     // Called once the dialog's window exists, before it is shown.
     BOOL OnInitDialog() override;
@@ -25,26 +23,33 @@ protected:
     void OnCalculate();
     // Called when "Clear" is clicked.
     void OnClear();
-    // Called when the text of Watts changes, typed or set.
-    void OnChangeWatts();
-    // Called when the text of Volts changes, typed or set.
-    void OnChangeVolts();
-    // Called when the text of Ohms changes, typed or set.
-    void OnChangeOhms();
-    // Called when the text of Amps changes, typed or set.
-    void OnChangeAmps();
+    // Called when the text of a quantity field changes, typed, pasted or set.
+    void OnChangeField(UINT nID);
+    // Called when a quantity field takes the keyboard focus.
+    void OnSetFocusField(UINT nID);
+    // Called when a quantity field loses the keyboard focus.
+    void OnKillFocusField(UINT nID);
 
-    void ClearFields();
-    // Shows what the field's text reads as, so a misreading is seen before Calculate.
-    void ShowReadingOf(CEdit& edit, std::u16string_view unit);
-    // Shows the exact values behind the four fields.
-    void ShowReadouts(const CircuitQuantities& q);
+    // Moves the model's texts, readouts and status into the controls.
+    void UpdateDisplay();
 
     CEdit m_editWatts;
     CEdit m_editVolts;
     CEdit m_editOhms;
     CEdit m_editAmps;
     HICON m_hIcon;
-    // Set while the dialog writes the fields itself, when their readouts are the dialog's to set.
+    CStatic m_staticStatus;
+    Calculator m_calculator;
+    // Set while UpdateDisplay writes the fields, whose changes are then the program's own.
     bool m_bWritingFields = false;
+
+private:
+    // Each quantity field once: its control, the model's field, and the member bound to it.
+    struct FieldControl {
+        int nID;
+        Field field;
+        CEdit CBrevantDlg::*pEdit;
+    };
+    static const FieldControl kFieldControls[kFieldCount];
+    static const FieldControl* FieldControlOf(UINT nID);
 };

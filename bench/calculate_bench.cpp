@@ -1,7 +1,7 @@
-// One whole Calculate computation (four readings, the solve, four five-decimal writings and four
-// readouts) against the floor it is built on: four std::from_chars, four fixed and four shortest
-// std::to_chars calls on the same texts, measured in the same run. Goal: the computation costs
-// at most twice the floor.
+// One whole Calculate press of the calculator model (four readings, the deciding pair, the solve,
+// two six-digit writings, four readouts and the status) against the floor it is built on: four
+// std::from_chars, two six-digit and four shortest std::to_chars calls on the same values,
+// measured in the same run. Goal: the press costs at most twice the floor.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,16 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "calculation.h"
+#include "solver/calculator.h"
 
 namespace {
 
-// Typical field contents: two typed values and two blanks, one of them in electronics notation,
-// then a second press on the results.
+// Field texts in the order of kFields: volts, amps, ohms, watts.
+using FieldTexts = std::array<std::u16string, kFieldCount>;
+
+// Typical field contents: two typed values and two blanks, in plain and electronics notation.
 const std::array<FieldTexts, 3> kInputs = {{
-    {u"", u"12", u"4k7", u""},
-    {u"", u"12.9", u"", u"0.75"},
-    {u"33.33333", u"10.00000", u"3.00000", u"3.33333"},
+    {u"12", u"", u"4k7", u""},
+    {u"12.9", u"0.75", u"", u""},
+    {u"", u"20 mA", u"", u"240m"},
 }};
 
 std::array<std::array<std::string, 4>, 3> NarrowInputs() {
@@ -36,28 +38,64 @@ std::array<std::array<std::string, 4>, 3> NarrowInputs() {
 
 void BM_Calculate(benchmark::State& state) {
     std::size_t i = 0;
+    Calculator c;
     for (auto _ : state) {
-        Calculation out = Calculate(kInputs[i]);
-        benchmark::DoNotOptimize(out);
+        for (std::size_t f = 0; f < kFieldCount; ++f) {
+            c.Edit(kFields[f], kInputs[i][f]);
+        }
+        c.Calculate();
+        for (Field f : kFields) {
+            benchmark::DoNotOptimize(c.Readout(f).data());
+        }
+        benchmark::DoNotOptimize(c.Status().data());
         i = (i + 1) % kInputs.size();
     }
 }
 
+// What the floor writes: the values the four fields stand for once the press is done, the two
+// results first, as the press itself writes them.
+struct Pressed {
+    std::array<float, kFieldCount> values;
+};
+
+std::array<Pressed, 3> PressedValues() {
+    std::array<Pressed, 3> pressed{};
+    for (std::size_t i = 0; i < kInputs.size(); ++i) {
+        Calculator c;
+        for (std::size_t f = 0; f < kFieldCount; ++f) {
+            c.Edit(kFields[f], kInputs[i][f]);
+        }
+        c.Calculate();
+        std::size_t results = 0;
+        std::size_t typed = 2;
+        for (Field f : kFields) {
+            // Readouts read back as the very values they show.
+            pressed[i].values[c.IsResult(f) ? results++ : typed++] = ParseQuantity(c.Readout(f));
+        }
+    }
+    return pressed;
+}
+
 void BM_FromCharsToCharsFloor(benchmark::State& state) {
     const auto narrow = NarrowInputs();
+    const auto pressed = PressedValues();
     std::size_t i = 0;
     for (auto _ : state) {
-        std::array<float, 4> values{};
+        std::array<float, 4> read{};
         for (std::size_t f = 0; f < 4; ++f) {
             const std::string& t = narrow[i][f];
-            std::from_chars(t.data(), t.data() + t.size(), values[f]);
+            std::from_chars(t.data(), t.data() + t.size(), read[f]);
         }
-        std::array<std::array<char, 64>, 4> out;
+        benchmark::DoNotOptimize(read);
+        const std::array<float, 4>& values = pressed[i].values;
+        std::array<std::array<char, 32>, 2> out;
         std::array<std::array<char, 32>, 4> shortest;
-        for (std::size_t f = 0; f < 4; ++f) {
-            auto r = std::to_chars(out[f].data(), out[f].data() + out[f].size(),
-                                   static_cast<double>(values[f]), std::chars_format::fixed, 5);
+        for (std::size_t f = 0; f < 2; ++f) {
+            auto r = std::to_chars(out[f].data(), out[f].data() + out[f].size(), values[f],
+                                   std::chars_format::scientific, 5);
             benchmark::DoNotOptimize(r.ptr);
+        }
+        for (std::size_t f = 0; f < 4; ++f) {
             auto s = std::to_chars(shortest[f].data(), shortest[f].data() + shortest[f].size(),
                                    values[f], std::chars_format::scientific);
             benchmark::DoNotOptimize(s.ptr);

@@ -9,3 +9,4 @@
 #define IDC_WATTS 1003
 #define IDC_CALCULATE 1004
 #define IDC_CLEAR 1005
+#define IDC_STATUS 1006

@@ -102,6 +102,8 @@ bool ReadExponent(std::u16string_view text, std::size_t& pos, std::int64_t& expo
 // The power of ten an SI prefix symbol stands for: the scales electronics is written in.
 std::optional<int> PrefixSymbolScale(char16_t c) {
     switch (c) {
+        case u'f':
+            return -15;
         case u'p':
             return -12;
         case u'n':
@@ -121,6 +123,10 @@ std::optional<int> PrefixSymbolScale(char16_t c) {
             return 9;
         case u'T':
             return 12;
+        case u'P':
+            return 15;
+        case u'E':
+            return 18;
         default:
             return std::nullopt;
     }
@@ -131,9 +137,16 @@ bool IsBareCodePoint(char16_t c) {
 }
 
 // A letter of the resistor code (IEC 60062) stands where the point would be, and scales the
-// number: R is the point alone, the others are the prefix symbols.
+// number: R is the point alone, the others are the prefix symbols of the values parts come in.
+// E is left out because "1E5" is an exponent, and femto and peta because no part is marked so.
 std::optional<int> CodeLetterScale(char16_t c) {
-    return IsBareCodePoint(c) ? std::optional<int>(0) : PrefixSymbolScale(c);
+    if (IsBareCodePoint(c)) {
+        return 0;
+    }
+    if (c == u'f' || c == u'P' || c == u'E') {
+        return std::nullopt;
+    }
+    return PrefixSymbolScale(c);
 }
 
 // What may stand between a number and its prefix: blanks, and the no-break and thin spaces that
@@ -184,9 +197,28 @@ bool EndsPrefixSymbol(std::u16string_view text, std::size_t next) {
     }
 }
 
-// The scale a prefix after the number gives, as a power of ten: a prefix word ("kilo", "meg"),
-// else one prefix symbol, else none.
-int ReadPrefixScale(std::u16string_view text, std::size_t pos) {
+// Whether an exponent starts at pos: "e" or "E", an optional sign, and a digit.
+bool StartsExponent(std::u16string_view text, std::size_t pos) {
+    if (pos >= text.size() || (text[pos] != u'e' && text[pos] != u'E')) {
+        return false;
+    }
+    ++pos;
+    if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
+        ++pos;
+    }
+    return pos < text.size() && IsDigit(text[pos]);
+}
+
+// A prefix after the number: its power of ten, and where it ends (where it would start when
+// there is none).
+struct Prefix {
+    int scale = 0;
+    std::size_t end = 0;
+};
+
+// Reads a prefix word ("kilo", "meg"), else one prefix symbol, else none.
+Prefix ReadPrefix(std::u16string_view text, std::size_t numberEnd) {
+    std::size_t pos = numberEnd;
     while (pos < text.size() && IsSeparator(text[pos])) {
         ++pos;
     }
@@ -195,21 +227,28 @@ int ReadPrefixScale(std::u16string_view text, std::size_t pos) {
         int scale;
     };
     // "meg" rather than "mega", so that "megohm" and SPICE's "Meg" read as mega too.
-    static constexpr PrefixWord kWords[] = {{u"pico", -12}, {u"nano", -9}, {u"micro", -6},
-                                            {u"milli", -3}, {u"kilo", 3},  {u"meg", 6},
-                                            {u"giga", 9},   {u"tera", 12}};
-    for (const PrefixWord& w : kWords) {
-        if (HasWordAt(text, pos, w.word)) {
-            return w.scale;
+    static constexpr PrefixWord kWords[] = {{u"femto", -15}, {u"pico", -12}, {u"nano", -9},
+                                            {u"micro", -6},  {u"milli", -3}, {u"kilo", 3},
+                                            {u"meg", 6},     {u"giga", 9},   {u"tera", 12},
+                                            {u"peta", 15},   {u"exa", 18}};
+    if (pos == text.size()) {
+        return {0, numberEnd};
+    }
+    if (IsAsciiLetter(text[pos])) {
+        for (const PrefixWord& w : kWords) {
+            if (HasWordAt(text, pos, w.word)) {
+                return {w.scale, pos + w.word.size()};
+            }
         }
     }
-    if (pos < text.size()) {
+    // "1 E5" is a misplaced exponent, not exa.
+    if (!StartsExponent(text, pos)) {
         if (const std::optional<int> scale = PrefixSymbolScale(text[pos]);
             scale && EndsPrefixSymbol(text, pos + 1)) {
-            return *scale;
+            return {*scale, pos + 1};
         }
     }
-    return 0;
+    return {0, numberEnd};
 }
 
 // The common case, a few digits and a small exponent: the digits form a whole number that a
@@ -264,10 +303,19 @@ float RoundToFloat(const Significand& sig) {
 
 }  // namespace
 
-float ParseQuantity(std::u16string_view text) {
+QuantityReading ReadQuantity(std::u16string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && IsBlank(text[pos])) {
         ++pos;
+    }
+    // Other spaces count as blanks for telling an empty field; before a number they stop it.
+    if (pos == text.size() || IsSeparator(text[pos])) {
+        for (std::size_t i = pos; i < text.size(); ++i) {
+            if (!IsBlank(text[i]) && !IsSeparator(text[i])) {
+                return {0.0f, ReadingKind::kNoNumber, 0};
+            }
+        }
+        return {0.0f, ReadingKind::kEmpty, 0};
     }
     bool negative = false;
     if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
@@ -283,7 +331,7 @@ float ParseQuantity(std::u16string_view text) {
     // straight after the whole digits too, but for R, the bare point ("R47"). It takes no point,
     // exponent or prefix of its own, and ends with its digits.
     bool coded = false;
-    if (pos + 1 < text.size() && IsDigit(text[pos + 1]) &&
+    if (pos + 1 < text.size() && text[pos] != u'.' && IsDigit(text[pos + 1]) &&
         (whole.length > 0 || IsBareCodePoint(text[pos]))) {
         if (const std::optional<int> letter = CodeLetterScale(text[pos])) {
             ++pos;
@@ -297,15 +345,17 @@ float ParseQuantity(std::u16string_view text) {
         fraction = ReadDigits(text, pos, sig);
     }
     if (whole.length + fraction.length == 0) {
-        return 0.0f;
+        return {0.0f, ReadingKind::kNoNumber, 0};
     }
     std::int64_t written = 0;
     if (!coded) {
         ReadExponent(text, pos, written);
-        scale = ReadPrefixScale(text, pos);
+        const Prefix prefix = ReadPrefix(text, pos);
+        scale = prefix.scale;
+        pos = prefix.end;
     }
     if (sig.count == 0) {
-        return 0.0f;  // all zeros: a zero is always +0
+        return {0.0f, ReadingKind::kNotPositive, pos};  // all zeros: a zero is always +0
     }
 
     // Where the point sits relative to the first significant digit; leading zeros of the fraction
@@ -316,113 +366,139 @@ float ParseQuantity(std::u16string_view text) {
                             static_cast<std::int64_t>(fraction.leadingZeros) + written + scale);
 
     // 0.D x 10^e lies in [10^(e-1), 10^e): the exponent alone decides both bounds exactly.
-    float magnitude = 0.0f;
+    QuantityReading reading{0.0f, ReadingKind::kKnown, pos};
     if (sig.exponent <= kSmallestQuantityExponent) {
-        return 0.0f;
+        reading.kind = negative ? ReadingKind::kNotPositive : ReadingKind::kBelowFloor;
+        return reading;
     }
-    if (sig.exponent > 10) {
-        magnitude = kLargestQuantity;
-    } else {
+    float magnitude = 0.0f;
+    bool aboveCap = sig.exponent > 10;
+    if (!aboveCap) {
         magnitude = RoundToFloat(sig);
-        if (magnitude > kLargestQuantity) {
-            magnitude = kLargestQuantity;
-        }
+        aboveCap = magnitude > kLargestQuantity;
     }
-    return negative ? -magnitude : magnitude;
+    if (aboveCap) {
+        magnitude = kLargestQuantity;
+        reading.kind = ReadingKind::kAboveCap;
+    }
+    if (negative) {
+        reading.value = -magnitude;
+        reading.kind = ReadingKind::kNotPositive;
+    } else {
+        reading.value = magnitude;
+    }
+    return reading;
 }
 
-std::u16string FormatQuantity(float value) {
-    // A float times 10^5 is exact in double (24 + 17 significant bits), so for every value a
-    // field shows the five decimals are that product rounded once to a whole number, ties to
-    // even, just as printf rounds the exact value; plain integer digits then write it.
-    const double scaled = std::fabs(static_cast<double>(value) * 1e5);
-    if (scaled < 0x1p62) {
-        std::array<char16_t, 32> buffer;  // filled from the back, read only where written
-        char16_t* const end = buffer.data() + buffer.size();
-        char16_t* first = end;
-        auto units = static_cast<std::uint64_t>(std::nearbyint(scaled));
-        for (int decimals = 0; decimals < 5; ++decimals, units /= 10) {
-            *--first = static_cast<char16_t>(u'0' + units % 10);
-        }
-        *--first = u'.';
-        do {
-            *--first = static_cast<char16_t>(u'0' + units % 10);
-            units /= 10;
-        } while (units != 0);
-        if (std::signbit(value)) {
-            *--first = u'-';
-        }
-        return std::u16string(first, end);
-    }
-    // Room for the largest finite float in fixed notation: 39 digits, sign, point, five decimals.
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                      static_cast<double>(value), std::chars_format::fixed, 5);
-    return std::u16string(buffer.data(), result.ptr);
+float ParseQuantity(std::u16string_view text) {
+    return ReadQuantity(text).value;
 }
 
-std::u16string FormatEngineering(float value, std::u16string_view unit) {
-    if (!(value > 0.0f) || !std::isfinite(value)) {
-        return u"unknown";
-    }
-    // The shortest digits that read back as this very float, as d.ddde+XX or d.ddde-XX.
-    std::array<char, 32> buffer;  // read only where to_chars wrote
-    const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::scientific)
-                          .ptr;
-    const std::string_view shortest(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    const std::size_t e = shortest.find('e');
+namespace {
+
+// Writes a value whose digits to_chars gave in scientific form ("d.ddde+XX") in the engineering
+// form: the point moved by a multiple of three so that 1 <= mantissa < 1000, trailing zeros of
+// the mantissa dropped, a space, the prefix and the unit. Past the prefixes there are, the
+// scientific text stands as it is.
+std::size_t WriteScientific(std::string_view scientific, std::u16string_view unit,
+                            std::span<char16_t> out) {
+    // "d.ddde+XX": the exponent after the "e", the digits before it without their point.
+    std::size_t e = scientific.size() - 1;
     int exponent = 0;
-    for (char c : shortest.substr(e + 2)) {
-        exponent = exponent * 10 + (c - '0');
+    for (int weight = 1; scientific[e] != '+' && scientific[e] != '-'; --e, weight *= 10) {
+        exponent += (scientific[e] - '0') * weight;
     }
-    if (shortest[e + 1] == '-') {
+    if (scientific[e] == '-') {
         exponent = -exponent;
     }
+    --e;                                    // the "e"
+    std::size_t count = e > 1 ? e - 1 : 1;  // significant digits
+    const auto digit = [scientific](std::size_t i) { return scientific[i == 0 ? 0 : i + 1]; };
 
     // One prefix for each power of a thousand from 10^-15 up; past both ends there is none.
     static constexpr char16_t kPrefixes[] = {u'f', u'p', u'n', u'\u00b5', u'm', 0,
                                              u'k', u'M', u'G', u'T',      u'P', u'E'};
     constexpr int kLowest = -15;
     constexpr int kHighest = 20;
-    // Built here and copied once: the longest shortest form has 9 digits, a point, 3 padding
-    // zeros, a space and a prefix, or 15 characters of scientific form and a space; the rest is
-    // room for the unit.
-    std::array<char16_t, 32> text;  // read only where written
+    // The longest mantissa has 9 digits, a point and 3 padding zeros, the longest scientific form
+    // 15 characters; then a space and a prefix: all within kWrittenRoom.
+    char16_t* const text = out.data();
     std::size_t length = 0;
     char16_t prefix = 0;
     if (exponent < kLowest || exponent > kHighest) {
-        for (char c : shortest) {
+        for (char c : scientific) {
             text[length++] = static_cast<char16_t>(c);
         }
     } else {
-        // Move the point by a multiple of three, so that 1 <= mantissa < 1000.
         prefix = kPrefixes[(exponent - kLowest) / 3];
         const std::size_t wholeDigits = static_cast<std::size_t>((exponent - kLowest) % 3 + 1);
-        std::size_t written = 0;
-        for (char c : shortest.substr(0, e)) {
-            if (c == '.') {
-                continue;
-            }
-            if (written == wholeDigits) {
-                text[length++] = u'.';
-            }
-            text[length++] = static_cast<char16_t>(c);
-            ++written;
+        while (count > 1 && digit(count - 1) == '0') {
+            --count;
         }
-        for (; written < wholeDigits; ++written) {
-            text[length++] = u'0';
+        for (std::size_t i = 0; i < wholeDigits; ++i) {
+            text[length++] = static_cast<char16_t>(i < count ? digit(i) : '0');
+        }
+        if (count > wholeDigits) {
+            text[length++] = u'.';
+            for (std::size_t i = wholeDigits; i < count; ++i) {
+                text[length++] = static_cast<char16_t>(digit(i));
+            }
         }
     }
     text[length++] = u' ';
     if (prefix != 0) {
         text[length++] = prefix;
     }
-    if (unit.size() <= text.size() - length) {
-        std::copy(unit.begin(), unit.end(), text.begin() + static_cast<std::ptrdiff_t>(length));
-        return std::u16string(text.data(), length + unit.size());
-    }
-    std::u16string out(text.data(), length);
-    out.append(unit);
+    std::copy(unit.begin(), unit.end(), text + length);
+    return length + unit.size();
+}
+
+bool IsKnownValue(float value) {
+    return value > 0.0f && std::isfinite(value);
+}
+
+// Digits from to_chars, in scientific form with the given precision, or the shortest.
+std::string_view ScientificDigits(float value, std::optional<int> precision,
+                                  std::array<char, 32>& buffer) {
+    const auto result = precision ? std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                                  value, std::chars_format::scientific, *precision)
+                                  : std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                                  value, std::chars_format::scientific);
+    return std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+}
+
+std::u16string ToText(std::u16string_view unit,
+                      std::size_t (*write)(float, std::u16string_view, std::span<char16_t>),
+                      float value) {
+    std::u16string out(kWrittenRoom + unit.size(), u'\0');
+    out.resize(write(value, unit, out));
     return out;
+}
+
+}  // namespace
+
+std::size_t WriteQuantity(float value, std::u16string_view unit, std::span<char16_t> out) {
+    if (!IsKnownValue(value)) {
+        return 0;
+    }
+    // Six significant digits of the exact binary value, rounded once, ties to even.
+    std::array<char, 32> buffer;  // read only where to_chars wrote
+    return WriteScientific(ScientificDigits(value, 5, buffer), unit, out);
+}
+
+std::size_t WriteEngineering(float value, std::u16string_view unit, std::span<char16_t> out) {
+    if (!IsKnownValue(value)) {
+        return 0;
+    }
+    // The shortest digits that read back as this very float.
+    std::array<char, 32> buffer;  // read only where to_chars wrote
+    return WriteScientific(ScientificDigits(value, std::nullopt, buffer), unit, out);
+}
+
+std::u16string FormatQuantity(float value, std::u16string_view unit) {
+    return ToText(unit, WriteQuantity, value);
+}
+
+std::u16string FormatEngineering(float value, std::u16string_view unit) {
+    return ToText(unit, WriteEngineering, value);
 }

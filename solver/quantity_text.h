@@ -1,6 +1,8 @@
 // Conversion between the text of a quantity field and its single-precision value.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,23 @@
 inline constexpr float kLargestQuantity = 2147483647.0f;  // rounds to 2^31
 inline constexpr int kSmallestQuantityExponent = -9;      // magnitudes below 1e-9 read as 0
 
+// How a field's text read, so that what was made of it can be told to the person who typed it.
+enum class ReadingKind {
+    kEmpty,        // nothing but blanks
+    kNoNumber,     // no number at the start
+    kNotPositive,  // zero, or a negative value
+    kBelowFloor,   // a positive magnitude below 1e-9, read as 0
+    kAboveCap,     // a magnitude above 2147483647, read as that
+    kKnown,        // a value the solver can use
+};
+
+struct QuantityReading {
+    float value;       // what ParseQuantity returns
+    ReadingKind kind;  // why the value is what it is
+    // Where the number and its prefix end; what follows is ignored.
+    std::size_t end;
+};
+
 // Reads the leading decimal number of a field the way an electronics person writes it: blanks, a
 // sign, digits with an optional fraction and exponent, then an optional SI prefix ("4.7k",
 // "220 mA", "2 megohm"); or the resistor code, a prefix letter or R in place of the point
@@ -16,21 +35,35 @@ inline constexpr int kSmallestQuantityExponent = -9;      // magnitudes below 1e
 // 1e-9, read as +0 (unknown); magnitudes above 2147483647 read as 2147483647. The exact decimal
 // times its prefix is rounded once to the nearest float, ties to even, however many digits it
 // has. Takes time linear in the text's length, and does not depend on the process locale.
+QuantityReading ReadQuantity(std::u16string_view text);
+
+// The value alone of ReadQuantity.
 float ParseQuantity(std::u16string_view text);
 
-// Writes a value as fixed-point text with exactly five decimals ("%.5f" of the value widened to
-// double), with exact digits and ties to even. Does not depend on the process locale.
-std::u16string FormatQuantity(float value);
-
-// The unit symbols of the four quantities, as their readouts carry them.
+// The unit symbols of the four quantities, as the program writes them.
 inline constexpr std::u16string_view kUnitVolts = u"V";
 inline constexpr std::u16string_view kUnitAmps = u"A";
 inline constexpr std::u16string_view kUnitOhms = u"\u03a9";
 inline constexpr std::u16string_view kUnitWatts = u"W";
 
+// A result as the program writes it into a field: the exact value rounded once to six significant
+// digits, ties to even, with an SI prefix so that 1 <= mantissa < 1000, trailing zeros dropped,
+// and the unit ("2.55319 mA", "4.7 kΩ"). Outside 1e-15 to 1e21 it is six-digit scientific
+// ("4.65661e-19 A"). ParseQuantity reads it back as the float nearest to the written decimal.
+// A value that is not known (zero, negative, NaN, infinite) gives an empty text.
+std::u16string FormatQuantity(float value, std::u16string_view unit);
+
 // A readout of the exact value for people: the shortest digits that read back as the same float,
-// with an SI prefix so that 1 <= mantissa < 1000 ("330 µA", "4.7 kΩ"), and the unit. Outside
-// 1e-15 to 1e21 it is the shortest scientific form ("1e-27 W"). Zero, negatives, NaN and
-// infinities, which the solver treats as not known, read "unknown". ParseQuantity reads every
-// readout of a positive field value back as that value. Does not depend on the process locale.
+// in the same engineering form ("330 µA", "4.7 kΩ", "2.5531915 mA"); outside 1e-15 to 1e21 the
+// shortest scientific form ("1e-27 W"). ParseQuantity reads every readout of a positive field
+// value back as that value. A value that is not known gives an empty text.
 std::u16string FormatEngineering(float value, std::u16string_view unit);
+
+// What FormatQuantity and FormatEngineering write, before the unit, at the most.
+inline constexpr std::size_t kWrittenRoom = 24;
+
+// FormatQuantity and FormatEngineering written in place, without the heap: the calculator writes
+// results and readouts on every press and every key. out must hold kWrittenRoom characters and
+// the unit; returns how many were written, 0 for a value that is not known.
+std::size_t WriteQuantity(float value, std::u16string_view unit, std::span<char16_t> out);
+std::size_t WriteEngineering(float value, std::u16string_view unit, std::span<char16_t> out);

@@ -45,4 +45,26 @@ TEST(MessageMap, EditChangesDispatchWhetherTypedOrSet) {
     });
 }
 
+// A range entry serves every id in its range and is told which; an edit reports the focus coming
+// and going between controls, but not the window's own activation.
+TEST(MessageMap, RangeHandlersHearEachEditsFocus) {
+    CDerivedTestDlg dialog;
+    RunModal(dialog, [&dialog](QDialog* window) {
+        auto* edit = ControlById<QLineEdit>(window, IDC_TEST_EDIT);
+        auto* button = ControlById<QPushButton>(window, IDC_TEST_DERIVED);
+        EXPECT_EQ(dialog.focus, std::vector<std::string>{"focus 20"});
+        button->setFocus();
+        edit->setFocus();
+        EXPECT_EQ(dialog.focus, (std::vector<std::string>{"focus 20", "leave 20", "focus 20"}));
+        // Setting the focus where it already is moves nothing.
+        dialog.m_edit.SetFocus();
+        EXPECT_EQ(dialog.focus.size(), 3u);
+        EXPECT_TRUE(dialog.OnCmdMsg(IDC_TEST_EDIT + 5, EN_SETFOCUS));
+        EXPECT_EQ(dialog.focus.back(), "focus 25");
+        EXPECT_FALSE(dialog.OnCmdMsg(IDC_TEST_EDIT + 6, EN_SETFOCUS));
+        EXPECT_FALSE(dialog.OnCmdMsg(IDC_TEST_EDIT - 1, EN_KILLFOCUS));
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+}
+
 }  // namespace

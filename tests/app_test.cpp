@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -33,32 +34,59 @@ QLineEdit* Field(QDialog* window, int id) {
     return ControlById<QLineEdit>(window, id);
 }
 
-// The fields in the order the dialog writes them: Watts, Volts, Ohms, Amps.
+QString Status(QDialog* window) {
+    return ControlById<QLabel>(window, IDC_STATUS)->text();
+}
+
+constexpr std::array<int, 4> kFieldIds = {IDC_VOLTS, IDC_AMPS, IDC_OHMS, IDC_WATTS};
+
+// The fields from top to bottom: Volts, Amps, Ohms, Watts.
 std::array<QString, 4> Shown(QDialog* window) {
-    return {Field(window, IDC_WATTS)->text(), Field(window, IDC_VOLTS)->text(),
-            Field(window, IDC_OHMS)->text(), Field(window, IDC_AMPS)->text()};
+    std::array<QString, 4> texts;
+    for (std::size_t i = 0; i < kFieldIds.size(); ++i) {
+        texts[i] = Field(window, kFieldIds[i])->text();
+    }
+    return texts;
 }
 
 // The readouts in the same order, as tooltips; each must also be its field's description.
 std::array<QString, 4> Readouts(QDialog* window) {
     std::array<QString, 4> readouts;
-    const int ids[] = {IDC_WATTS, IDC_VOLTS, IDC_OHMS, IDC_AMPS};
-    for (int i = 0; i < 4; ++i) {
-        QLineEdit* field = Field(window, ids[i]);
+    for (std::size_t i = 0; i < kFieldIds.size(); ++i) {
+        QLineEdit* field = Field(window, kFieldIds[i]);
         readouts[i] = field->toolTip();
         EXPECT_EQ(field->accessibleDescription(), readouts[i]);
     }
     return readouts;
 }
 
-void Type(QDialog* window, int id, const QString& text) {
-    QLineEdit* field = Field(window, id);
-    QTest::mouseClick(field, Qt::LeftButton);
-    QTest::keyClicks(field, text);
+// Types text as key presses; characters no key of Qt's test keyboard has come as text alone.
+void TypeKeys(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+// Keys go where the focus is, as they do for a user.
+void Keys(QDialog* window, const QString& text) {
+    TypeKeys(window->focusWidget(), text);
+}
+
+void Key(QDialog* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window->focusWidget(), key, modifiers);
 }
 
 void Press(QDialog* window, int id) {
     QTest::mouseClick(ControlById<QPushButton>(window, id), Qt::LeftButton);
+}
+
+void TypeInto(QDialog* window, int id, const QString& text) {
+    QTest::mouseClick(Field(window, id), Qt::LeftButton);
+    TypeKeys(Field(window, id), text);
 }
 
 TEST(Calculator, OpensCentredWithEmptyFieldsAndTheFocusInVolts) {
@@ -68,15 +96,19 @@ TEST(Calculator, OpensCentredWithEmptyFieldsAndTheFocusInVolts) {
                       EXPECT_TRUE(text.isEmpty());
                   }
                   EXPECT_EQ(window->focusWidget(), Field(window, IDC_VOLTS));
+                  EXPECT_EQ(Status(window), "Type two values, such as 12, 1.5 V, 220mA or 4k7.");
                   // Centred before it was shown, when the frame's size is not yet known; so the
-                  // frame's width is all it may be off by.
+                  // frame's width is all it may be off by. On Wayland the compositor alone
+                  // places windows, and a client never learns where.
                   const QRect area = window->screen()->availableGeometry();
                   const QRect frame = window->frameGeometry();
                   const int slack =
                       std::max(frame.width() - window->width(), frame.height() - window->height()) +
                       1;
-                  EXPECT_LE(std::abs(frame.center().x() - area.center().x()), slack);
-                  EXPECT_LE(std::abs(frame.center().y() - area.center().y()), slack);
+                  if (QGuiApplication::platformName() != "wayland") {
+                      EXPECT_LE(std::abs(frame.center().x() - area.center().x()), slack);
+                      EXPECT_LE(std::abs(frame.center().y() - area.center().y()), slack);
+                  }
                   const auto sizes = window->windowIcon().availableSizes();
                   EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)));
                   QTest::keyClick(window, Qt::Key_Escape);
@@ -84,155 +116,184 @@ TEST(Calculator, OpensCentredWithEmptyFieldsAndTheFocusInVolts) {
               0);
 }
 
-struct TypedCase {
-    const char* name;
-    // Typed into Volts, Amps, Ohms and Watts; empty means left blank.
-    std::array<const char*, 4> typed;
-    // Shown afterwards in Watts, Volts, Ohms and Amps.
-    std::array<const char*, 4> shown;
-};
-
-class CalculateCases : public testing::TestWithParam<TypedCase> {};
-
-TEST_P(CalculateCases, ShowsAllFourResults) {
+// The worked example, row after row, from the keyboard alone.
+TEST(Calculator, KeepsWhatYouTypeAndSaysWhatItDid) {
     RunProgram([](QDialog* window) {
-        const auto& typed = GetParam().typed;
-        const int ids[] = {IDC_VOLTS, IDC_AMPS, IDC_OHMS, IDC_WATTS};
-        for (int i = 0; i < 4; ++i) {
-            if (*typed[i] != '\0') {
-                Type(window, ids[i], QString::fromUtf8(typed[i]));
-            }
-        }
-        Press(window, IDC_CALCULATE);
-        const auto& want = GetParam().shown;
-        EXPECT_EQ(Shown(window), (std::array<QString, 4>{want[0], want[1], want[2], want[3]}));
-        QTest::keyClick(window, Qt::Key_Escape);
-    });
-}
+        using Row = std::array<QString, 4>;
+        Keys(window, "12");
+        Key(window, Qt::Key_Tab);
+        Key(window, Qt::Key_Tab);
+        Keys(window, "4k7");
+        Key(window, Qt::Key_Return);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Shown(window), (Row{"12", "2.55319 mA", "4k7", "30.6383 mW"}));
+        EXPECT_EQ(Status(window), "Solved from Volts and Ohms.");
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(
-    Typed, CalculateCases,
-    testing::Values(
-        TypedCase{"VoltsAndOhms", {"12", "", "4", ""}, {"36.00000", "12.00000", "4.00000", "3.00000"}},
-        TypedCase{"DecimalVolts", {"12.9", "", "4", ""}, {"41.60250", "12.90000", "4.00000", "3.22500"}},
-        TypedCase{"OnlyVolts", {"12", "", "", ""}, {"0.00000", "12.00000", "0.00000", "0.00000"}},
-        TypedCase{"AllEmpty", {"", "", "", ""}, {"0.00000", "0.00000", "0.00000", "0.00000"}},
-        TypedCase{"WattsAndAmps", {"", "3", "", "36"}, {"36.00000", "12.00000", "4.00000", "3.00000"}},
-        TypedCase{"UnitsAndWords", {"230 V", "10A", "", "lots"}, {"2300.00000", "230.00000", "23.00000", "10.00000"}},
-        TypedCase{"KiloVolt", {"1000", "", "1", ""}, {"1000000.00000", "1000.00000", "1.00000", "1000.00000"}}),
-    [](const testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
-// clang-format on
+        Key(window, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(Status(window), "Amps: 2.5531915 mA");
+        Key(window, Qt::Key_A, Qt::ControlModifier);
+        Keys(window, "10m");
+        EXPECT_EQ(Status(window), "Amps: 10 mA");
+        Key(window, Qt::Key_Return);
+        EXPECT_EQ(Shown(window), (Row{"12", "10m", "1.2 k\u03a9", "120 mW"}));
+        EXPECT_EQ(Status(window), "Solved from Volts and Amps. Replaced your Ohms 4k7.");
+        Key(window, Qt::Key_Return);
+        EXPECT_EQ(Shown(window), (Row{"12", "10m", "1.2 k\u03a9", "120 mW"}));
+        EXPECT_EQ(Status(window), "Solved from Volts and Amps.");
 
-TEST(Calculator, ClearAfterCalculateEmptiesEveryField) {
-    RunProgram([](QDialog* window) {
-        Type(window, IDC_VOLTS, "12");
-        Type(window, IDC_OHMS, "4");
-        Press(window, IDC_CALCULATE);
         Press(window, IDC_CLEAR);
-        for (const QString& text : Shown(window)) {
-            EXPECT_TRUE(text.isEmpty());
+        EXPECT_EQ(window->focusWidget(), Field(window, IDC_VOLTS));
+        TypeInto(window, IDC_WATTS, "100");
+        TypeInto(window, IDC_VOLTS, "12");
+        TypeInto(window, IDC_OHMS, "4");
+        Key(window, Qt::Key_Return);
+        EXPECT_EQ(Shown(window), (Row{"12", "3 A", "4", "36 W"}));
+        EXPECT_EQ(Status(window), "Solved from Volts and Ohms. Replaced your Watts 100.");
+
+        // Small values survive a second press: results are not read back in.
+        const struct {
+            std::array<int, 2> ids;
+            std::array<QString, 2> typed;
+            Row shown;
+            QString status;
+        } twice[] = {
+            {{IDC_OHMS, IDC_AMPS},
+             {"1m", "12.3m"},
+             {"12.3 \u00b5V", "12.3m", "1m", "151.29 nW"},
+             "Solved from Ohms and Amps."},
+            {{IDC_VOLTS, IDC_AMPS},
+             {"5k", "100n"},
+             {"5k", "100n", "50 G\u03a9", "500 \u00b5W"},
+             "Solved from Volts and Amps."},
+        };
+        for (const auto& t : twice) {
+            Press(window, IDC_CLEAR);
+            TypeInto(window, t.ids[0], t.typed[0]);
+            TypeInto(window, t.ids[1], t.typed[1]);
+            Key(window, Qt::Key_Return);
+            Key(window, Qt::Key_Return);
+            EXPECT_EQ(Shown(window), t.shown);
+            EXPECT_EQ(Status(window), t.status);
         }
+
+        Press(window, IDC_CLEAR);
+        TypeInto(window, IDC_VOLTS, "\u221212");
+        TypeInto(window, IDC_OHMS, "4k7");
+        Key(window, Qt::Key_Return);
+        EXPECT_EQ(Shown(window), (Row{"\u221212", "", "4k7", ""}));
+        EXPECT_EQ(Status(window),
+                  "Two known values needed: only Ohms is known. Volts has no number.");
+
+        Press(window, IDC_CLEAR);
+        EXPECT_EQ(Status(window), "Type two values, such as 12, 1.5 V, 220mA or 4k7.");
+        Keys(window, "1,5");
+        EXPECT_EQ(Shown(window), (Row{"1,5", "", "", ""}));
+        EXPECT_EQ(Status(window), "Volts: 1 V, ignoring \",5\"");
         QTest::keyClick(window, Qt::Key_Escape);
     });
 }
 
-TEST(Calculator, CalculatePressedAgainOnItsOwnResults) {
-    const std::pair<std::array<const char*, 2>, std::array<QString, 4>> cases[] = {
-        {{"10", "3"}, {"33.33333", "10.00000", "3.00000", "3.33333"}},
-        {{"1000", "1"}, {"1000000.00000", "1000.00000", "1.00000", "1000.00000"}},
-    };
-    for (const auto& c : cases) {
-        const auto& typed = c.first;
-        const auto& shown = c.second;
-        RunProgram([&](QDialog* window) {
-            Type(window, IDC_VOLTS, typed[0]);
-            Type(window, IDC_OHMS, typed[1]);
-            Press(window, IDC_CALCULATE);
-            EXPECT_EQ(Shown(window), shown);
-            Press(window, IDC_CALCULATE);
-            EXPECT_EQ(Shown(window), shown);
-            QTest::keyClick(window, Qt::Key_Escape);
-        });
-    }
-}
-
-TEST(Calculator, WorksFromTheKeyboardAlone) {
-    RunProgram([](QDialog* window) {
-        // Focus starts in Volts; Tab walks Amps, Ohms, Watts, Calculate.
-        QTest::keyClicks(window->focusWidget(), "12");
-        for (int i = 0; i < 2; ++i) {
-            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-        }
-        QTest::keyClicks(window->focusWidget(), "4");
-        for (int i = 0; i < 2; ++i) {
-            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-        }
-        EXPECT_EQ(window->focusWidget(), ControlById<QPushButton>(window, IDC_CALCULATE));
-        QTest::keyClick(window->focusWidget(), Qt::Key_Space);
-        EXPECT_EQ(Shown(window)[0], "36.00000");
-        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(window->focusWidget(), ControlById<QPushButton>(window, IDC_CLEAR));
-        QTest::keyClick(window->focusWidget(), Qt::Key_Return);
-        EXPECT_TRUE(Shown(window)[0].isEmpty());
-        QTest::keyClick(window, Qt::Key_Escape);
-    });
-}
-
-TEST(Calculator, EnterInAFieldCalculatesAndKeepsTheDialogOpen) {
-    RunProgram([](QDialog* window) {
-        Type(window, IDC_VOLTS, "12");
-        Type(window, IDC_OHMS, "4k7");
-        QTest::keyClick(Field(window, IDC_OHMS), Qt::Key_Return);
-        EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(Shown(window),
-                  (std::array<QString, 4>{"0.03064", "12.00000", "4700.00000", "0.00255"}));
-        // Every result shows from its start, the caret before its first digit.
-        for (int id : {IDC_WATTS, IDC_VOLTS, IDC_OHMS, IDC_AMPS}) {
-            EXPECT_EQ(Field(window, id)->cursorPosition(), 0) << id;
-        }
-        EXPECT_EQ(Readouts(window),
-                  (std::array<QString, 4>{"30.638298 mW", "12 V", "4.7 k\u03a9", "2.5531915 mA"}));
-
-        // The keypad's Enter does the same, from any field.
-        Type(window, IDC_WATTS, "0");
-        QTest::keyClick(Field(window, IDC_WATTS), Qt::Key_Enter, Qt::KeypadModifier);
-        EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(Shown(window)[0], "0.03064");
-        QTest::keyClick(window, Qt::Key_Escape);
-    });
-}
-
-// Each field's readout is its tooltip and its description to screen readers. It shows what the
-// text reads as while it is typed, the solved float after Calculate, and "unknown" when empty.
+// Typing in each field shows its reading in that field's own readout, in its own unit; after
+// Calculate the results' readouts show the solved floats, and after Clear all read "unknown".
 TEST(Calculator, ReadoutsFollowTheFieldsAndShowTheExactResults) {
     RunProgram([](QDialog* window) {
         const std::array<QString, 4> unknown{"unknown", "unknown", "unknown", "unknown"};
         EXPECT_EQ(Readouts(window), unknown);
-        Type(window, IDC_VOLTS, "4,7");
-        EXPECT_EQ(Readouts(window)[1], "4 V");
-        QTest::keyClick(Field(window, IDC_VOLTS), Qt::Key_Backspace);
-        QTest::keyClick(Field(window, IDC_VOLTS), Qt::Key_Backspace);
-        EXPECT_EQ(Readouts(window)[1], "4 V");
-        QTest::keyClick(Field(window, IDC_VOLTS), Qt::Key_Backspace);
-        EXPECT_EQ(Readouts(window)[1], "unknown");
+        const std::array<QString, 4> typed{"1.5", "220m", "4k7", "2"};
+        const std::array<QString, 4> readout{"1.5 V", "220 mA", "4.7 k\u03a9", "2 W"};
+        for (std::size_t i = 0; i < kFieldIds.size(); ++i) {
+            Press(window, IDC_CLEAR);
+            TypeInto(window, kFieldIds[i], typed[i]);
+            std::array<QString, 4> want = unknown;
+            want[i] = readout[i];
+            EXPECT_EQ(Readouts(window), want) << i;
+        }
 
-        Type(window, IDC_VOLTS, "1");
-        Type(window, IDC_OHMS, "3");
+        Press(window, IDC_CLEAR);
+        TypeInto(window, IDC_VOLTS, "1");
+        TypeInto(window, IDC_OHMS, "3");
         Press(window, IDC_CALCULATE);
-        EXPECT_EQ(Shown(window)[3], "0.33333");
-        // Single precision moves the typed values by their last bit on the way round the rules;
-        // the readouts show that, where the five decimals cannot.
-        EXPECT_EQ(Readouts(window), (std::array<QString, 4>{"333.33337 mW", "1.0000001 V",
-                                                            "3.0000002 \u03a9", "333.33334 mA"}));
+        EXPECT_EQ(Shown(window)[1], "333.333 mA");
+        EXPECT_EQ(Readouts(window),
+                  (std::array<QString, 4>{"1 V", "333.33334 mA", "3 \u03a9", "333.33337 mW"}));
         QAccessibleInterface* amps = QAccessible::queryAccessibleInterface(Field(window, IDC_AMPS));
         ASSERT_NE(amps, nullptr);
         EXPECT_EQ(amps->text(QAccessible::Name), "Amps");
-        EXPECT_EQ(amps->text(QAccessible::Value), "0.33333");
+        EXPECT_EQ(amps->text(QAccessible::Value), "333.333 mA");
         EXPECT_EQ(amps->text(QAccessible::Description), "333.33334 mA");
+        QAccessibleInterface* status =
+            QAccessible::queryAccessibleInterface(ControlById<QLabel>(window, IDC_STATUS));
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->role(), QAccessible::StaticText);
+        EXPECT_EQ(status->text(QAccessible::Name), "Solved from Volts and Ohms.");
 
         Press(window, IDC_CLEAR);
         EXPECT_EQ(Readouts(window), unknown);
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+}
+
+// Calculate looks like the default button exactly while Enter would press it.
+TEST(Calculator, CalculateLooksDefaultWhileEnterPressesIt) {
+    RunProgram([](QDialog* window) {
+        auto* calculate = ControlById<QPushButton>(window, IDC_CALCULATE);
+        auto* clear = ControlById<QPushButton>(window, IDC_CLEAR);
+        EXPECT_TRUE(calculate->isDefault());
+        for (int i = 0; i < 4; ++i) {
+            Key(window, Qt::Key_Tab);
+        }
+        EXPECT_EQ(window->focusWidget(), calculate);
+        EXPECT_TRUE(calculate->isDefault());
+        Key(window, Qt::Key_Tab);
+        EXPECT_EQ(window->focusWidget(), clear);
+        EXPECT_TRUE(clear->isDefault());
+        EXPECT_FALSE(calculate->isDefault());
+        // Enter on Clear clears, and the focus goes back to Volts, where Enter calculates.
+        Key(window, Qt::Key_Return);
+        EXPECT_EQ(window->focusWidget(), Field(window, IDC_VOLTS));
+        EXPECT_TRUE(calculate->isDefault());
+        EXPECT_FALSE(clear->isDefault());
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+}
+
+TEST(Calculator, WorksFromTheKeyboardAlone) {
+    RunProgram([](QDialog* window) {
+        // Focus starts in Volts; Tab walks Amps, Ohms, Watts, Calculate, Clear.
+        Keys(window, "12");
+        Key(window, Qt::Key_Tab);
+        Key(window, Qt::Key_Tab);
+        Keys(window, "4");
+        Key(window, Qt::Key_Tab);
+        Key(window, Qt::Key_Tab);
+        EXPECT_EQ(window->focusWidget(), ControlById<QPushButton>(window, IDC_CALCULATE));
+        Key(window, Qt::Key_Space);
+        EXPECT_EQ(Shown(window), (std::array<QString, 4>{"12", "3 A", "4", "36 W"}));
+        Key(window, Qt::Key_Tab);
+        EXPECT_EQ(window->focusWidget(), ControlById<QPushButton>(window, IDC_CLEAR));
+        Key(window, Qt::Key_Space);
+        EXPECT_EQ(Shown(window), (std::array<QString, 4>{}));
+        // The keypad's Enter calculates too, and keeps the dialog open.
+        Keys(window, "12");
+        Key(window, Qt::Key_Tab);
+        Keys(window, "3");
+        QTest::keyClick(window->focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Shown(window)[2], "4 \u03a9");
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+}
+
+TEST(Calculator, ResultsShowFromTheirStart) {
+    RunProgram([](QDialog* window) {
+        TypeInto(window, IDC_VOLTS, "12");
+        TypeInto(window, IDC_OHMS, "4k7");
+        Key(window, Qt::Key_Return);
+        for (int id : {IDC_AMPS, IDC_WATTS}) {
+            EXPECT_EQ(Field(window, id)->cursorPosition(), 0) << id;
+        }
+        // The field typed in keeps its caret where the typing left it.
+        EXPECT_EQ(Field(window, IDC_OHMS)->cursorPosition(), 3);
         QTest::keyClick(window, Qt::Key_Escape);
     });
 }

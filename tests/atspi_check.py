@@ -7,6 +7,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 passed = 0
 failed = 0
@@ -90,23 +91,96 @@ check("the buttons", ["Calculate", "Clear"], sorted(buttons))
 for name, button in buttons.items():
     check(f"{name} can be pressed", True, "Press" in actions(button))
 
-if sorted(fields) == sorted(["Volts", "Amps", "Ohms", "Watts (power)"]) and len(buttons) == 2:
-    fields["Volts"].queryEditableText().setTextContents("12")
-    fields["Ohms"].queryEditableText().setTextContents("4k7")
+statuses = [c for c in dialog if c.getRole() == pyatspi.ROLE_LABEL and c.name.startswith("Type two")]
+check("the status line at start", ["Type two values, such as 12, 1.5 V, 220mA or 4k7."],
+      [c.name for c in statuses])
+
+# Screen readers hear of each new status through the name-changed event.
+renamed = []
+
+
+def on_name_changed(event):
+    if event.source is not None and event.source.getRole() == pyatspi.ROLE_LABEL:
+        renamed.append(event.source.name)
+
+
+pyatspi.Registry.registerEventListener(on_name_changed, "object:property-change:accessible-name")
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def set_text(name, text):
+    fields[name].queryEditableText().setTextContents(text)
+
+
+def texts():
+    return [text_of(fields[n]) for n in ["Volts", "Amps", "Ohms", "Watts (power)"]]
+
+
+def row(what, want_texts, want_status):
+    check(f"{what}: the fields", want_texts, wait_for(texts, want_texts))
+    check(f"{what}: the status", True,
+          wait_for(lambda: want_status in status.name, True))
+
+
+if len(statuses) == 1 and len(fields) == 4 and len(buttons) == 2:
+    status = statuses[0]
+    check("the status line is plain text", "Label", status.getRoleName().title())
+    calculate = buttons["Calculate"]
+    check("Calculate looks default while a field has the focus", True,
+          calculate.getState().contains(pyatspi.STATE_IS_DEFAULT))
+
+    set_text("Volts", "12")
+    set_text("Ohms", "4k7")
     check("Ohms reads as typed", "4.7 k\u03a9",
           wait_for(lambda: fields["Ohms"].description, "4.7 k\u03a9"))
-    press(buttons["Calculate"])
-    expected = {
-        "Watts (power)": ("0.03064", "30.638298 mW"),
-        "Volts": ("12.00000", "12 V"),
-        "Ohms": ("4700.00000", "4.7 k\u03a9"),
-        "Amps": ("0.00255", "2.5531915 mA"),
-    }
-    for name, (text, readout) in expected.items():
+    press(calculate)
+    row("12 V across 4k7", ["12", "2.55319 mA", "4k7", "30.6383 mW"], "Solved from Volts and Ohms.")
+    for name, readout in {"Volts": "12 V", "Amps": "2.5531915 mA", "Ohms": "4.7 k\u03a9",
+                          "Watts (power)": "30.638298 mW"}.items():
         field = fields[name]
-        check(f"{name} after Calculate", text, wait_for(lambda: text_of(field), text))
         check(f"{name}'s readout after Calculate", readout,
               wait_for(lambda: field.description, readout))
+    time.sleep(0.3)
+    pump()
+    check("the status line told of its change", True,
+          "Solved from Volts and Ohms." in renamed)
+
+    set_text("Amps", "10m")
+    press(calculate)
+    row("then 10 mA", ["12", "10m", "1.2 k\u03a9", "120 mW"],
+        "Solved from Volts and Amps. Replaced your Ohms 4k7.")
+    press(calculate)
+    row("and again", ["12", "10m", "1.2 k\u03a9", "120 mW"], "Solved from Volts and Amps.")
+
+    press(buttons["Clear"])
+    row("Clear", ["", "", "", ""], "Type two values")
+    set_text("Watts (power)", "100")
+    set_text("Volts", "12")
+    set_text("Ohms", "4")
+    press(calculate)
+    row("three values", ["12", "3 A", "4", "36 W"], "Replaced your Watts 100.")
+
+    for typed, shown, said in [
+        ({"Ohms": "1m", "Amps": "12.3m"}, ["12.3 \u00b5V", "12.3m", "1m", "151.29 nW"],
+         "Solved from Ohms and Amps."),
+        ({"Volts": "5k", "Amps": "100n"}, ["5k", "100n", "50 G\u03a9", "500 \u00b5W"],
+         "Solved from Volts and Amps."),
+        ({"Volts": "\u221212", "Ohms": "4k7"}, ["\u221212", "", "4k7", ""],
+         "Two known values needed: only Ohms is known. Volts has no number."),
+    ]:
+        press(buttons["Clear"])
+        wait_for(texts, ["", "", "", ""])
+        for name, text in typed.items():
+            set_text(name, text)
+        press(calculate)
+        press(calculate)
+        row(" and ".join(typed.values()), shown, said)
+
     press(buttons["Clear"])
     for name, field in fields.items():
         check(f"{name} after Clear", "", wait_for(lambda: text_of(field), ""))

@@ -1,62 +1,81 @@
-// Fuzzes one whole Calculate computation: the input is read as UTF-16 code units, cut into the
-// four field texts at each U+FFFF. Every result must be a plain finite five-decimal number, and
-// every readout of a value a field can hold must read back as that very value.
+// Fuzzes the calculator model: the input is read as UTF-16 code units, cut into the four field
+// texts at each U+FFFF, typed into the fields and calculated. A Calculate writes two results or
+// none; every result is a number with its field's unit; every readout of a value a field can
+// hold reads back as that very value; an unknown value reads "unknown"; and a second Calculate
+// changes nothing.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "calculation.h"
+#include "solver/calculator.h"
 
 namespace {
 
-bool IsPlainNumber(const std::u16string& text) {
-    std::size_t i = text.size() > 0 && text[0] == u'-' ? 1 : 0;
-    const std::size_t digitsStart = i;
-    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') {
-        ++i;
+void Check(bool holds) {
+    if (!holds) {
+        std::abort();
     }
-    if (i == digitsStart || i >= text.size() || text[i] != u'.') {
-        return false;
-    }
-    const std::size_t decimals = text.size() - i - 1;
-    for (++i; i < text.size(); ++i) {
-        if (text[i] < u'0' || text[i] > u'9') {
-            return false;
-        }
-    }
-    return decimals == 5;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    FieldTexts fields;
+    std::array<std::u16string, kFieldCount> texts;
+    std::array<bool, kFieldCount> typed{};
     std::size_t field = 0;
     for (std::size_t i = 0; i + 1 < size; i += 2) {
         char16_t unit = 0;
         std::memcpy(&unit, data + i, sizeof unit);
         if (unit == 0xFFFF) {
-            field = (field + 1) % fields.size();
+            field = (field + 1) % kFieldCount;
         } else {
-            fields[field] += unit;
+            texts[field] += unit;
+            typed[field] = true;
         }
     }
+    Calculator c;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (typed[i]) {
+            c.Focus(kFields[i]);
+            c.Edit(kFields[i], texts[i]);
+            Check(!c.Status().empty());
+            c.Leave(kFields[i]);
+        }
+    }
+    c.Calculate();
+
     static const float smallest = ParseQuantity(u"1e-9");
-    const Calculation c = Calculate(fields);
-    const float values[] = {c.solved.watts, c.solved.volts, c.solved.ohms, c.solved.amps};
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (!IsPlainNumber(c.texts[i])) {
-            std::abort();
+    int results = 0;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const Field f = kFields[i];
+        const std::u16string_view readout = c.Readout(f);
+        if (c.IsResult(f)) {
+            ++results;
+            const std::u16string_view text = c.Text(f);
+            const std::u16string_view unit = InfoOf(f).unit;
+            Check(text[0] >= u'1' && text[0] <= u'9');
+            Check(text.size() > unit.size() && text.ends_with(unit));
+        } else {
+            Check(c.Text(f) == texts[i]);
+            const float value = ParseQuantity(texts[i]);
+            Check((value > 0.0f) == (readout != u"unknown"));
+            if (value >= smallest && value <= kLargestQuantity) {
+                Check(ParseQuantity(readout) == value);
+            }
         }
-        const bool fieldValue = values[i] >= smallest && values[i] <= kLargestQuantity;
-        if (fieldValue && ParseQuantity(c.readouts[i]) != values[i]) {
-            std::abort();
-        }
-        if (!(values[i] > 0.0f) && c.readouts[i] != u"unknown") {
-            std::abort();
-        }
+    }
+    Check(results == 0 || results == 2);
+
+    std::array<std::u16string, kFieldCount> first;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        first[i] = std::u16string(c.Text(kFields[i]));
+    }
+    c.Calculate();
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        Check(c.Text(kFields[i]) == first[i]);
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -22,9 +23,19 @@ struct RuleCase {
     std::array<const char16_t*, 4> out;
 };
 
+// The rules' results written with five decimals, exact digits and ties to even, so that every
+// last bit of them shows.
+std::u16string FiveDecimals(float value) {
+    std::array<char, 64> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                   static_cast<double>(value), std::chars_format::fixed, 5)
+                         .ptr;
+    return std::u16string(buffer.data(), end);
+}
+
 std::array<std::u16string, 4> Shown(const CircuitQuantities& q) {
-    return {FormatQuantity(q.watts), FormatQuantity(q.volts), FormatQuantity(q.ohms),
-            FormatQuantity(q.amps)};
+    return {FiveDecimals(q.watts), FiveDecimals(q.volts), FiveDecimals(q.ohms),
+            FiveDecimals(q.amps)};
 }
 
 class SolveCircuitCases : public testing::TestWithParam<RuleCase> {};

@@ -38,7 +38,7 @@ TEST(DialogManager, BuildsTemplate102WithItsControlsInOrder) {
             return QRect(MulDivRounded(x, baseX, 4), MulDivRounded(y, baseY, 8),
                          MulDivRounded(cx, baseX, 4), MulDivRounded(cy, baseY, 8));
         };
-        EXPECT_EQ(window->size(), toPixels(0, 0, 120, 145).size());
+        EXPECT_EQ(window->size(), toPixels(0, 0, 120, 173).size());
         EXPECT_EQ(window->minimumSize(), window->maximumSize());
 
         const auto children = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -175,23 +175,33 @@ TEST(DialogManager, EnterInAFieldPressesATemplateDefaultButton) {
     });
 }
 
-// A dialog can choose the button Enter presses outside a button, without changing its look.
+// A dialog can choose the button Enter presses outside a button; that button looks default while
+// Enter would press it, and a focused button, which takes Enter itself, looks so instead.
 TEST(DialogManager, EnterInAFieldPressesTheButtonTheDialogChose) {
     CDerivedTestDlg dialog;
     RunModal(dialog, [&dialog](QDialog* window) {
+        auto* chosen = ControlById<QPushButton>(window, IDC_TEST_DERIVED);
+        EXPECT_FALSE(chosen->isDefault());
         dialog.SetDefID(IDC_TEST_DERIVED);
+        EXPECT_TRUE(chosen->isDefault());
         auto* edit = ControlById<QLineEdit>(window, IDC_TEST_EDIT);
+        edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Return);
         QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
         EXPECT_EQ(dialog.calls, (std::vector<std::string>{"derived", "derived"}));
-        EXPECT_FALSE(ControlById<QPushButton>(window, IDC_TEST_DERIVED)->isDefault());
+        EXPECT_TRUE(chosen->isDefault());
 
         // A focused button still takes Enter itself, and Enter with a modifier presses nothing.
         auto* other = ControlById<QPushButton>(window, IDC_TEST_INHERITED);
         other->setFocus();
+        EXPECT_TRUE(other->isDefault());
+        EXPECT_FALSE(chosen->isDefault());
         QTest::keyClick(other, Qt::Key_Return);
         QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
         EXPECT_EQ(dialog.calls, (std::vector<std::string>{"derived", "derived", "base inherited"}));
+        edit->setFocus();
+        EXPECT_TRUE(chosen->isDefault());
+        EXPECT_FALSE(other->isDefault());
         EXPECT_TRUE(window->isVisible());
         QTest::keyClick(window, Qt::Key_Escape);
     });

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "app/platform/afxwin.h"
@@ -20,6 +21,11 @@
 // Lets a failed comparison of texts show the texts.
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
+}
+
+// Whether this platform lets a window ask to be activated.
+inline bool CanAskForActivation() {
+    return QGuiApplication::platformName() != QLatin1String("wayland");
 }
 
 // Runs body on the modal dialog once the loop that is about to start has put it up. Returns a
@@ -34,6 +40,14 @@ inline std::shared_ptr<bool> OnModalDialog(std::function<void(QDialog*)> body) {
             return;
         }
         *ran = true;
+        // Focus events reach only the active window, as under a desktop whose user is at it.
+        // Where a client cannot ask for that (Wayland), the compositor gives it to a new window.
+        if (CanAskForActivation()) {
+            window->activateWindow();
+        }
+        if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }, 5000)) {
+            ADD_FAILURE() << "the dialog did not become the active window";
+        }
         body(window);
         if (window->isVisible()) {
             ADD_FAILURE() << "the dialog is still open after the test body";

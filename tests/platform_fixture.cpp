@@ -66,10 +66,12 @@ ON_BN_CLICKED(IDC_TEST_DERIVED, OnDerived)
 ON_BN_CLICKED(IDC_TEST_OVERRIDDEN, OnOverriddenHere)
 ON_BN_CLICKED(IDC_TEST_DEFAULT, OnDefault)
 ON_EN_CHANGE(IDC_TEST_EDIT, OnEditChange)
+ON_CONTROL_RANGE(EN_SETFOCUS, IDC_TEST_EDIT, IDC_TEST_EDIT + 5, OnEditFocus)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_TEST_EDIT, IDC_TEST_EDIT + 5, OnEditLeave)
 END_MESSAGE_MAP()
 
 // clang-format off
-const ExpectedItem kExpectedItems[14] = {
+const ExpectedItem kExpectedItems[15] = {
     {kStaticClass, 0xFFFF, u"Enter any two known values to solve for the others", 9, 2, 102, 17, 0x50020001},
     {kEditClass, 1000, u"", 60, 27, 54, 12, 0x50810080},
     {kEditClass, 1001, u"", 60, 41, 54, 12, 0x50810080},
@@ -79,10 +81,11 @@ const ExpectedItem kExpectedItems[14] = {
     {kStaticClass, 0xFFFF, u"Amps", 18, 43, 38, 8, 0x50020002},
     {kStaticClass, 0xFFFF, u"Ohms", 18, 57, 38, 8, 0x50020002},
     {kStaticClass, 0xFFFF, u"Watts (power)", 4, 71, 52, 8, 0x50020002},
-    {kStaticClass, 0xFFFF, nullptr, 2, 116, 102, 8, 0x50020000},
-    {kStaticClass, 0xFFFF, nullptr, 2, 125, 114, 8, 0x50020000},
-    {kStaticClass, 0xFFFF, nullptr, 2, 134, 100, 8, 0x50020000},
+    {kStaticClass, 0xFFFF, nullptr, 2, 144, 102, 8, 0x50020000},
+    {kStaticClass, 0xFFFF, nullptr, 2, 153, 114, 8, 0x50020000},
+    {kStaticClass, 0xFFFF, nullptr, 2, 162, 100, 8, 0x50020000},
     {kButtonClass, 1004, u"Calculate", 78, 88, 36, 12, 0x50010000},
     {kButtonClass, 1005, u"Clear", 40, 88, 36, 12, 0x50010000},
+    {kStaticClass, 1006, u"", 2, 104, 116, 24, 0x50020000},
 };
 // clang-format on

@@ -63,6 +63,11 @@ protected:
     void OnOverriddenHere() { calls.push_back("derived overridden"); }
     void OnDefault() { calls.push_back("default"); }
     void OnEditChange() { ++editChanges; }
+    void OnEditFocus(UINT nID) { focus.push_back("focus " + std::to_string(nID)); }
+    void OnEditLeave(UINT nID) { focus.push_back("leave " + std::to_string(nID)); }
+
+public:
+    std::vector<std::string> focus;
 };
 
 // The calculator's template with nothing of the calculator's code: what the layer builds alone.
@@ -80,4 +85,4 @@ struct ExpectedItem {
     DWORD style;
 };
 
-extern const ExpectedItem kExpectedItems[14];
+extern const ExpectedItem kExpectedItems[15];

@@ -22,6 +22,16 @@ std::u16string Wide(const std::string& ascii) {
     return std::u16string(ascii.begin(), ascii.end());
 }
 
+// For failure messages: ASCII as it stands, anything else as a code.
+std::string Wide8(std::u16string_view text) {
+    std::string out;
+    for (char16_t c : text) {
+        out += c < 0x80 ? std::string(1, static_cast<char>(c))
+                        : "\\u" + std::to_string(static_cast<unsigned>(c));
+    }
+    return out;
+}
+
 struct ParseCase {
     const char16_t* text;
     float value;
@@ -121,7 +131,54 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{u"-999p", 0.0f}, ParseCase{u"0.999999999n", 0.0f}, ParseCase{u"1 pico", 0.0f},
         ParseCase{u"3G", 2147483648.0f}, ParseCase{u"1 tera", 2147483648.0f},
         ParseCase{u"2.147483647G", 2147483648.0f}, ParseCase{u"-9T9", -2147483648.0f},
-        ParseCase{u"1e-3\u00b5", 1e-9f}));
+        ParseCase{u"1e-3\u00b5", 1e-9f},
+        // Femto, peta and exa, which results are written in; E is exa only where no exponent
+        // starts.
+        ParseCase{u"1000000 fA", 1e-9f}, ParseCase{u"4.65661e-19 A", 0.0f},
+        ParseCase{u"1e-6 PW", 1e9f}, ParseCase{u"2 femtoamps", 0.0f}, ParseCase{u"1e-9 peta", 1e6f},
+        ParseCase{u"1e-12 exa", 1e6f}, ParseCase{u"1e-15 EV", 1000.0f},
+        ParseCase{u"1E5", 100000.0f}, ParseCase{u"1E+2", 100.0f}, ParseCase{u"1 E5", 1.0f},
+        ParseCase{u"1E", 2147483648.0f}, ParseCase{u"4E7", 40000000.0f}, ParseCase{u"4f7", 0.0f},
+        ParseCase{u"4P7", 2147483648.0f}));
+
+// What a reading says beside its value, and where the number and its prefix end.
+TEST(ReadQuantity, TellsWhyAndWhereTheNumberEnded) {
+    struct Case {
+        const char16_t* text;
+        ReadingKind kind;
+        std::size_t end;
+    };
+    const Case cases[] = {
+        {u"", ReadingKind::kEmpty, 0},
+        {u" \t\u00a0\u202f", ReadingKind::kEmpty, 0},
+        {u"abc", ReadingKind::kNoNumber, 0},
+        {u"\u221212", ReadingKind::kNoNumber, 0},
+        {u"- 5", ReadingKind::kNoNumber, 0},
+        {u"0", ReadingKind::kNotPositive, 1},
+        {u"-0.0 V", ReadingKind::kNotPositive, 4},
+        {u"-12", ReadingKind::kNotPositive, 3},
+        {u"-1e-12", ReadingKind::kNotPositive, 6},
+        {u"1e-12", ReadingKind::kBelowFloor, 5},
+        {u"999p", ReadingKind::kBelowFloor, 4},
+        {u"3G", ReadingKind::kAboveCap, 2},
+        {u"2147483648", ReadingKind::kKnown, 10},
+        {u"2147483904", ReadingKind::kAboveCap, 10},
+        {u"  12 V", ReadingKind::kKnown, 4},
+        {u"4.7 k\u03a9", ReadingKind::kKnown, 5},
+        {u"4k7\u03a9", ReadingKind::kKnown, 3},
+        {u"100 microamps", ReadingKind::kKnown, 9},
+        {u"5 km", ReadingKind::kKnown, 1},
+        {u"12e3x", ReadingKind::kKnown, 4},
+    };
+    for (const Case& c : cases) {
+        const QuantityReading r = ReadQuantity(c.text);
+        EXPECT_EQ(r.kind, c.kind) << Wide8(c.text);
+        EXPECT_EQ(r.end, c.end) << Wide8(c.text);
+        EXPECT_EQ(r.value, ParseQuantity(c.text));
+        EXPECT_EQ(r.value > 0.0f,
+                  c.kind == ReadingKind::kKnown || c.kind == ReadingKind::kAboveCap);
+    }
+}
 
 TEST(ParseQuantity, ReadsHugeTextsInFullAndInRange) {
     const std::u16string digits(5000, u'9');
@@ -170,55 +227,62 @@ TEST(ParseQuantity, MatchesCorrectlyRoundedReferenceOnRandomDecimals) {
 
 struct FormatCase {
     float value;
+    const char16_t* unit;
     const char16_t* text;
 };
 
 class FormatQuantityCases : public testing::TestWithParam<FormatCase> {};
 
-TEST_P(FormatQuantityCases, WritesFiveDecimals) {
-    EXPECT_EQ(FormatQuantity(GetParam().value), GetParam().text);
+TEST_P(FormatQuantityCases, WritesSixDigitsWithAPrefix) {
+    EXPECT_EQ(FormatQuantity(GetParam().value, GetParam().unit), GetParam().text);
 }
+
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+const float kInfinity = std::numeric_limits<float>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
-    Fixed, FormatQuantityCases,
-    testing::Values(FormatCase{3.0f, u"3.00000"}, FormatCase{12.5f, u"12.50000"},
-                    FormatCase{1.0f / 3.0f, u"0.33333"}, FormatCase{0.0f, u"0.00000"},
-                    FormatCase{-12.0f, u"-12.00000"}, FormatCase{-5.0f, u"-5.00000"},
-                    FormatCase{4503599627370496.0f, u"4503599627370496.00000"},
-                    FormatCase{2147483648.0f, u"2147483648.00000"},
-                    // Exact binary value, exact ties: 0.015625 is halfway and goes to even.
-                    FormatCase{0.015625f, u"0.01562"}, FormatCase{0.046875f, u"0.04688"},
-                    FormatCase{0.1f, u"0.10000"}, FormatCase{1e-9f, u"0.00000"},
-                    FormatCase{-1e-6f, u"-0.00000"},
-                    FormatCase{4611686018427387904.0f, u"4611686018427387904.00000"},
-                    FormatCase{3.4028234663852886e38f,
-                               u"340282346638528859811704183484516925440.00000"}));
+    Results, FormatQuantityCases,
+    testing::Values(
+        FormatCase{12.0f, u"V", u"12 V"}, FormatCase{4700.0f, u"\u03a9", u"4.7 k\u03a9"},
+        FormatCase{12.0f / 4700.0f, u"A", u"2.55319 mA"},
+        FormatCase{0.030638298f, u"W", u"30.6383 mW"}, FormatCase{1.0f / 3.0f, u"A", u"333.333 mA"},
+        FormatCase{229.99998f, u"V", u"230 V"}, FormatCase{10.0f / 3.0f, u"V", u"3.33333 V"},
+        FormatCase{1.1111112f, u"\u03a9", u"1.11111 \u03a9"},
+        FormatCase{2147483648.0f, u"\u03a9", u"2.14748 G\u03a9"},
+        FormatCase{100.0f, u"W", u"100 W"}, FormatCase{0.1f, u"A", u"100 mA"},
+        // One rounding of the exact binary value, ties to even, and a carry into the next prefix.
+        FormatCase{1234565.0f, u"W", u"1.23456 MW"}, FormatCase{1234575.0f, u"W", u"1.23458 MW"},
+        FormatCase{999.9996f, u"V", u"1 kV"}, FormatCase{999999.4f, u"V", u"999.999 kV"},
+        FormatCase{0.015625f, u"A", u"15.625 mA"},
+        // The ends of the prefixes, and past them six-digit scientific as to_chars writes it.
+        FormatCase{1e-15f, u"W", u"1 fW"}, FormatCase{0x1p62f, u"W", u"4.61169 EW"},
+        FormatCase{1e-9f / 2147483648.0f, u"A", u"4.65661e-19 A"},
+        FormatCase{1e21f, u"W", u"1.00000e+21 W"},
+        // What is not known is never written.
+        FormatCase{0.0f, u"V", u""}, FormatCase{-0.0f, u"V", u""}, FormatCase{-12.0f, u"V", u""},
+        FormatCase{kNaN, u"V", u""}, FormatCase{kInfinity, u"V", u""}));
 
-// Against the standard library's own "%.5f" of the widened value, over floats of every binade,
-// the values past every fast path, and halfway cases, which go to the even neighbour.
-TEST(FormatQuantity, MatchesTheStandardFixedFormOnRandomFloats) {
-    std::vector<float> values = {0.000005f, 0.000015f, 0.000025f, -0.000005f, 4.5e13f,
-                                 4.7e13f,   -4.7e13f,  1e30f,     -0.0f};
+// Reading a written result gives the float nearest to the six digits it shows, for every value a
+// field can hold, in each unit.
+TEST(FormatQuantity, ReadsBackAsTheNearestFloatToItsDigits) {
+    std::vector<float> values = {ParseQuantity(u"1e-9"), 1.0f, 999.9996f, kLargestQuantity};
     std::mt19937 rng(1618033);
-    std::uniform_int_distribution<std::uint32_t> pattern;
-    while (values.size() < 300000) {
-        const float f = std::bit_cast<float>(pattern(rng));
-        if (std::isfinite(f)) {
-            values.push_back(f);
+    std::uniform_int_distribution<std::uint32_t> pattern(
+        std::bit_cast<std::uint32_t>(values[0]), std::bit_cast<std::uint32_t>(kLargestQuantity));
+    while (values.size() < 200000) {
+        values.push_back(std::bit_cast<float>(pattern(rng)));
+    }
+    for (const char16_t* unit : {u"V", u"A", u"\u03a9", u"W"}) {
+        for (float v : values) {
+            std::array<char, 32> buffer{};
+            const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
+                                           std::chars_format::scientific, 5)
+                                 .ptr;
+            float nearest = 0.0f;
+            std::from_chars(buffer.data(), end, nearest);
+            const std::u16string text = FormatQuantity(v, unit);
+            ASSERT_EQ(ParseQuantity(text), nearest) << std::string(buffer.data(), end);
         }
-    }
-    for (float v : values) {
-        std::array<char, 64> buffer{};
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                          static_cast<double>(v), std::chars_format::fixed, 5);
-        const std::string expected(buffer.data(), result.ptr);
-        ASSERT_EQ(FormatQuantity(v), std::u16string(expected.begin(), expected.end())) << expected;
-    }
-}
-
-TEST(FormatQuantity, ReadsBackAsTheSameValueForWholeNumbers) {
-    for (float v : {1.0f, 36.0f, 16777216.0f, 2147483648.0f, -7.0f}) {
-        EXPECT_EQ(ParseQuantity(FormatQuantity(v)), v);
     }
 }
 
@@ -233,9 +297,6 @@ class FormatEngineeringCases : public testing::TestWithParam<ReadoutCase> {};
 TEST_P(FormatEngineeringCases, WritesShortestDigitsWithAPrefix) {
     EXPECT_EQ(FormatEngineering(GetParam().value, GetParam().unit), GetParam().text);
 }
-
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
-const float kInfinity = std::numeric_limits<float>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Readout, FormatEngineeringCases,
@@ -254,11 +315,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadoutCase{0x1p93f, u"W", u"9.9035203e+27 W"},
                     ReadoutCase{std::numeric_limits<float>::max(), u"W", u"3.4028235e+38 W"},
                     ReadoutCase{std::numeric_limits<float>::denorm_min(), u"W", u"1e-45 W"},
-                    // What the solver does not count as known.
-                    ReadoutCase{0.0f, u"V", u"unknown"}, ReadoutCase{-0.0f, u"V", u"unknown"},
-                    ReadoutCase{-12.0f, u"V", u"unknown"}, ReadoutCase{kNaN, u"V", u"unknown"},
-                    ReadoutCase{kInfinity, u"V", u"unknown"},
-                    ReadoutCase{-kInfinity, u"V", u"unknown"}));
+                    // What the solver does not count as known has no readout of its own.
+                    ReadoutCase{0.0f, u"V", u""}, ReadoutCase{-0.0f, u"V", u""},
+                    ReadoutCase{-12.0f, u"V", u""}, ReadoutCase{kNaN, u"V", u""},
+                    ReadoutCase{kInfinity, u"V", u""}, ReadoutCase{-kInfinity, u"V", u""}));
 
 // Every value a field can hold reads back from its readout as itself, in each unit. Bit patterns
 // drawn evenly cover every binade, and the ends of the range are taken as they are.

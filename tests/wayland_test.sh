@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The calculator on Wayland. Under weston with a seat (its X11 backend, nested in the Xvfb this
 # runs in) the program's modal-loop tests pass on Qt's wayland platform. Under weston's headless
-# backend, which has no seat, the program itself stays up until it is told to stop.
+# backend, which has no seat, the program itself stays up until it is told to stop, whether it
+# finds the compositor by name or is handed a connection, and whatever input method is named.
 #   wayland_test.sh APP_TESTS PROGRAM            (inside xvfb-run)
 set -u
 app_tests=$1
@@ -52,23 +53,48 @@ if start_weston x11-backend.so "$socket"; then
     stop_weston
 fi
 
-socket=brevant-seatless-$$
-if start_weston headless-backend.so "$socket"; then
-    WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$program" >/dev/null 2>"$log.program" &
-    pid=$!
+# Hands the program a connection already made, as a compositor does when it starts a client,
+# with no display name to find the compositor by.
+run_on_handed_socket() {  # socket path, program
+    /usr/bin/python3 -c '
+import os, socket, sys
+s = socket.socket(socket.AF_UNIX)
+s.connect(sys.argv[1])
+os.set_inheritable(s.fileno(), True)
+env = dict(os.environ, WAYLAND_SOCKET=str(s.fileno()))
+env.pop("WAYLAND_DISPLAY", None)
+os.execvpe(sys.argv[2], sys.argv[2:], env)
+' "$@"
+}
+
+stays_up() {  # what, then the command
+    local what=$1
+    shift
+    "$@" >/dev/null 2>"$log.program" &
+    local pid=$!
     sleep 3
     if kill -0 "$pid" 2>/dev/null; then
         kill -TERM "$pid"
         wait "$pid"
-        status=$?
+        local status=$?
         # 128 + SIGTERM: it ended because it was told to, not of a fault of its own.
-        if [ "$status" -eq 143 ]; then pass; else fail "ended with status $status on SIGTERM"; fi
+        if [ "$status" -eq 143 ]; then pass; else fail "$what: ended with status $status on SIGTERM"; fi
     else
         wait "$pid"
-        fail "the program ended by itself without a seat (status $?):"
+        fail "$what: the program ended by itself without a seat (status $?):"
         cat "$log.program"
     fi
     rm -f "$log.program"
+}
+
+socket=brevant-seatless-$$
+if start_weston headless-backend.so "$socket"; then
+    stays_up "by display name" env WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$program"
+    # An input method the user named cannot work without a seat either.
+    stays_up "with QT_IM_MODULE=wayland" \
+        env WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_IM_MODULE=wayland "$program"
+    stays_up "on a handed-over socket" \
+        run_on_handed_socket "$XDG_RUNTIME_DIR/$socket" env QT_QPA_PLATFORM=wayland "$program"
     stop_weston
 fi
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The built program in a real X server: its window "Brevant" appears with the desktop's class,
-# takes typed values from the keyboard, calculates on Enter and keeps open, and ends with status 0
-# on Escape, in the C locale and in a comma-decimal one, whatever its command line says.
+# takes typed values from the keyboard, calculates on Enter, keeps what was typed, and ends with
+# status 0 on Escape, in the C locale and in a comma-decimal one, whatever its command line says.
 # Runs inside xvfb-run; reads results back through the clipboard.
 set -u
 program=$1
@@ -46,32 +46,50 @@ session() {  # locale, then the program's arguments
     start "$@" || return
     check "WM_CLASS" 'WM_CLASS(STRING) = "brevant", "brevant"' "$(xprop -id "$window" WM_CLASS)"
 
-    # Focus starts in Volts. Volts 12, Ohms in the resistor code, and Enter in Ohms calculates.
+    # Focus starts in Volts. Volts 12, Ohms in the resistor code, and Enter in Ohms calculates;
+    # what was typed stays as typed.
     xdotool type --delay 30 "12"
     key Tab Tab
     xdotool type --delay 30 "4k7"
     key Return
     kill -0 "$pid" 2>/dev/null || { fail "Enter closed the program ($locale)"; return; }
-    check "Ohms ($locale)" "4700.00000" "$(field_text)"
+    check "Ohms ($locale)" "4k7" "$(field_text)"
     key shift+Tab
-    check "Amps ($locale)" "0.00255" "$(field_text)"
+    check "Amps ($locale)" "2.55319 mA" "$(field_text)"
     key shift+Tab
-    check "Volts ($locale)" "12.00000" "$(field_text)"
+    check "Volts ($locale)" "12" "$(field_text)"
     key Tab Tab Tab
-    check "Watts ($locale)" "0.03064" "$(field_text)"
+    check "Watts ($locale)" "30.6383 mW" "$(field_text)"
 
-    # Calculate from the keyboard reads the five-decimal results back and keeps them.
-    key Tab space
+    # A new current decides with the voltage; the resistance follows, and a second Enter keeps
+    # every text.
+    key shift+Tab shift+Tab
+    xdotool type --delay 30 "10m"
+    key Return
+    key Tab
+    check "Ohms from Volts and Amps ($locale)" "1.2 kΩ" "$(field_text)"
+    key Tab
+    check "Watts from Volts and Amps ($locale)" "120 mW" "$(field_text)"
+    key Return
+    check "Watts again ($locale)" "120 mW" "$(field_text)"
+    key shift+Tab shift+Tab
+    check "Amps again ($locale)" "10m" "$(field_text)"
+
+    # A paste of a million characters into Volts keeps the edit's limit, and Calculate answers
+    # from it, capped, without writing over it.
     key shift+Tab
-    check "Watts again ($locale)" "0.03064" "$(field_text)"
-
-    # A paste of a million characters into Volts keeps the edit's limit, and Calculate answers.
-    key shift+Tab shift+Tab shift+Tab
     head -c 1000000 /dev/zero | tr '\0' '7' | xclip -selection clipboard -i
     key ctrl+a ctrl+v
     check "pasted length ($locale)" 32767 "$(field_text | wc -c)"
     key Return
-    check "Volts after the paste ($locale)" "2147483648.00000" "$(field_text)"
+    check "Volts after the paste ($locale)" 32767 "$(field_text | wc -c)"
+    key Tab Tab
+    check "Ohms after the paste ($locale)" "214.748 GΩ" "$(field_text)"
+
+    # Clear empties every field and puts the focus back in Volts.
+    key Tab Tab Tab space
+    xdotool type --delay 30 "−12"
+    check "Volts after Clear ($locale)" "−12" "$(field_text)"
 
     key Escape
     local status=0

@@ -84,6 +84,7 @@ void CDialog::EndDialog(int nResult) {
 void CDialog::SetDefID(UINT nID) {
     if (DialogWindow* window = DialogWindowOf(this)) {
         window->m_nDefID = nID;
+        window->UpdateDefaultButtonLook();
     }
 }
 

@@ -33,7 +33,8 @@ public:
     virtual BOOL OnInitDialog();
     void EndDialog(int nResult);
     // Makes Enter in any control but a push button press the button with this id, as a
-    // template's default push button does; the button keeps its look.
+    // template's default push button does. It is drawn as the default button while Enter would
+    // press it; a focused push button is pressed by Enter, and drawn so, instead.
     void SetDefID(UINT nID);
 
 protected:

@@ -6,12 +6,17 @@
 
 class CCmdTarget;
 using AFX_PMSG = void (CCmdTarget::*)();
+// A handler for a range of controls, told which one it was.
+using AFX_PMSGW = void (CCmdTarget::*)(UINT);
 
+// One of pfn and pfnRange is set; an entry with neither ends the table.
 struct AFX_MSGMAP_ENTRY {
     UINT nMessage;
     UINT nCode;
     UINT nID;
-    AFX_PMSG pfn;  // null ends the table
+    UINT nLastID;
+    AFX_PMSG pfn;
+    AFX_PMSGW pfnRange;
 };
 
 struct AFX_MSGMAP {
@@ -48,16 +53,32 @@ protected:                              \
         return &messageMap;                                                                 \
     }                                                                                       \
     const AFX_MSGMAP_ENTRY AfxMessageMapOf<theClass>::entries[] = {
-#define ON_BN_CLICKED(id, memberFxn) \
-    {WM_COMMAND, BN_CLICKED, static_cast<UINT>(id), static_cast<AFX_PMSG>(&ThisClass::memberFxn)},
+#define ON_CONTROL(wNotifyCode, id, memberFxn)                                         \
+    {WM_COMMAND,                                                                       \
+     wNotifyCode,                                                                      \
+     static_cast<UINT>(id),                                                            \
+     static_cast<UINT>(id),                                                            \
+     static_cast<AFX_PMSG>(static_cast<void (ThisClass::*)()>(&ThisClass::memberFxn)), \
+     nullptr},
+
+// One handler for the notification from every control with an id from id to idLast; it is given
+// the control's id.
+#define ON_CONTROL_RANGE(wNotifyCode, id, idLast, memberFxn) \
+    {WM_COMMAND,                                             \
+     wNotifyCode,                                            \
+     static_cast<UINT>(id),                                  \
+     static_cast<UINT>(idLast),                              \
+     nullptr,                                                \
+     static_cast<AFX_PMSGW>(static_cast<void (ThisClass::*)(UINT)>(&ThisClass::memberFxn))},
+
+#define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 
 // The edit's text has changed, typed or set by the program.
-#define ON_EN_CHANGE(id, memberFxn) \
-    {WM_COMMAND, EN_CHANGE, static_cast<UINT>(id), static_cast<AFX_PMSG>(&ThisClass::memberFxn)},
+#define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
 
-#define END_MESSAGE_MAP() \
-    { 0, 0, 0, nullptr }  \
-    }                     \
+#define END_MESSAGE_MAP()            \
+    { 0, 0, 0, 0, nullptr, nullptr } \
+    }                                \
     ;
 
 // Anything that receives commands. Dispatch looks in the object's own map first, then in each

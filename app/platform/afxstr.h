@@ -13,6 +13,7 @@ public:
     CString() = default;
     CString(LPCTSTR text) : m_str(text ? text : u"") {}
     CString(std::u16string text) : m_str(std::move(text)) {}
+    explicit CString(std::u16string_view text) : m_str(text) {}
 
     operator LPCTSTR() const { return m_str.c_str(); }
     // The whole text, embedded NULs included, for code that reads it as a view.

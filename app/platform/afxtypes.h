@@ -21,6 +21,8 @@ using HINSTANCE = HINSTANCE__*;
 
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT BN_CLICKED = 0;
+inline constexpr UINT EN_SETFOCUS = 0x0100;
+inline constexpr UINT EN_KILLFOCUS = 0x0200;
 inline constexpr UINT EN_CHANGE = 0x0300;
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;

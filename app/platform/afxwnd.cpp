@@ -4,11 +4,13 @@
 #include <algorithm>
 
 #include <QAbstractButton>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
+#include <QToolTip>
 
 #include "afxqt.h"
 
@@ -87,11 +89,31 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
 }
 
 void CWnd::SetToolTipText(LPCTSTR lpszText) {
-    if (QWidget* widget = WidgetOf(m_hWnd)) {
-        const QString text = ToQString(lpszText ? std::u16string_view(lpszText) : u"");
-        widget->setToolTip(text);
-        widget->setAccessibleDescription(text);
+    QWidget* widget = WidgetOf(m_hWnd);
+    if (widget == nullptr) {
+        return;
     }
+    const QString text = ToQString(lpszText ? std::u16string_view(lpszText) : u"");
+    // Screen readers are told of every new description; an unchanged one is no news.
+    if (widget->toolTip() == text && widget->accessibleDescription() == text) {
+        return;
+    }
+    // Qt shows a tooltip's text as it was when it appeared; a readout must not lag its field.
+    const bool showing =
+        QToolTip::isVisible() && widget->underMouse() && QToolTip::text() == widget->toolTip();
+    widget->setToolTip(text);
+    widget->setAccessibleDescription(text);
+    if (showing) {
+        QToolTip::showText(QCursor::pos(), text, widget);
+    }
+}
+
+CWnd* CWnd::SetFocus() {
+    QWidget* had = QApplication::focusWidget();
+    if (QWidget* widget = WidgetOf(m_hWnd)) {
+        widget->setFocus(Qt::OtherFocusReason);
+    }
+    return had ? PointerProperty<CWnd>(had, kAttachedWnd) : nullptr;
 }
 
 CWnd* CWnd::GetDesktopWindow() {

@@ -26,8 +26,10 @@ public:
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
     static CWnd* GetDesktopWindow();
     // Shows the text as the window's tooltip and gives it to screen readers as the window's
-    // description, read after its name and value.
+    // description, read after its name and value. A tooltip that is showing changes with it.
     void SetToolTipText(LPCTSTR lpszText);
+    // Gives the window the keyboard focus; returns the window that had it, or null.
+    CWnd* SetFocus();
 
 protected:
     // Called by UpdateData to bind controls to members and move data between them.
@@ -42,4 +44,11 @@ class CEdit : public CWnd {
 public:
     CEdit() = default;
     ~CEdit() override = default;
+};
+
+// Static text: a label, or a line the dialog writes to. Screen readers read its text as its name.
+class CStatic : public CWnd {
+public:
+    CStatic() = default;
+    ~CStatic() override = default;
 };

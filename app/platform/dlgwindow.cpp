@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -97,8 +98,8 @@ QLineEdit* CreateEdit(QWidget* parent, const DialogTemplateItem& item) {
     return edit;
 }
 
-// A push button is the default button only when its template says so; no button becomes default
-// just by taking the focus.
+// A push button starts as the default button when its template says so; from then on the look
+// follows the focus (see UpdateDefaultButtonLook).
 QPushButton* CreateButton(QWidget* parent, const DialogTemplateItem& item) {
     auto* button = new QPushButton(ToQString(item.text), parent);
     button->setAutoDefault(false);
@@ -202,9 +203,38 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& t, QWidget* par
         made.emplace_back(&item, control);
     }
     PairLabelsWithEdits(made);
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+}
+
+void DialogWindow::OnFocusChanged(QWidget* now) {
+    if (now == nullptr || now == m_focused || now->parentWidget() != this) {
+        return;
+    }
+    QWidget* old = std::exchange(m_focused, now);
+    UpdateDefaultButtonLook();
+    if (qobject_cast<QLineEdit*>(old) != nullptr && old->parentWidget() == this) {
+        m_owner.OnCmdMsg(static_cast<UINT>(old->property(kControlId).toInt()), EN_KILLFOCUS);
+    }
+    // The handler for the old control may have moved the focus again.
+    if (m_focused == now && qobject_cast<QLineEdit*>(now) != nullptr) {
+        m_owner.OnCmdMsg(static_cast<UINT>(now->property(kControlId).toInt()), EN_SETFOCUS);
+    }
+}
+
+void DialogWindow::UpdateDefaultButtonLook() {
+    auto* look = qobject_cast<QPushButton*>(focusWidget());
+    if (look == nullptr && m_nDefID != 0) {
+        look = qobject_cast<QPushButton*>(Control(static_cast<int>(m_nDefID)));
+    }
+    for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        button->setDefault(button == look);
+    }
 }
 
 DialogWindow::~DialogWindow() {
+    // Deleting the controls moves the focus; by then this is no dialog to tell.
+    disconnect(m_focusWatch);
     for (QWidget* widget : findChildren<QWidget*>()) {
         if (CWnd* wnd = PointerProperty<CWnd>(widget, kAttachedWnd)) {
             wnd->m_hWnd = nullptr;

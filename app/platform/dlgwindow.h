@@ -21,6 +21,9 @@ public:
 
     QWidget* FirstTabStop() const;
     QWidget* Control(int id) const;
+    // Draws as default the button that Enter would press with the focus where it is: the focused
+    // push button, or else the default one.
+    void UpdateDefaultButtonLook();
 
     // Set by EndDialog so that closing the window on the way out is not taken as a new request.
     bool m_ending = false;
@@ -39,7 +42,15 @@ protected:
     void reject() override;
 
 private:
+    // Called when the keyboard focus moves anywhere in the application: tells the dialog when one
+    // of its edits gains or loses it, as edits always have. The window's own activation moves no
+    // focus between controls and tells nothing.
+    void OnFocusChanged(QWidget* now);
+
     CDialog& m_owner;
+    // The control that had the focus last, kept while the window is inactive.
+    QWidget* m_focused = nullptr;
+    QMetaObject::Connection m_focusWatch;
 };
 
 // The window a dialog object is attached to, or null when it has none.

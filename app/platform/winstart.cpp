@@ -108,7 +108,7 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
 // is one, and a compositor need not have one (weston's headless backend has none): the first
 // focused field then crashes the program as it draws its cursor. A display without a seat has no
 // keyboard, so no input method is lost when the client-side compose input context, which needs
-// no seat, stands in. Displays with a seat, and any input method the user chose, are left alone.
+// no seat, stands in, whatever input method was asked for. Displays with a seat are left alone.
 bool WaylandDisplayHasNoSeat() {
     wl_display* display = wl_display_connect(nullptr);
     if (display == nullptr) {
@@ -131,16 +131,32 @@ bool WaylandDisplayHasNoSeat() {
     return answered && !seat;
 }
 
+// Input methods that reach a seat through Qt's Wayland text input: the one Qt picks when none is
+// named, and the one named for it.
+bool UsesWaylandTextInput(const QByteArray& module) {
+    return module.isEmpty() || module == "wayland";
+}
+
 void GuardAgainstASeatlessWaylandDisplay() {
-    // A socket handed over by the compositor can be connected to only once, and that is Qt's.
-    if (IsSetAndNotEmpty("QT_IM_MODULE") || qEnvironmentVariableIsSet("WAYLAND_SOCKET")) {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool handedOver = qEnvironmentVariableIsSet("WAYLAND_SOCKET");
+    const bool mayUseWayland = platform.isEmpty()
+                                   ? handedOver || IsSetAndNotEmpty("WAYLAND_DISPLAY") ||
+                                         qgetenv("XDG_SESSION_TYPE") == "wayland"
+                                   : platform.contains("wayland");
+    if (!mayUseWayland) {
         return;
     }
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const bool mayUseWayland = platform.isEmpty() ? IsSetAndNotEmpty("WAYLAND_DISPLAY") ||
-                                                        qgetenv("XDG_SESSION_TYPE") == "wayland"
-                                                  : platform.contains("wayland");
-    if (mayUseWayland && WaylandDisplayHasNoSeat()) {
+    // A connection handed over by the compositor can be made only once, and that is Qt's: nothing
+    // can look through it for a seat first. Where the input method would need one, the compose
+    // context stands in, since a crash is worse than a missing input method.
+    if (handedOver) {
+        if (UsesWaylandTextInput(qgetenv("QT_IM_MODULE"))) {
+            qputenv("QT_IM_MODULE", "compose");
+        }
+        return;
+    }
+    if (WaylandDisplayHasNoSeat()) {
         qputenv("QT_IM_MODULE", "compose");
     }
 }

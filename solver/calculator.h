@@ -1,0 +1,123 @@
+// The calculator behind the dialog's four fields, with no window-system types: whose each text
+// is, what it reads as, which pair of typed values decides a Calculate, the results written
+// back, each field's readout and the status line. The dialog only moves texts between this
+// model and its controls.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "quantity_text.h"
+
+// The fields from top to bottom, as the dialog lays them out.
+enum class Field { kVolts, kAmps, kOhms, kWatts };
+inline constexpr std::size_t kFieldCount = 4;
+
+inline constexpr std::array<Field, kFieldCount> kFields = {Field::kVolts, Field::kAmps,
+                                                           Field::kOhms, Field::kWatts};
+
+struct FieldInfo {
+    std::u16string_view label;  // as the status line names the field
+    std::u16string_view unit;   // as values of the field are written
+};
+
+inline constexpr std::array<FieldInfo, kFieldCount> kFieldInfo = {{
+    {u"Volts", kUnitVolts},
+    {u"Amps", kUnitAmps},
+    {u"Ohms", kUnitOhms},
+    {u"Watts", kUnitWatts},
+}};
+
+inline const FieldInfo& InfoOf(Field field) {
+    return kFieldInfo[static_cast<std::size_t>(field)];
+}
+
+// Two fields whose values decide the other two, in the order the solver's rules take them.
+struct FieldPair {
+    Field first;
+    Field second;
+};
+
+inline constexpr std::array<FieldPair, 6> kRulePairs = {{
+    {Field::kVolts, Field::kOhms},
+    {Field::kVolts, Field::kAmps},
+    {Field::kVolts, Field::kWatts},
+    {Field::kOhms, Field::kAmps},
+    {Field::kAmps, Field::kWatts},
+    {Field::kOhms, Field::kWatts},
+}};
+
+// Per field, in the order of kFields.
+using FieldFlags = std::array<bool, kFieldCount>;
+
+// The pair that decides a Calculate, as an index into kRulePairs: among the pairs whose two
+// fields are typed and known, the one with the most fields changed since the last Calculate,
+// and among equals the first in rule order. So the value just typed wins over older ones, and a
+// first Calculate, where every typed value is new, keeps the rules' own order. None when no two
+// typed values are known.
+std::optional<std::size_t> ChooseDecidingPair(const FieldFlags& known, const FieldFlags& changed);
+
+// The text shown at start and after Clear.
+inline constexpr std::u16string_view kStartStatus =
+    u"Type two values, such as 12, 1.5 V, 220mA or 4k7.";
+
+class Calculator {
+public:
+    Calculator();
+
+    // Called when the user changed a field's text: typed, pasted, or set by assistive software.
+    void Edit(Field field, std::u16string_view text);
+    // Called when a field takes the keyboard focus.
+    void Focus(Field field);
+    // Called when a field loses the keyboard focus.
+    void Leave(Field field);
+    // Solves from the deciding pair and writes the other two fields; with fewer than two known
+    // typed values it writes nothing and says what is missing.
+    void Calculate();
+    // Empties every field and forgets whose each was.
+    void Clear();
+
+    std::u16string_view Text(Field field) const;
+    // The exact value the field stands for, for people: what its text reads as, or the solved
+    // value a result was rounded from; "unknown" when there is none.
+    std::u16string_view Readout(Field field) const;
+    const std::u16string& Status() const { return m_status; }
+    // Whether the field holds a result of the last Calculate rather than the user's text.
+    bool IsResult(Field field) const;
+
+private:
+    // A result or readout as the model writes it, held in place.
+    struct ShortText {
+        std::array<char16_t, kWrittenRoom + 8> chars;  // read only up to length
+        std::size_t length = 0;
+        std::u16string_view View() const { return {chars.data(), length}; }
+    };
+
+    struct FieldState {
+        std::u16string typed;  // the user's text, when the field is the user's
+        ShortText written;     // the result, when it is one
+        bool users = false;    // typed since the last Clear, and not written over since
+        bool changed = false;  // typed since the last Calculate
+        QuantityReading reading{0.0f, ReadingKind::kEmpty, 0};
+        float solved = 0.0f;  // the value a result was written from
+        // Made when first asked for, so that a press costs one readout a field.
+        mutable ShortText readout;
+        mutable bool readoutMade = false;
+    };
+
+    FieldState& StateOf(Field field) { return m_fields[static_cast<std::size_t>(field)]; }
+    const FieldState& StateOf(Field field) const {
+        return m_fields[static_cast<std::size_t>(field)];
+    }
+    float ValueOf(const FieldState& state) const;
+    // "Label: " and what the field stands for.
+    std::u16string FieldStatus(Field field) const;
+    std::u16string NotSolvedStatus() const;
+
+    std::array<FieldState, kFieldCount> m_fields;
+    std::optional<Field> m_focus;
+    std::u16string m_status;
+};

@@ -1,0 +1,395 @@
+// The calculator model: whose each field's text is, which typed pair decides, what is written
+// back, the readouts and the status line, as a user meets them through the dialog.
+#include "solver/calculator.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <locale>
+#include <random>
+#include <string>
+
+namespace {
+
+std::string Narrow(std::u16string_view text) {
+    std::string out;
+    for (char16_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\u" + std::to_string(static_cast<unsigned>(c));
+        }
+    }
+    return out;
+}
+
+struct Shown {
+    std::u16string volts, amps, ohms, watts;
+    bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& s, std::ostream* os) {
+    *os << "{" << Narrow(s.volts) << " | " << Narrow(s.amps) << " | " << Narrow(s.ohms) << " | "
+        << Narrow(s.watts) << "}";
+}
+
+Shown Texts(const Calculator& c) {
+    return {std::u16string(c.Text(Field::kVolts)), std::u16string(c.Text(Field::kAmps)),
+            std::u16string(c.Text(Field::kOhms)), std::u16string(c.Text(Field::kWatts))};
+}
+
+Shown Readouts(const Calculator& c) {
+    return {std::u16string(c.Readout(Field::kVolts)), std::u16string(c.Readout(Field::kAmps)),
+            std::u16string(c.Readout(Field::kOhms)), std::u16string(c.Readout(Field::kWatts))};
+}
+
+// Types into a field as the user would: the field has the focus while its text changes.
+void Type(Calculator& c, Field field, std::u16string_view text) {
+    c.Focus(field);
+    c.Edit(field, text);
+    c.Leave(field);
+}
+
+TEST(ChooseDecidingPair, TakesTheMostChangedPairAndThenTheRulesOrder) {
+    constexpr bool o = false;
+    constexpr bool x = true;
+    struct Case {
+        FieldFlags known;  // volts, amps, ohms, watts
+        FieldFlags changed;
+        std::optional<std::size_t> pair;
+    };
+    const Case cases[] = {
+        // A first Calculate: every typed field is new, so the rules' order decides.
+        {{x, x, x, x}, {x, x, x, x}, 0},  // volts and ohms
+        {{x, x, o, x}, {x, x, o, x}, 1},  // volts and amps
+        {{x, o, o, x}, {x, o, o, x}, 2},  // volts and watts
+        {{o, x, x, x}, {o, x, x, x}, 3},  // ohms and amps
+        {{o, x, o, x}, {o, x, o, x}, 4},  // amps and watts
+        {{o, o, x, x}, {o, o, x, x}, 5},  // ohms and watts
+        // The value just typed joins the pair; between two such pairs, the rules' order.
+        {{x, x, x, o}, {o, x, o, o}, 1},
+        {{o, x, x, x}, {o, o, o, x}, 4},
+        {{x, o, x, x}, {o, o, o, x}, 2},
+        // Two new values outweigh one, even against the rules' order.
+        {{x, x, x, x}, {o, x, o, x}, 4},
+        // Nothing new: the first known pair, as before.
+        {{x, x, x, o}, {o, o, o, o}, 0},
+        // A changed value that is not known takes no part.
+        {{x, o, x, o}, {o, x, o, o}, 0},
+        // Fewer than two known values.
+        {{o, o, o, o}, {x, x, x, x}, std::nullopt},
+        {{o, x, o, o}, {o, x, o, o}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChooseDecidingPair(c.known, c.changed), c.pair)
+            << testing::PrintToString(c.known) << " " << testing::PrintToString(c.changed);
+    }
+}
+
+// Each row follows the one before, as a user goes through them.
+TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
+    Calculator c;
+    EXPECT_EQ(c.Status(), kStartStatus);
+
+    Type(c, Field::kVolts, u"12");
+    Type(c, Field::kOhms, u"4k7");
+    c.Calculate();
+    EXPECT_EQ(Texts(c), (Shown{u"12", u"2.55319 mA", u"4k7", u"30.6383 mW"}));
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Ohms.");
+    EXPECT_TRUE(c.IsResult(Field::kAmps) && c.IsResult(Field::kWatts));
+    EXPECT_FALSE(c.IsResult(Field::kVolts) || c.IsResult(Field::kOhms));
+
+    // What-if: a new current decides with the voltage, and the resistance follows.
+    Type(c, Field::kAmps, u"10m");
+    c.Calculate();
+    EXPECT_EQ(Texts(c), (Shown{u"12", u"10m", u"1.2 k\u03a9", u"120 mW"}));
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Amps. Replaced your Ohms 4k7.");
+    c.Calculate();
+    EXPECT_EQ(Texts(c), (Shown{u"12", u"10m", u"1.2 k\u03a9", u"120 mW"}));
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Amps.");
+
+    // Three typed values: the rules' first pair decides and the third is replaced.
+    c.Clear();
+    Type(c, Field::kWatts, u"100");
+    Type(c, Field::kVolts, u"12");
+    Type(c, Field::kOhms, u"4");
+    c.Calculate();
+    EXPECT_EQ(Texts(c), (Shown{u"12", u"3 A", u"4", u"36 W"}));
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Ohms. Replaced your Watts 100.");
+
+    // Small values survive a second press: results are not read back in.
+    for (const auto& [typed, shown] : {
+             std::pair{std::array{u"", u"12.3m", u"1m"},
+                       Shown{u"12.3 \u00b5V", u"12.3m", u"1m", u"151.29 nW"}},
+             std::pair{std::array{u"5k", u"100n", u""},
+                       Shown{u"5k", u"100n", u"50 G\u03a9", u"500 \u00b5W"}},
+         }) {
+        c.Clear();
+        if (*typed[0])
+            Type(c, Field::kVolts, typed[0]);
+        Type(c, Field::kAmps, typed[1]);
+        if (*typed[2])
+            Type(c, Field::kOhms, typed[2]);
+        c.Calculate();
+        EXPECT_EQ(Texts(c), shown);
+        c.Calculate();
+        EXPECT_EQ(Texts(c), shown);
+    }
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Amps.");
+
+    // Fewer than two known values: nothing is written, and the status says why.
+    c.Clear();
+    Type(c, Field::kVolts, u"\u221212");
+    Type(c, Field::kOhms, u"4k7");
+    c.Calculate();
+    EXPECT_EQ(Texts(c), (Shown{u"\u221212", u"", u"4k7", u""}));
+    EXPECT_EQ(c.Status(), u"Two known values needed: only Ohms is known. Volts has no number.");
+
+    // A field the user emptied is filled in without a word.
+    c.Clear();
+    Type(c, Field::kVolts, u"12");
+    Type(c, Field::kOhms, u"4");
+    Type(c, Field::kWatts, u"100");
+    Type(c, Field::kWatts, u" ");
+    c.Calculate();
+    EXPECT_EQ(Texts(c), (Shown{u"12", u"3 A", u"4", u"36 W"}));
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Ohms.");
+
+    c.Clear();
+    EXPECT_EQ(Texts(c), Shown{});
+    EXPECT_EQ(Readouts(c), (Shown{u"unknown", u"unknown", u"unknown", u"unknown"}));
+    EXPECT_EQ(c.Status(), kStartStatus);
+}
+
+// Typing into each field updates that field's own readout, in its own unit, and no other.
+TEST(Calculator, TypingShowsTheReadingInThatFieldsReadoutAndStatus) {
+    struct Case {
+        Field field;
+        const char16_t* typed;
+        const char16_t* readout;
+        const char16_t* status;
+    };
+    const Case cases[] = {
+        {Field::kVolts, u"1.5 V", u"1.5 V", u"Volts: 1.5 V"},
+        {Field::kAmps, u"220mA", u"220 mA", u"Amps: 220 mA"},
+        {Field::kOhms, u"4k7", u"4.7 k\u03a9", u"Ohms: 4.7 k\u03a9"},
+        {Field::kWatts, u"0.25", u"250 mW", u"Watts: 250 mW"},
+    };
+    for (const Case& k : cases) {
+        Calculator c;
+        c.Focus(k.field);
+        c.Edit(k.field, k.typed);
+        for (Field f : kFields) {
+            EXPECT_EQ(c.Readout(f), f == k.field ? k.readout : u"unknown") << Narrow(k.typed);
+        }
+        EXPECT_EQ(c.Status(), k.status);
+    }
+}
+
+// What the status line says of a field's text while the field has the focus.
+TEST(Calculator, StatusTellsHowAFieldWasRead) {
+    struct Case {
+        Field field;
+        const char16_t* typed;
+        const char16_t* status;
+    };
+    const Case cases[] = {
+        // The field's own unit is no news; anything else that was left is named.
+        {Field::kVolts, u"12 V", u"Volts: 12 V"},
+        {Field::kVolts, u"230 volts", u"Volts: 230 V"},
+        {Field::kAmps, u"12 V", u"Amps: 12 A, ignoring \"V\""},
+        {Field::kAmps, u"100 microamps", u"Amps: 100 \u00b5A"},
+        {Field::kOhms, u"4.7 k\u2126", u"Ohms: 4.7 k\u03a9"},
+        {Field::kOhms, u"10 kOhms ", u"Ohms: 10 k\u03a9"},
+        {Field::kWatts, u"5 Watts", u"Watts: 5 W"},
+        {Field::kVolts, u"5-2", u"Volts: 5 V, ignoring \"-2\""},
+        {Field::kVolts, u"2 kilograms", u"Volts: 2 kV, ignoring \"grams\""},
+        {Field::kVolts, u"1 and a very long tail of words",
+         u"Volts: 1 V, ignoring \"and a very long \u2026\""},
+        {Field::kVolts, u"1 x\ny", u"Volts: 1 V, ignoring \"x\ufffdy\""},
+        // Why a value does not count.
+        {Field::kVolts, u"   ", u"Volts: empty"},
+        {Field::kVolts, u"abc", u"Volts: no number"},
+        {Field::kAmps, u"-3", u"Amps: only values above zero count"},
+        {Field::kAmps, u"0", u"Amps: only values above zero count"},
+        {Field::kOhms, u"1p", u"Ohms: below 1 n\u03a9, read as 0"},
+        {Field::kWatts, u"5G", u"Watts: above the limit, read as 2.1474836 GW"},
+    };
+    for (const Case& k : cases) {
+        Calculator c;
+        c.Focus(k.field);
+        c.Edit(k.field, k.typed);
+        EXPECT_EQ(c.Status(), k.status) << Narrow(k.typed);
+    }
+}
+
+TEST(Calculator, StatusFollowsTheFocusNotChangesMadeElsewhere) {
+    Calculator c;
+    // A change made while the field has no focus (by assistive software, say) leaves the status.
+    c.Edit(Field::kVolts, u"12");
+    EXPECT_EQ(c.Status(), kStartStatus);
+    // Taking the focus shows what a non-empty field holds; an empty one leaves the status alone.
+    c.Focus(Field::kVolts);
+    EXPECT_EQ(c.Status(), u"Volts: 12 V");
+    c.Leave(Field::kVolts);
+    c.Focus(Field::kOhms);
+    EXPECT_EQ(c.Status(), u"Volts: 12 V");
+    c.Edit(Field::kOhms, u"3");
+    c.Leave(Field::kOhms);
+    c.Calculate();
+    // A result shows the exact value it was rounded from.
+    c.Focus(Field::kAmps);
+    EXPECT_EQ(c.Status(), u"Amps: 4 A");
+    c.Leave(Field::kAmps);
+    c.Focus(Field::kWatts);
+    EXPECT_EQ(c.Status(), u"Watts: 48 W");
+}
+
+TEST(Calculator, SaysWhatIsMissingWhenNothingCanBeSolved) {
+    struct Case {
+        std::array<const char16_t*, 4> typed;  // volts, amps, ohms, watts; null: not typed
+        const char16_t* status;
+    };
+    const Case cases[] = {
+        {{nullptr, nullptr, nullptr, nullptr}, u"Two known values needed: none is known yet."},
+        {{u"12", nullptr, nullptr, nullptr}, u"Two known values needed: only Volts is known."},
+        {{u"", u"abc", u"-4", u"1f"},
+         u"Two known values needed: none is known yet. Amps has no number. Ohms: only values "
+         u"above zero count. Watts: below 1 nW, read as 0."},
+    };
+    for (const Case& k : cases) {
+        Calculator c;
+        for (std::size_t i = 0; i < kFieldCount; ++i) {
+            if (k.typed[i] != nullptr) {
+                c.Edit(kFields[i], k.typed[i]);
+            }
+        }
+        const Shown before = Texts(c);
+        c.Calculate();
+        EXPECT_EQ(Texts(c), before);
+        EXPECT_EQ(c.Status(), k.status);
+    }
+}
+
+// Everyday values for each of the six pairs, with their exact texts and readouts: a change to
+// the order of the arithmetic, or to which values the solver sees, shows here.
+TEST(Calculator, SolvesEachPairToExactTextsAndReadouts) {
+    struct Case {
+        Shown typed;  // empty: not typed
+        Shown texts;
+        Shown readouts;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{u"12", u"", u"4k7", u""}, {u"12", u"2.55319 mA", u"4k7", u"30.6383 mW"},
+         {u"12 V", u"2.5531915 mA", u"4.7 k\u03a9", u"30.638298 mW"}},
+        {{u"230", u"10", u"", u""}, {u"230", u"10", u"23 \u03a9", u"2.3 kW"},
+         {u"230 V", u"10 A", u"23 \u03a9", u"2.3 kW"}},
+        {{u"220", u"", u"", u"0.5"}, {u"220", u"2.27273 mA", u"96.8 k\u03a9", u"0.5"},
+         {u"220 V", u"2.2727272 mA", u"96.8 k\u03a9", u"500 mW"}},
+        {{u"", u"20m", u"330", u""}, {u"6.6 V", u"20m", u"330", u"132 mW"},
+         {u"6.6 V", u"20 mA", u"330 \u03a9", u"132 mW"}},
+        {{u"", u"20 mA", u"", u"240m"}, {u"12 V", u"20 mA", u"600 \u03a9", u"240m"},
+         {u"12 V", u"20 mA", u"600 \u03a9", u"240 mW"}},
+        // "1/4" reads as 1: the status line would have said so while it was typed.
+        {{u"", u"", u"1k", u"1/4"}, {u"31.6228 V", u"31.6228 mA", u"1k", u"1/4"},
+         {u"31.622778 V", u"31.62278 mA", u"1 k\u03a9", u"1 W"}},
+        {{u"", u"", u"1k", u"0.25"}, {u"15.8114 V", u"15.8114 mA", u"1k", u"0.25"},
+         {u"15.811389 V", u"15.81139 mA", u"1 k\u03a9", u"250 mW"}},
+        {{u"1", u"", u"3", u""}, {u"1", u"333.333 mA", u"3", u"333.333 mW"},
+         {u"1 V", u"333.33334 mA", u"3 \u03a9", u"333.33337 mW"}},
+    };
+    // clang-format on
+    for (const Case& k : cases) {
+        Calculator c;
+        const std::array<const std::u16string*, 4> typed = {&k.typed.volts, &k.typed.amps,
+                                                            &k.typed.ohms, &k.typed.watts};
+        for (std::size_t i = 0; i < kFieldCount; ++i) {
+            if (!typed[i]->empty()) {
+                Type(c, kFields[i], *typed[i]);
+            }
+        }
+        c.Calculate();
+        EXPECT_EQ(Texts(c), k.texts);
+        EXPECT_EQ(Readouts(c), k.readouts);
+    }
+}
+
+// Texts that exercise the reader: random UTF-16 code units of every kind, lone surrogates among
+// them, mixed with fragments that look like numbers, at lengths up to tens of thousands.
+std::u16string RandomFieldText(std::mt19937& rng) {
+    static const std::u16string kFragments[] = {
+        u"0",      u"1",           u"9",   u"12",   u".",      u"e",          u"E",
+        u"-",      u"+",           u" ",   u"\t",   u"e-",     u"2147483647", u"99999999999",
+        u"1e-9",   u"0.000000001", u"e38", u"e-45", u"\xd800", u"\xdfff",     u"\u00a0",
+        u"\uff11", u"\0",          u"V",   u"inf",  u"nan",    u"k",          u"4k7",
+        u"m",      u"\u00b5",      u"R",   u"meg",  u"f",      u"P",          u"\u03a9"};
+    std::uniform_int_distribution<int> pick(0, 2);
+    std::uniform_int_distribution<std::size_t> fragment(0, std::size(kFragments) - 1);
+    std::uniform_int_distribution<unsigned> unit(0, 0xFFFF);
+    const std::size_t length = std::uniform_int_distribution<int>(0, 7)(rng) == 0
+                                   ? std::uniform_int_distribution<std::size_t>(0, 40000)(rng)
+                                   : std::uniform_int_distribution<std::size_t>(0, 24)(rng);
+    std::u16string text;
+    while (text.size() < length) {
+        if (pick(rng) == 0) {
+            text += static_cast<char16_t>(unit(rng));
+        } else {
+            text += kFragments[fragment(rng)];
+        }
+    }
+    return text;
+}
+
+// Whatever is typed, a Calculate either writes two results that are plain numbers with a unit
+// or writes nothing, and a second Calculate changes nothing at all.
+TEST(Calculator, EveryTextGivesResultsThatNeverDrift) {
+    std::mt19937 rng(8675309);
+    for (int i = 0; i < 3000; ++i) {
+        Calculator c;
+        for (Field f : kFields) {
+            if (rng() % 4 != 0) {
+                c.Edit(f, RandomFieldText(rng));
+            }
+        }
+        c.Calculate();
+        const Shown first = Texts(c);
+        const std::u16string status = c.Status();
+        int results = 0;
+        for (Field f : kFields) {
+            if (c.IsResult(f)) {
+                ++results;
+                const std::u16string_view text = c.Text(f);
+                ASSERT_TRUE(text[0] >= u'1' && text[0] <= u'9') << Narrow(text);
+                ASSERT_EQ(text.substr(text.size() - InfoOf(f).unit.size()), InfoOf(f).unit);
+            }
+        }
+        ASSERT_TRUE(results == 0 || results == 2);
+        ASSERT_EQ(results == 2, status.starts_with(u"Solved from ")) << Narrow(status);
+        c.Calculate();
+        ASSERT_EQ(Texts(c), first);
+    }
+}
+
+// Qt sets the user's locale at start-up; in German the decimal separator is a comma. Neither the
+// reading nor the writing may follow it.
+TEST(Calculator, IgnoresACommaDecimalLocale) {
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "the de_DE.UTF-8 locale must be generated (the test set-up does so)";
+    std::locale::global(std::locale("de_DE.UTF-8"));
+    Calculator c;
+    c.Edit(Field::kVolts, u"12.5");
+    c.Edit(Field::kOhms, u"2.5");
+    c.Calculate();
+    const Shown got = Texts(c);
+    const Shown readouts = Readouts(c);
+    std::locale::global(std::locale::classic());
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(got, (Shown{u"12.5", u"5 A", u"2.5", u"62.5 W"}));
+    EXPECT_EQ(readouts, (Shown{u"12.5 V", u"5 A", u"2.5 \u03a9", u"62.5 W"}));
+}
+
+}  // namespace
