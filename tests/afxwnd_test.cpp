@@ -1,4 +1,4 @@
-// The window core: icons in both sizes and centring over the desktop.
+// The window core: icons in both sizes, centring over the desktop, tooltips, edit texts.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include "modal_run.h"
 #include "platform_fixture.h"
@@ -61,6 +62,24 @@ TEST(Window, ToolTipTextIsAlsoTheDescriptionScreenReadersRead) {
     });
     // Once the window is gone there is nothing to set.
     dialog.m_edit.SetToolTipText(u"after");
+}
+
+// A readout that is showing changes with its field's text, as the user types under it.
+TEST(Window, AShowingToolTipFollowsItsText) {
+    CDerivedTestDlg dialog;
+    RunModal(dialog, [&dialog](QDialog* window) {
+        auto* edit = ControlById<QLineEdit>(window, IDC_TEST_EDIT);
+        dialog.m_edit.SetToolTipText(u"12 V");
+        QTest::mouseMove(edit);
+        ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->underMouse(); }));
+        QToolTip::showText(edit->mapToGlobal(QPoint(2, 2)), edit->toolTip(), edit);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+        dialog.m_edit.SetToolTipText(u"120 V");
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), "120 V");
+        QToolTip::hideText();
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
 }
 
 // Text set into an edit shows from its start, however long: a number must not read as its tail.
