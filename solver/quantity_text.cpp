@@ -64,6 +64,36 @@ DigitRun ReadDigits(std::u16string_view text, std::size_t& pos, Significand& sig
     return run;
 }
 
+// The point, or the comma that most of the world writes in its place.
+bool IsDecimalMark(char16_t c) {
+    return c == u'.' || c == u',';
+}
+
+// What may stand between groups of three digits: the space, and the no-break and thin spaces of
+// typeset numbers ("10 000", "4 700").
+bool IsGroupSeparator(char16_t c) {
+    return c == u' ' || c == u'\u00a0' || c == u'\u2009' || c == u'\u202f';
+}
+
+// Reads the whole-number part: a run of digits, and when it is a first group of one to three
+// digits, each following separator and group of exactly three digits that no digit follows.
+// "12 345" is one number; "1 23", "1 2345" and "1234 567" end before their separator.
+DigitRun ReadWholeDigits(std::u16string_view text, std::size_t& pos, Significand& sig) {
+    DigitRun whole = ReadDigits(text, pos, sig);
+    if (whole.length == 0 || whole.length > 3) {
+        return whole;
+    }
+    while (pos + 3 < text.size() && IsGroupSeparator(text[pos]) && IsDigit(text[pos + 1]) &&
+           IsDigit(text[pos + 2]) && IsDigit(text[pos + 3]) &&
+           (pos + 4 == text.size() || !IsDigit(text[pos + 4]))) {
+        ++pos;
+        const DigitRun group = ReadDigits(text, pos, sig);
+        whole.length += group.length;
+        whole.leadingZeros += group.leadingZeros;
+    }
+    return whole;
+}
+
 std::int64_t Saturate(std::int64_t value) {
     if (value > kExponentCap) {
         return kExponentCap;
@@ -177,9 +207,10 @@ bool HasWordAt(std::u16string_view text, std::size_t pos, std::u16string_view wo
     return true;
 }
 
-// A prefix symbol counts only where it can only be a prefix: at the end, before a unit letter
-// of this calculator, or before anything that is not a word going on. So "5 kg" and "5 km" stay
-// 5, where "5 kV", "5 kΩ" and "5 kohm" are 5000.
+// A prefix symbol counts only where it can only be a prefix: at the end, before anything that is
+// not a letter, before a unit letter of this calculator that ends its word, or before a unit
+// word. So "5 kg", "5 km", "230 mains" and "3 max" stay as they are, where "5 kV", "5 ma",
+// "5 kΩ", "5 kohm" and "10 mvolts" are scaled.
 bool EndsPrefixSymbol(std::u16string_view text, std::size_t next) {
     if (next >= text.size() || !IsAsciiLetter(text[next])) {
         return true;
@@ -191,10 +222,20 @@ bool EndsPrefixSymbol(std::u16string_view text, std::size_t next) {
         case u'a':
         case u'W':
         case u'w':
-            return true;
+            if (next + 1 >= text.size() || !IsAsciiLetter(text[next + 1])) {
+                return true;
+            }
+            break;
         default:
-            return HasWordAt(text, next, u"ohm");
+            break;
     }
+    static constexpr std::u16string_view kUnitWords[] = {u"ohm", u"volt", u"amp", u"watt"};
+    for (std::u16string_view word : kUnitWords) {
+        if (HasWordAt(text, next, word)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Whether an exponent starts at pos: "e" or "E", an optional sign, and a digit.
@@ -324,14 +365,14 @@ QuantityReading ReadQuantity(std::u16string_view text) {
     }
 
     Significand sig;
-    const DigitRun whole = ReadDigits(text, pos, sig);
+    const DigitRun whole = ReadWholeDigits(text, pos, sig);
     DigitRun fraction;
     std::int64_t scale = 0;
     // The resistor code, "4k7": a letter in place of the point with digits straight after it, and
     // straight after the whole digits too, but for R, the bare point ("R47"). It takes no point,
     // exponent or prefix of its own, and ends with its digits.
     bool coded = false;
-    if (pos + 1 < text.size() && text[pos] != u'.' && IsDigit(text[pos + 1]) &&
+    if (pos + 1 < text.size() && !IsDecimalMark(text[pos]) && IsDigit(text[pos + 1]) &&
         (whole.length > 0 || IsBareCodePoint(text[pos]))) {
         if (const std::optional<int> letter = CodeLetterScale(text[pos])) {
             ++pos;
@@ -340,7 +381,7 @@ QuantityReading ReadQuantity(std::u16string_view text) {
             coded = true;
         }
     }
-    if (!coded && pos < text.size() && text[pos] == u'.') {
+    if (!coded && pos < text.size() && IsDecimalMark(text[pos])) {
         ++pos;
         fraction = ReadDigits(text, pos, sig);
     }

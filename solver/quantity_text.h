@@ -29,9 +29,10 @@ struct QuantityReading {
 };
 
 // Reads the leading decimal number of a field the way an electronics person writes it: blanks, a
-// sign, digits with an optional fraction and exponent, then an optional SI prefix ("4.7k",
-// "220 mA", "2 megohm"); or the resistor code, a prefix letter or R in place of the point
-// ("4k7", "R47"). Anything after that is ignored. Text without a number, and magnitudes below
+// sign, digits in groups of three or not ("10 000"), an optional fraction after a point or a
+// comma ("1.5", "1,5") and exponent, then an optional SI prefix ("4.7k", "220 mA", "2 megohm");
+// or the resistor code, a prefix letter or R in place of the point ("4k7", "R47"). Anything
+// after that is ignored. Text without a number, and magnitudes below
 // 1e-9, read as +0 (unknown); magnitudes above 2147483647 read as 2147483647. The exact decimal
 // times its prefix is rounded once to the nearest float, ties to even, however many digits it
 // has. Takes time linear in the text's length, and does not depend on the process locale.

@@ -186,9 +186,15 @@ TEST(Calculator, KeepsWhatYouTypeAndSaysWhatItDid) {
 
         Press(window, IDC_CLEAR);
         EXPECT_EQ(Status(window), "Type two values, such as 12, 1.5 V, 220mA or 4k7.");
+        // The decimal comma reads as the point, and what was read shows before Calculate.
         Keys(window, "1,5");
         EXPECT_EQ(Shown(window), (Row{"1,5", "", "", ""}));
-        EXPECT_EQ(Status(window), "Volts: 1 V, ignoring \",5\"");
+        EXPECT_EQ(Status(window), "Volts: 1.5 V");
+        Keys(window, "00");
+        EXPECT_EQ(Status(window), "Volts: 1.5 V");
+        Key(window, Qt::Key_A, Qt::ControlModifier);
+        Keys(window, "10 000 V");
+        EXPECT_EQ(Status(window), "Volts: 10 kV");
         QTest::keyClick(window, Qt::Key_Escape);
     });
 }

@@ -2,7 +2,9 @@
 // texts at each U+FFFF, typed into the fields and calculated. A Calculate writes two results or
 // none; every result is a number with its field's unit; every readout of a value a field can
 // hold reads back as that very value; an unknown value reads "unknown"; and a second Calculate
-// changes nothing.
+// changes nothing. A text with one point reads as the same text with a comma in its place, and
+// every text reads in time linear in its length: some inputs are also read repeated to a length
+// where a reader that went back over its text would run into the fuzzer's time-out.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +20,37 @@ void Check(bool holds) {
     if (!holds) {
         std::abort();
     }
+}
+
+// A text with one decimal point and no comma reads alike with a comma in the point's place.
+void CheckCommaReadsAsPoint(const std::u16string& text) {
+    const std::size_t point = text.find(u'.');
+    if (point == std::u16string::npos || text.find(u'.', point + 1) != std::u16string::npos ||
+        text.find(u',') != std::u16string::npos) {
+        return;
+    }
+    std::u16string comma = text;
+    comma[point] = u',';
+    const QuantityReading a = ReadQuantity(text);
+    const QuantityReading b = ReadQuantity(comma);
+    Check(std::memcmp(&a.value, &b.value, sizeof a.value) == 0 && a.kind == b.kind &&
+          a.end == b.end);
+}
+
+// Linear: about a millisecond for a million code units. Anything that goes back over the text
+// for each group, digit or word takes minutes there instead.
+void ReadRepeated(const std::u16string& text) {
+    constexpr std::size_t kLength = std::size_t{1} << 20;
+    if (text.empty()) {
+        return;
+    }
+    std::u16string repeated;
+    repeated.reserve(kLength + text.size());
+    while (repeated.size() < kLength) {
+        repeated += text;
+    }
+    const float value = ParseQuantity(repeated);
+    Check(value >= -kLargestQuantity && value <= kLargestQuantity);
 }
 
 }  // namespace
@@ -36,6 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             typed[field] = true;
         }
     }
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        CheckCommaReadsAsPoint(texts[i]);
+    }
+    // One input in 64, so that the fuzzer keeps its pace.
+    if ((size * 2654435761u) % 64 == 0) {
+        ReadRepeated(texts[0]);
+    }
+
     Calculator c;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         if (typed[i]) {

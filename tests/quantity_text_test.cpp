@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{u"1e", 1.0f}, ParseCase{u"1e+", 1.0f}, ParseCase{u"1e-x", 1.0f},
         ParseCase{u"0.0012e3", 1.2f}, ParseCase{u"00012.50e-1", 1.25f},
         // Whatever follows the number is ignored.
-        ParseCase{u"12V", 12.0f}, ParseCase{u"4 ohm", 4.0f}, ParseCase{u"1,5", 1.0f},
-        ParseCase{u"0x10", 0.0f}, ParseCase{u"2.5.6", 2.5f},
+        ParseCase{u"12V", 12.0f}, ParseCase{u"4 ohm", 4.0f}, ParseCase{u"0x10", 0.0f},
+        ParseCase{u"2.5.6", 2.5f},
         ParseCase{u"7\u0000"
                   u"9",
                   7.0f},
@@ -107,12 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{u"330 \u03bcA", 0.00033f}, ParseCase{u"330uA", 0.00033f},
         ParseCase{u"3.3 V", 3.3f}, ParseCase{u"12V", 12.0f}, ParseCase{u"230 volts", 230.0f},
         ParseCase{u"4 ohm", 4.0f}, ParseCase{u"1e3k", 1000000.0f}, ParseCase{u".5k", 500.0f},
-        ParseCase{u"1,5", 1.0f}, ParseCase{u"-5 m", -0.005f}, ParseCase{u"7 k\u00a0", 7000.0f},
-        ParseCase{u"4.7k7", 4700.0f},
+        ParseCase{u"-5 m", -0.005f}, ParseCase{u"7 k\u00a0", 7000.0f}, ParseCase{u"4.7k7", 4700.0f},
         // Only these separators stand between the number and its prefix.
         ParseCase{u"5\u00a0k", 5000.0f}, ParseCase{u"5\u2009k\u03a9", 5000.0f},
         ParseCase{u"5\u202fmV", 0.005f}, ParseCase{u"5 \t k", 5000.0f}, ParseCase{u"5\nk", 5.0f},
-        ParseCase{u"5,k", 5.0f},
         // A symbol followed by a word that is not a unit is no prefix.
         ParseCase{u"5 km", 5.0f}, ParseCase{u"5 kg", 5.0f}, ParseCase{u"4 pounds", 4.0f},
         ParseCase{u"3 mm", 3.0f}, ParseCase{u"4 Kelvin", 4.0f}, ParseCase{u"5 U", 5.0f},
@@ -140,6 +138,84 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{u"1E5", 100000.0f}, ParseCase{u"1E+2", 100.0f}, ParseCase{u"1 E5", 1.0f},
         ParseCase{u"1E", 2147483648.0f}, ParseCase{u"4E7", 40000000.0f}, ParseCase{u"4f7", 0.0f},
         ParseCase{u"4P7", 2147483648.0f}));
+
+// Numbers as people write them: a decimal comma, digits in groups of three, and unit letters
+// that count only where they end their word. Where these rules read a text otherwise than the
+// ones before them did, the text is here.
+INSTANTIATE_TEST_SUITE_P(
+    AsWritten, ParseQuantityCases,
+    testing::Values(
+        // The comma stands where a point may, and a number has one mark at the most.
+        ParseCase{u"1,5", 1.5f}, ParseCase{u",5", 0.5f}, ParseCase{u"5,", 5.0f},
+        ParseCase{u"0,47k", 470.0f}, ParseCase{u"4,7 k\u03a9", 4700.0f},
+        ParseCase{u"1,5e3", 1500.0f}, ParseCase{u"1,5.3", 1.5f}, ParseCase{u"1.5,3", 1.5f},
+        ParseCase{u"1,000", 1.0f}, ParseCase{u"1,500", 1.5f}, ParseCase{u"-2,5", -2.5f},
+        ParseCase{u"5,k", 5000.0f}, ParseCase{u",", 0.0f}, ParseCase{u",e5", 0.0f},
+        // The resistor code keeps its letter as the only mark.
+        ParseCase{u"4k7", 4700.0f}, ParseCase{u"4k7,5", 4700.0f}, ParseCase{u"4,k7", 4000.0f},
+        // Groups of three in the whole part, after a first group of one to three digits.
+        ParseCase{u"10 000", 10000.0f}, ParseCase{u"2 147 483 647", 2147483648.0f},
+        ParseCase{u"4\u202f700", 4700.0f}, ParseCase{u"10\u2009000", 10000.0f},
+        ParseCase{u"10\u00a0000", 10000.0f}, ParseCase{u"4 700 \u03a9", 4700.0f},
+        ParseCase{u"12 345,5", 12345.5f}, ParseCase{u"12 345.5", 12345.5f},
+        ParseCase{u"1 000 000k", 1e9f}, ParseCase{u"-10 000", -10000.0f}, ParseCase{u"0 005", 5.0f},
+        ParseCase{u"10 000e-3", 10.0f}, ParseCase{u"1 23", 1.0f}, ParseCase{u"1 2345", 1.0f},
+        ParseCase{u"1234 567", 1234.0f}, ParseCase{u"4 k7", 4000.0f}, ParseCase{u"1\t000", 1.0f},
+        ParseCase{u"1  000", 1.0f}, ParseCase{u"1,000 000", 1.0f}, ParseCase{u"1.000 000", 1.0f},
+        ParseCase{u"1e3 000", 1000.0f}, ParseCase{u"1.000", 1.0f}, ParseCase{u"1 000 0", 1000.0f},
+        // A unit letter after a prefix symbol counts when it ends its word, and so does a unit
+        // word.
+        ParseCase{u"5 ma", 0.005f}, ParseCase{u"5 mA.", 0.005f}, ParseCase{u"10 kw", 10000.0f},
+        ParseCase{u"5 kohm", 5000.0f}, ParseCase{u"10 mvolts", 0.01f},
+        ParseCase{u"2 mamps", 0.002f}, ParseCase{u"3 kWatt", 3000.0f},
+        ParseCase{u"230 mains", 230.0f}, ParseCase{u"5 kangaroos", 5.0f}, ParseCase{u"3 max", 3.0f},
+        ParseCase{u"3 Max", 3.0f}, ParseCase{u"5 Gauss", 5.0f}, ParseCase{u"10 pairs", 10.0f},
+        ParseCase{u"4.7k", 4700.0f}, ParseCase{u"220m-ish", 0.22f}, ParseCase{u"5 Va", 5.0f}));
+
+// Each way of writing a value reads as the same float as the plain text: a comma for the point,
+// digits in groups, and each unit word after a prefix symbol.
+TEST(ParseQuantity, ReadsEveryWayOfWritingAValueAlike) {
+    std::mt19937 rng(141421);
+    std::uniform_int_distribution<std::uint32_t> whole(0, 2147483647);
+    std::uniform_int_distribution<int> decimals(0, 4);
+    std::uniform_int_distribution<int> digit(0, 9);
+    const std::u16string_view separators[] = {u" ", u"\u00a0", u"\u2009", u"\u202f"};
+    const std::u16string_view units[] = {u"V",    u"v",     u"volt",   u"volts",   u"A", u"a",
+                                         u"amp",  u"amps",  u"ampere", u"amperes", u"W", u"w",
+                                         u"watt", u"watts", u"ohm",    u"Ohms"};
+    const std::u16string_view prefixes[] = {u"p", u"n", u"u", u"m", u"k", u"M", u"G"};
+    for (int i = 0; i < 20000; ++i) {
+        const std::u16string digits = Wide(std::to_string(whole(rng) >> (i % 31)));
+        std::u16string fraction;
+        for (int d = decimals(rng); d > 0; --d) {
+            fraction += static_cast<char16_t>(u'0' + digit(rng));
+        }
+        const std::u16string plain = fraction.empty() ? digits : digits + u"." + fraction;
+        const float expected = ParseQuantity(plain);
+
+        const std::u16string comma = fraction.empty() ? digits + u"," : digits + u"," + fraction;
+        ASSERT_EQ(ParseQuantity(comma), expected) << Wide8(comma);
+
+        std::u16string grouped;
+        const std::u16string_view separator = separators[i % std::size(separators)];
+        for (std::size_t k = 0; k < digits.size(); ++k) {
+            if (k > 0 && (digits.size() - k) % 3 == 0) {
+                grouped += separator;
+            }
+            grouped += digits[k];
+        }
+        if (!fraction.empty()) {
+            grouped += (i % 2 ? u"," : u".") + fraction;
+        }
+        ASSERT_EQ(ParseQuantity(grouped), expected) << Wide8(grouped);
+
+        const std::u16string_view prefix = prefixes[i % std::size(prefixes)];
+        const std::u16string_view unit = units[i % std::size(units)];
+        const std::u16string bare = plain + u" " + std::u16string(prefix);
+        const std::u16string withUnit = bare + std::u16string(unit);
+        ASSERT_EQ(ParseQuantity(withUnit), ParseQuantity(bare)) << Wide8(withUnit);
+    }
+}
 
 // What a reading says beside its value, and where the number and its prefix end.
 TEST(ReadQuantity, TellsWhyAndWhereTheNumberEnded) {
