@@ -22,7 +22,7 @@ constexpr afxrc::Dialog kCalculatorDialog{
     .x = 0,
     .y = 0,
     .cx = 120,
-    .cy = 173,
+    .cy = 213,
     .caption = u"Brevant",
     .pointSize = 8,
     .typeface = u"System",
@@ -30,7 +30,7 @@ constexpr afxrc::Dialog kCalculatorDialog{
 
 // Template order is z-order and tab order: the edits come before their labels, and Clear,
 // though left of Calculate, comes after it. The status line, under the buttons, has room for
-// three lines of text.
+// eight lines of text: what was solved, what was replaced, and the parts to buy.
 // clang-format off
 constexpr std::array kCalculatorControls{
     Control{kStaticClass, IDC_STATIC, u"Enter any two known values to solve for the others", 9, 2, 102, 17, kStatic | SS_CENTER},
@@ -42,12 +42,12 @@ constexpr std::array kCalculatorControls{
     Control{kStaticClass, IDC_STATIC, u"Amps", 18, 43, 38, 8, kStatic | SS_RIGHT},
     Control{kStaticClass, IDC_STATIC, u"Ohms", 18, 57, 38, 8, kStatic | SS_RIGHT},
     Control{kStaticClass, IDC_STATIC, u"Watts (power)", 4, 71, 52, 8, kStatic | SS_RIGHT},
-    Control{kStaticClass, IDC_STATIC, u"Brevant 1.0 \u00b7 Ohm's law", 2, 144, 102, 8, kStatic | SS_LEFT},
-    Control{kStaticClass, IDC_STATIC, u"V = I \u00d7 R   P = V \u00d7 I", 2, 153, 114, 8, kStatic | SS_LEFT},
-    Control{kStaticClass, IDC_STATIC, u"\u00a9 2026 the Brevant authors", 2, 162, 100, 8, kStatic | SS_LEFT},
+    Control{kStaticClass, IDC_STATIC, u"Brevant 1.0 \u00b7 Ohm's law", 2, 184, 102, 8, kStatic | SS_LEFT},
+    Control{kStaticClass, IDC_STATIC, u"V = I \u00d7 R   P = V \u00d7 I", 2, 193, 114, 8, kStatic | SS_LEFT},
+    Control{kStaticClass, IDC_STATIC, u"\u00a9 2026 the Brevant authors", 2, 202, 100, 8, kStatic | SS_LEFT},
     Control{kButtonClass, IDC_CALCULATE, u"Calculate", 78, 88, 36, 12, kButton},
     Control{kButtonClass, IDC_CLEAR, u"Clear", 40, 88, 36, 12, kButton},
-    Control{kStaticClass, IDC_STATUS, u"", 2, 104, 116, 24, kStatic | SS_LEFT},
+    Control{kStaticClass, IDC_STATUS, u"", 2, 104, 116, 64, kStatic | SS_LEFT},
 };
 // clang-format on
 

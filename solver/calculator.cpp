@@ -1,6 +1,15 @@
 #include "calculator.h"
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <span>
+
 #include "circuit.h"
+#include "standard_values.h"
 
 namespace {
 
@@ -107,21 +116,155 @@ const std::u16string& SolvedStatus(std::size_t pair) {
     return kTexts[pair];
 }
 
+// Appends to a text held in place. The readout's room is sized for the longest parts written.
+class TextWriter {
+public:
+    explicit TextWriter(std::span<char16_t> out) : m_out(out) {}
+    template <std::size_t N>
+    TextWriter& operator<<(const char16_t (&literal)[N]) {
+        // A copy of a size known here is a few moves, not a call.
+        std::memcpy(m_out.data() + m_length, literal, (N - 1) * sizeof(char16_t));
+        m_length += N - 1;
+        return *this;
+    }
+    TextWriter& operator<<(char16_t c) {
+        m_out[m_length++] = c;
+        return *this;
+    }
+    std::span<char16_t> Rest() const { return m_out.subspan(m_length); }
+    void Advance(std::size_t n) { m_length += n; }
+    std::size_t Length() const { return m_length; }
+
+private:
+    std::span<char16_t> m_out;
+    std::size_t m_length = 0;
+};
+
+// How far a standard value lies from the value, in percent of it with one decimal: "+3.3 %",
+// "\u22120.8 %", or "exact" where that rounds to nothing.
+void WriteDeviation(TextWriter& out, const StandardValue& standard, double value,
+                    double percentPerUnit) {
+    const double percent = (static_cast<double>(standard.value) - value) * percentPerUnit;
+    // The standard value's float is within a millionth of a percent of its decimal, far below
+    // the tenth written; so is the value's float within a tenth's half of a tie.
+    auto tenths = static_cast<std::uint64_t>(std::fabs(percent) * 10.0 + 0.5);
+    if (tenths == 0) {
+        out << u"exact";
+        return;
+    }
+    out << (percent > 0 ? u'+' : u'\u2212');
+    std::array<char16_t, 24> digits;  // filled from the back
+    std::size_t first = digits.size();
+    digits[--first] = static_cast<char16_t>(u'0' + tenths % 10);
+    digits[--first] = u'.';
+    tenths /= 10;
+    do {
+        digits[--first] = static_cast<char16_t>(u'0' + tenths % 10);
+        tenths /= 10;
+    } while (tenths != 0);
+    for (; first < digits.size(); ++first) {
+        out << digits[first];
+    }
+    out << u" %";
+}
+
+// After a resistance, the nearest E24 and E96 values; after a power, the rating to buy. Written
+// after "; ", for a value that is known.
+std::size_t WriteParts(Field field, float value, std::span<char16_t> out) {
+    if (!(value > 0.0f) || !std::isfinite(value)) {
+        return 0;
+    }
+    TextWriter writer(out);
+    if (field == Field::kOhms) {
+        const double percentPerUnit = 100.0 / static_cast<double>(value);
+        for (int series : {24, 96}) {
+            const StandardValue standard = NearestStandard(value, series);
+            if (series == 24) {
+                writer << u"; E24 ";
+            } else {
+                writer << u", E96 ";
+            }
+            writer.Advance(
+                WriteDecimal(standard.digits, standard.exponent, kUnitOhms, writer.Rest()));
+            writer << u" (";
+            WriteDeviation(writer, standard, value, percentPerUnit);
+            writer << u')';
+        }
+    } else if (field == Field::kWatts) {
+        switch (static_cast<int>(StandardPowerRating(value) * 8)) {
+            case 1:
+                writer << u"; a 1/8 W resistor or larger";
+                break;
+            case 2:
+                writer << u"; a 1/4 W resistor or larger";
+                break;
+            case 4:
+                writer << u"; a 1/2 W resistor or larger";
+                break;
+            case 8:
+                writer << u"; a 1 W resistor or larger";
+                break;
+            case 16:
+                writer << u"; a 2 W resistor or larger";
+                break;
+            case 40:
+                writer << u"; a 5 W resistor or larger";
+                break;
+            case 80:
+                writer << u"; a 10 W resistor or larger";
+                break;
+            case 200:
+                writer << u"; a 25 W resistor or larger";
+                break;
+            default:
+                writer << u"; more than 25 W: a power resistor";
+                break;
+        }
+    }
+    return writer.Length();
+}
+
 }  // namespace
 
-std::optional<std::size_t> ChooseDecidingPair(const FieldFlags& known, const FieldFlags& changed) {
-    std::optional<std::size_t> best;
+namespace {
+
+// The rule itself, over the fields as bits: bit i for the field kFields[i].
+constexpr int DecidingPairOf(unsigned known, unsigned changed) {
+    int best = -1;
     int bestChanged = -1;
     for (std::size_t i = 0; i < kRulePairs.size(); ++i) {
-        const auto a = static_cast<std::size_t>(kRulePairs[i].first);
-        const auto b = static_cast<std::size_t>(kRulePairs[i].second);
-        const int count = int{changed[a]} + int{changed[b]};
-        if (known[a] && known[b] && count > bestChanged) {
-            best = i;
+        const unsigned pair = (1u << static_cast<unsigned>(kRulePairs[i].first)) |
+                              (1u << static_cast<unsigned>(kRulePairs[i].second));
+        const int count = std::popcount(changed & pair);
+        if ((known & pair) == pair && count > bestChanged) {
+            best = static_cast<int>(i);
             bestChanged = count;
         }
     }
     return best;
+}
+
+// Every answer of the rule, made once: a press looks its pair up.
+constexpr auto kDecidingPairs = [] {
+    std::array<std::int8_t, 1u << (2 * kFieldCount)> pairs{};
+    for (unsigned known = 0; known < (1u << kFieldCount); ++known) {
+        for (unsigned changed = 0; changed < (1u << kFieldCount); ++changed) {
+            pairs[known | changed << kFieldCount] =
+                static_cast<std::int8_t>(DecidingPairOf(known, changed));
+        }
+    }
+    return pairs;
+}();
+
+}  // namespace
+
+std::optional<std::size_t> ChooseDecidingPair(const FieldFlags& known, const FieldFlags& changed) {
+    unsigned bits = 0;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        bits |= (unsigned{known[i]} << i) | (unsigned{changed[i]} << (i + kFieldCount));
+    }
+    const int pair = kDecidingPairs[bits];
+    return pair < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(pair));
 }
 
 Calculator::Calculator() : m_status(kStartStatus) {}
@@ -136,16 +279,27 @@ std::u16string_view Calculator::Text(Field field) const {
 }
 
 std::u16string_view Calculator::Readout(Field field) const {
+    return ReadoutOf(field).text.View();
+}
+
+const Calculator::ReadoutText& Calculator::ReadoutOf(Field field) const {
     const FieldState& state = StateOf(field);
-    if (!state.readoutMade) {
-        ShortText& readout = state.readout;
-        readout.length = WriteEngineering(ValueOf(state), InfoOf(field).unit, readout.chars);
-        if (readout.length == 0) {
-            readout.length = kUnknown.copy(readout.chars.data(), kUnknown.size());
+    ReadoutText& readout = state.readout;
+    if (!readout.made) {
+        const float value = ValueOf(state);
+        std::size_t& length = readout.text.length;
+        length = state.users && state.reading.digits != 0
+                     ? WriteDecimal(state.reading.digits, state.reading.exponent,
+                                    InfoOf(field).unit, readout.text.chars)
+                     : WriteEngineering(value, InfoOf(field).unit, readout.text.chars);
+        if (length == 0) {
+            length = kUnknown.copy(readout.text.chars.data(), kUnknown.size());
         }
-        state.readoutMade = true;
+        readout.valueLength = length;
+        length += WriteParts(field, value, std::span(readout.text.chars).subspan(length));
+        readout.made = true;
     }
-    return state.readout.View();
+    return readout;
 }
 
 bool Calculator::IsResult(Field field) const {
@@ -159,7 +313,7 @@ void Calculator::Edit(Field field, std::u16string_view text) {
     state.users = true;
     state.changed = true;
     state.reading = ReadQuantity(text);
-    state.readoutMade = false;
+    state.readout.made = false;
     if (m_focus == field) {
         m_status = FieldStatus(field);
     }
@@ -234,11 +388,27 @@ void Calculator::Calculate() {
             m_status += u'.';
         }
         state.solved = slot(field);
-        state.written.length = WriteQuantity(state.solved, InfoOf(field).unit, state.written.chars);
+        ReadoutText& readout = state.readout;
+        state.written.length = WriteResult(state.solved, InfoOf(field).unit, state.written.chars,
+                                           readout.text.chars, readout.text.length);
+        readout.valueLength = readout.text.length;
+        readout.text.length += WriteParts(
+            field, state.solved, std::span(readout.text.chars).subspan(readout.text.length));
+        readout.made = true;
         state.users = false;
         state.typed.clear();
         state.reading = QuantityReading{0.0f, ReadingKind::kEmpty, 0};
-        state.readoutMade = false;
+    }
+    // The parts to buy for what was solved, a sentence each.
+    for (Field field : {Field::kOhms, Field::kWatts}) {
+        if (const std::u16string_view parts = StateOf(field).readout.Parts();
+            IsResult(field) && !parts.empty()) {
+            m_status += u' ';
+            m_status += InfoOf(field).label;
+            m_status += u": ";
+            m_status += parts;
+            m_status += u'.';
+        }
     }
 }
 
@@ -251,6 +421,7 @@ std::u16string Calculator::FieldStatus(Field field) const {
         status += Readout(field);
         return status;
     }
+    const ReadoutText& readout = ReadoutOf(field);
     switch (state.reading.kind) {
         case ReadingKind::kEmpty:
             return status + u"empty";
@@ -264,10 +435,10 @@ std::u16string Calculator::FieldStatus(Field field) const {
             return status + u", read as 0";
         case ReadingKind::kAboveCap:
             status += u"above the limit, read as ";
-            status += Readout(field);
+            status += readout.Value();
             break;
         case ReadingKind::kKnown:
-            status += Readout(field);
+            status += readout.Value();
             break;
     }
     const std::u16string_view rest =
@@ -276,6 +447,10 @@ std::u16string Calculator::FieldStatus(Field field) const {
         status += u", ignoring \"";
         status += Quoted(rest);
         status += u'"';
+    }
+    if (const std::u16string_view parts = readout.Parts(); !parts.empty()) {
+        status += u"; ";
+        status += parts;
     }
     return status;
 }

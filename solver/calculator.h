@@ -90,22 +90,33 @@ public:
 
 private:
     // A result or readout as the model writes it, held in place.
+    template <std::size_t N>
     struct ShortText {
-        std::array<char16_t, kWrittenRoom + 8> chars;  // read only up to length
+        std::array<char16_t, N> chars;  // read only up to length
         std::size_t length = 0;
         std::u16string_view View() const { return {chars.data(), length}; }
     };
 
+    // The value's readout, and for resistances and powers the parts to buy after "; ".
+    struct ReadoutText {
+        ShortText<kWrittenRoom + 96> text;
+        std::size_t valueLength = 0;
+        bool made = false;  // made when first asked for, so that a press makes one a field
+        std::u16string_view Value() const { return text.View().substr(0, valueLength); }
+        std::u16string_view Parts() const {
+            return text.length > valueLength ? text.View().substr(valueLength + 2)
+                                             : std::u16string_view();
+        }
+    };
+
     struct FieldState {
-        std::u16string typed;  // the user's text, when the field is the user's
-        ShortText written;     // the result, when it is one
+        std::u16string typed;                 // the user's text, when the field is the user's
+        ShortText<kWrittenRoom + 8> written;  // the result, when it is one
         bool users = false;    // typed since the last Clear, and not written over since
         bool changed = false;  // typed since the last Calculate
         QuantityReading reading{0.0f, ReadingKind::kEmpty, 0};
         float solved = 0.0f;  // the value a result was written from
-        // Made when first asked for, so that a press costs one readout a field.
-        mutable ShortText readout;
-        mutable bool readoutMade = false;
+        mutable ReadoutText readout;
     };
 
     FieldState& StateOf(Field field) { return m_fields[static_cast<std::size_t>(field)]; }
@@ -113,6 +124,7 @@ private:
         return m_fields[static_cast<std::size_t>(field)];
     }
     float ValueOf(const FieldState& state) const;
+    const ReadoutText& ReadoutOf(Field field) const;
     // "Label: " and what the field stands for.
     std::u16string FieldStatus(Field field) const;
     std::u16string NotSolvedStatus() const;

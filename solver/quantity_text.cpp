@@ -1,5 +1,6 @@
 #include "quantity_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -428,6 +429,20 @@ QuantityReading ReadQuantity(std::u16string_view text) {
     } else {
         reading.value = magnitude;
     }
+    if (reading.kind == ReadingKind::kKnown && !sig.dropped) {
+        std::size_t used = sig.count;
+        while (used > 0 && sig.digits[used - 1] == '0') {
+            --used;
+        }
+        if (used <= 6) {
+            std::uint32_t digits = 0;
+            for (std::size_t i = 0; i < used; ++i) {
+                digits = digits * 10 + static_cast<std::uint32_t>(sig.digits[i] - '0');
+            }
+            reading.digits = digits;
+            reading.exponent = static_cast<int>(sig.exponent) - static_cast<int>(used);
+        }
+    }
     return reading;
 }
 
@@ -437,13 +452,49 @@ float ParseQuantity(std::u16string_view text) {
 
 namespace {
 
+// One prefix for each power of a thousand from 10^-15 up; past both ends there is none.
+constexpr int kLowestPrefixed = -15;
+constexpr int kHighestPrefixed = 20;
+
+// Writes significant digits d.ddd times 10^exponent, the exponent within the prefixes, in the
+// engineering form: the point moved by a multiple of three so that 1 <= mantissa < 1000, trailing
+// zeros dropped, a space, the prefix and the unit. Returns the length.
+std::size_t WriteMantissa(const char* digits, std::size_t count, int exponent,
+                          std::u16string_view unit, char16_t* text) {
+    static constexpr char16_t kPrefixes[] = {u'f', u'p', u'n', u'\u00b5', u'm', 0,
+                                             u'k', u'M', u'G', u'T',      u'P', u'E'};
+    const char16_t prefix = kPrefixes[(exponent - kLowestPrefixed) / 3];
+    const auto wholeDigits = static_cast<std::size_t>((exponent - kLowestPrefixed) % 3 + 1);
+    while (count > 1 && digits[count - 1] == '0') {
+        --count;
+    }
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < wholeDigits; ++i) {
+        text[length++] = static_cast<char16_t>(i < count ? digits[i] : '0');
+    }
+    if (count > wholeDigits) {
+        text[length++] = u'.';
+        for (std::size_t i = wholeDigits; i < count; ++i) {
+            text[length++] = static_cast<char16_t>(digits[i]);
+        }
+    }
+    text[length++] = u' ';
+    if (prefix != 0) {
+        text[length++] = prefix;
+    }
+    for (char16_t c : unit) {
+        text[length++] = c;
+    }
+    return length;
+}
+
 // Writes a value whose digits to_chars gave in scientific form ("d.ddde+XX") in the engineering
-// form: the point moved by a multiple of three so that 1 <= mantissa < 1000, trailing zeros of
-// the mantissa dropped, a space, the prefix and the unit. Past the prefixes there are, the
-// scientific text stands as it is.
+// form; past the prefixes there are, the scientific text stands as it is, then the unit. The
+// longest mantissa has 9 digits, a point and 3 padding zeros, the longest scientific form 15
+// characters; with a space and a prefix, all within kWrittenRoom.
 std::size_t WriteScientific(std::string_view scientific, std::u16string_view unit,
                             std::span<char16_t> out) {
-    // "d.ddde+XX": the exponent after the "e", the digits before it without their point.
+    // The exponent after the "e": a sign and two or three digits.
     std::size_t e = scientific.size() - 1;
     int exponent = 0;
     for (int weight = 1; scientific[e] != '+' && scientific[e] != '-'; --e, weight *= 10) {
@@ -452,46 +503,26 @@ std::size_t WriteScientific(std::string_view scientific, std::u16string_view uni
     if (scientific[e] == '-') {
         exponent = -exponent;
     }
-    --e;                                    // the "e"
-    std::size_t count = e > 1 ? e - 1 : 1;  // significant digits
-    const auto digit = [scientific](std::size_t i) { return scientific[i == 0 ? 0 : i + 1]; };
-
-    // One prefix for each power of a thousand from 10^-15 up; past both ends there is none.
-    static constexpr char16_t kPrefixes[] = {u'f', u'p', u'n', u'\u00b5', u'm', 0,
-                                             u'k', u'M', u'G', u'T',      u'P', u'E'};
-    constexpr int kLowest = -15;
-    constexpr int kHighest = 20;
-    // The longest mantissa has 9 digits, a point and 3 padding zeros, the longest scientific form
-    // 15 characters; then a space and a prefix: all within kWrittenRoom.
-    char16_t* const text = out.data();
+    --e;  // the "e"
+    if (exponent >= kLowestPrefixed && exponent <= kHighestPrefixed) {
+        // "d.ddd": the first digit, then those after the point.
+        std::array<char, 24> digits;  // read only where written
+        digits[0] = scientific[0];
+        std::size_t count = 1;
+        for (std::size_t i = 2; i < e; ++i) {
+            digits[count++] = scientific[i];
+        }
+        return WriteMantissa(digits.data(), count, exponent, unit, out.data());
+    }
     std::size_t length = 0;
-    char16_t prefix = 0;
-    if (exponent < kLowest || exponent > kHighest) {
-        for (char c : scientific) {
-            text[length++] = static_cast<char16_t>(c);
-        }
-    } else {
-        prefix = kPrefixes[(exponent - kLowest) / 3];
-        const std::size_t wholeDigits = static_cast<std::size_t>((exponent - kLowest) % 3 + 1);
-        while (count > 1 && digit(count - 1) == '0') {
-            --count;
-        }
-        for (std::size_t i = 0; i < wholeDigits; ++i) {
-            text[length++] = static_cast<char16_t>(i < count ? digit(i) : '0');
-        }
-        if (count > wholeDigits) {
-            text[length++] = u'.';
-            for (std::size_t i = wholeDigits; i < count; ++i) {
-                text[length++] = static_cast<char16_t>(digit(i));
-            }
-        }
+    for (char c : scientific) {
+        out[length++] = static_cast<char16_t>(c);
     }
-    text[length++] = u' ';
-    if (prefix != 0) {
-        text[length++] = prefix;
+    out[length++] = u' ';
+    for (char16_t c : unit) {
+        out[length++] = c;
     }
-    std::copy(unit.begin(), unit.end(), text + length);
-    return length + unit.size();
+    return length;
 }
 
 bool IsKnownValue(float value) {
@@ -534,6 +565,61 @@ std::size_t WriteEngineering(float value, std::u16string_view unit, std::span<ch
     // The shortest digits that read back as this very float.
     std::array<char, 32> buffer;  // read only where to_chars wrote
     return WriteScientific(ScientificDigits(value, std::nullopt, buffer), unit, out);
+}
+
+std::size_t WriteResult(float value, std::u16string_view unit, std::span<char16_t> text,
+                        std::span<char16_t> readout, std::size_t& readoutLength) {
+    readoutLength = 0;
+    if (!IsKnownValue(value)) {
+        return 0;
+    }
+    std::array<char, 32> buffer;  // read only where to_chars wrote
+    const std::string_view shortest = ScientificDigits(value, std::nullopt, buffer);
+    readoutLength = WriteScientific(shortest, unit, readout);
+    // Shortest digits that read back as the float lie within half its spacing of it, far closer
+    // than half the spacing of six-digit decimals: when there are six or fewer, they are the
+    // six-digit rounding too, and the texts agree but where scientific form pads its digits.
+    // "d.ddde+XX": the digits before the "e", less the point, and a two-digit exponent.
+    const std::size_t mark = shortest.size() - 4;
+    const std::size_t significant = mark > 1 ? mark - 1 : 1;
+    const bool engineering = shortest[mark] == 'e' && shortest[mark + 2] <= '1' &&
+                             (shortest[mark + 2] < '1' || shortest[mark + 3] <= '5');
+    if (significant <= 6 && engineering) {
+        std::copy_n(readout.begin(), readoutLength, text.begin());
+        return readoutLength;
+    }
+    return WriteQuantity(value, unit, text);
+}
+
+std::size_t WriteDecimal(std::uint32_t digits, int exponent, std::u16string_view unit,
+                         std::span<char16_t> out) {
+    if (digits == 0) {
+        return 0;
+    }
+    std::array<char, 16> whole;  // read only where to_chars wrote
+    const char* end = std::to_chars(whole.data(), whole.data() + whole.size(), digits).ptr;
+    const auto count = static_cast<std::size_t>(end - whole.data());
+    const int power = exponent + static_cast<int>(count) - 1;
+    if (power >= kLowestPrefixed && power <= kHighestPrefixed) {
+        return WriteMantissa(whole.data(), count, power, unit, out.data());
+    }
+    // Past the prefixes, the six-digit scientific form that FormatQuantity writes there.
+    std::array<char, 32> scientific;  // read only where written
+    std::size_t length = 0;
+    scientific[length++] = whole[0];
+    scientific[length++] = '.';
+    for (std::size_t i = 1; i < 6; ++i) {
+        scientific[length++] = i < count ? whole[i] : '0';
+    }
+    scientific[length++] = 'e';
+    scientific[length++] = power < 0 ? '-' : '+';
+    const int magnitude = power < 0 ? -power : power;
+    if (magnitude >= 100) {
+        scientific[length++] = static_cast<char>('0' + magnitude / 100);
+    }
+    scientific[length++] = static_cast<char>('0' + magnitude / 10 % 10);
+    scientific[length++] = static_cast<char>('0' + magnitude % 10);
+    return WriteScientific(std::string_view(scientific.data(), length), unit, out);
 }
 
 std::u16string FormatQuantity(float value, std::u16string_view unit) {

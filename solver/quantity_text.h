@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ struct QuantityReading {
     ReadingKind kind;  // why the value is what it is
     // Where the number and its prefix end; what follows is ignored.
     std::size_t end;
+    // A known value of at most six significant digits, as digits x 10^exponent; digits is 0 for
+    // any other. Such a decimal is the shortest that reads back as its float, so its readout
+    // needs no conversion.
+    std::uint32_t digits = 0;
+    int exponent = 0;
 };
 
 // Reads the leading decimal number of a field the way an electronics person writes it: blanks, a
@@ -68,3 +74,13 @@ inline constexpr std::size_t kWrittenRoom = 24;
 // the unit; returns how many were written, 0 for a value that is not known.
 std::size_t WriteQuantity(float value, std::u16string_view unit, std::span<char16_t> out);
 std::size_t WriteEngineering(float value, std::u16string_view unit, std::span<char16_t> out);
+
+// A result's two texts at once, sharing the digits where they agree: its FormatQuantity text
+// into text, returning its length, and its FormatEngineering readout into readout.
+std::size_t WriteResult(float value, std::u16string_view unit, std::span<char16_t> text,
+                        std::span<char16_t> readout, std::size_t& readoutLength);
+
+// A decimal, digits x 10^exponent with at most six significant digits, written as FormatQuantity
+// writes the float nearest to it (for every normal float): "4.75 kΩ" for 475 and 1.
+std::size_t WriteDecimal(std::uint32_t digits, int exponent, std::u16string_view unit,
+                         std::span<char16_t> out);

@@ -38,6 +38,11 @@ QString Status(QDialog* window) {
     return ControlById<QLabel>(window, IDC_STATUS)->text();
 }
 
+// The status line has this sentence, as the worked example lists what each row must say.
+bool Has(const QString& status, const QString& sentence) {
+    return status.contains(sentence);
+}
+
 constexpr std::array<int, 4> kFieldIds = {IDC_VOLTS, IDC_AMPS, IDC_OHMS, IDC_WATTS};
 
 // The fields from top to bottom: Volts, Amps, Ohms, Watts.
@@ -84,8 +89,10 @@ void Press(QDialog* window, int id) {
     QTest::mouseClick(ControlById<QPushButton>(window, id), Qt::LeftButton);
 }
 
+// Clicks into a field and types over what it held.
 void TypeInto(QDialog* window, int id, const QString& text) {
     QTest::mouseClick(Field(window, id), Qt::LeftButton);
+    QTest::keyClick(Field(window, id), Qt::Key_A, Qt::ControlModifier);
     TypeKeys(Field(window, id), text);
 }
 
@@ -127,7 +134,7 @@ TEST(Calculator, KeepsWhatYouTypeAndSaysWhatItDid) {
         Key(window, Qt::Key_Return);
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(Shown(window), (Row{"12", "2.55319 mA", "4k7", "30.6383 mW"}));
-        EXPECT_EQ(Status(window), "Solved from Volts and Ohms.");
+        EXPECT_PRED2(Has, Status(window), "Solved from Volts and Ohms.");
 
         Key(window, Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_EQ(Status(window), "Amps: 2.5531915 mA");
@@ -136,10 +143,11 @@ TEST(Calculator, KeepsWhatYouTypeAndSaysWhatItDid) {
         EXPECT_EQ(Status(window), "Amps: 10 mA");
         Key(window, Qt::Key_Return);
         EXPECT_EQ(Shown(window), (Row{"12", "10m", "1.2 k\u03a9", "120 mW"}));
-        EXPECT_EQ(Status(window), "Solved from Volts and Amps. Replaced your Ohms 4k7.");
+        EXPECT_PRED2(Has, Status(window), "Solved from Volts and Amps. Replaced your Ohms 4k7.");
         Key(window, Qt::Key_Return);
         EXPECT_EQ(Shown(window), (Row{"12", "10m", "1.2 k\u03a9", "120 mW"}));
-        EXPECT_EQ(Status(window), "Solved from Volts and Amps.");
+        EXPECT_PRED2(Has, Status(window), "Solved from Volts and Amps.");
+        EXPECT_FALSE(Status(window).contains("Replaced")) << Status(window).toStdString();
 
         Press(window, IDC_CLEAR);
         EXPECT_EQ(window->focusWidget(), Field(window, IDC_VOLTS));
@@ -148,7 +156,7 @@ TEST(Calculator, KeepsWhatYouTypeAndSaysWhatItDid) {
         TypeInto(window, IDC_OHMS, "4");
         Key(window, Qt::Key_Return);
         EXPECT_EQ(Shown(window), (Row{"12", "3 A", "4", "36 W"}));
-        EXPECT_EQ(Status(window), "Solved from Volts and Ohms. Replaced your Watts 100.");
+        EXPECT_PRED2(Has, Status(window), "Solved from Volts and Ohms. Replaced your Watts 100.");
 
         // Small values survive a second press: results are not read back in.
         const struct {
@@ -173,7 +181,7 @@ TEST(Calculator, KeepsWhatYouTypeAndSaysWhatItDid) {
             Key(window, Qt::Key_Return);
             Key(window, Qt::Key_Return);
             EXPECT_EQ(Shown(window), t.shown);
-            EXPECT_EQ(Status(window), t.status);
+            EXPECT_PRED2(Has, Status(window), t.status);
         }
 
         Press(window, IDC_CLEAR);
@@ -206,7 +214,9 @@ TEST(Calculator, ReadoutsFollowTheFieldsAndShowTheExactResults) {
         const std::array<QString, 4> unknown{"unknown", "unknown", "unknown", "unknown"};
         EXPECT_EQ(Readouts(window), unknown);
         const std::array<QString, 4> typed{"1.5", "220m", "4k7", "2"};
-        const std::array<QString, 4> readout{"1.5 V", "220 mA", "4.7 k\u03a9", "2 W"};
+        const std::array<QString, 4> readout{
+            "1.5 V", "220 mA", "4.7 k\u03a9; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)",
+            "2 W; a 5 W resistor or larger"};
         for (std::size_t i = 0; i < kFieldIds.size(); ++i) {
             Press(window, IDC_CLEAR);
             TypeInto(window, kFieldIds[i], typed[i]);
@@ -220,8 +230,10 @@ TEST(Calculator, ReadoutsFollowTheFieldsAndShowTheExactResults) {
         TypeInto(window, IDC_OHMS, "3");
         Press(window, IDC_CALCULATE);
         EXPECT_EQ(Shown(window)[1], "333.333 mA");
-        EXPECT_EQ(Readouts(window),
-                  (std::array<QString, 4>{"1 V", "333.33334 mA", "3 \u03a9", "333.33337 mW"}));
+        EXPECT_EQ(Readouts(window), (std::array<QString, 4>{
+                                        "1 V", "333.33334 mA",
+                                        "3 \u03a9; E24 3 \u03a9 (exact), E96 3.01 \u03a9 (+0.3 %)",
+                                        "333.33337 mW; a 1 W resistor or larger"}));
         QAccessibleInterface* amps = QAccessible::queryAccessibleInterface(Field(window, IDC_AMPS));
         ASSERT_NE(amps, nullptr);
         EXPECT_EQ(amps->text(QAccessible::Name), "Amps");
@@ -231,10 +243,50 @@ TEST(Calculator, ReadoutsFollowTheFieldsAndShowTheExactResults) {
             QAccessible::queryAccessibleInterface(ControlById<QLabel>(window, IDC_STATUS));
         ASSERT_NE(status, nullptr);
         EXPECT_EQ(status->role(), QAccessible::StaticText);
-        EXPECT_EQ(status->text(QAccessible::Name), "Solved from Volts and Ohms.");
+        EXPECT_EQ(status->text(QAccessible::Name),
+                  "Solved from Volts and Ohms. Watts: a 1 W resistor or larger.");
 
         Press(window, IDC_CLEAR);
         EXPECT_EQ(Readouts(window), unknown);
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+}
+
+// What resistor to buy for 20 mA from 12 V: the nearest standard values beside the exact one,
+// and the rating for the power it turns into heat.
+TEST(Calculator, ShowsThePartsToBuy) {
+    RunProgram([](QDialog* window) {
+        Keys(window, "12");
+        Key(window, Qt::Key_Tab);
+        Keys(window, "20m");
+        Key(window, Qt::Key_Return);
+        EXPECT_EQ(Shown(window)[2], "600 \u03a9");
+        EXPECT_EQ(Shown(window)[3], "240 mW");
+        EXPECT_EQ(Readouts(window)[2],
+                  "600 \u03a9; E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 (+0.7 %)");
+        EXPECT_EQ(Readouts(window)[3], "240 mW; a 1/2 W resistor or larger");
+        EXPECT_EQ(Status(window),
+                  "Solved from Volts and Amps. Ohms: E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 "
+                  "(+0.7 %). Watts: a 1/2 W resistor or larger.");
+        // The focus in Ohms tells the same.
+        Key(window, Qt::Key_Tab);
+        EXPECT_EQ(Status(window),
+                  "Ohms: 600 \u03a9; E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 (+0.7 %)");
+        // The longest status line still fits: every line of it shows.
+        Press(window, IDC_CLEAR);
+        TypeInto(window, IDC_OHMS, "1234567890123456789 mOhm");
+        TypeInto(window, IDC_WATTS, "1234567890123456789 mW");
+        Key(window, Qt::Key_Return);
+        TypeInto(window, IDC_VOLTS, "100000");
+        TypeInto(window, IDC_AMPS, "400u");
+        Key(window, Qt::Key_Return);
+        auto* status = ControlById<QLabel>(window, IDC_STATUS);
+        EXPECT_PRED2(Has, Status(window),
+                     "Replaced your Ohms 1234567890123456\u2026. Replaced your Watts "
+                     "1234567890123456\u2026. Ohms: E24 240 M\u03a9 (\u22124.0 %), E96 249 M\u03a9 "
+                     "(\u22120.4 %). Watts: more than 25 W: a power resistor.");
+        EXPECT_LE(status->heightForWidth(status->width()), status->height())
+            << Status(window).toStdString();
         QTest::keyClick(window, Qt::Key_Escape);
     });
 }

@@ -136,19 +136,19 @@ if len(statuses) == 1 and len(fields) == 4 and len(buttons) == 2:
 
     set_text("Volts", "12")
     set_text("Ohms", "4k7")
-    check("Ohms reads as typed", "4.7 k\u03a9",
-          wait_for(lambda: fields["Ohms"].description, "4.7 k\u03a9"))
+    ohms_4k7 = "4.7 k\u03a9; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)"
+    check("Ohms reads as typed", ohms_4k7, wait_for(lambda: fields["Ohms"].description, ohms_4k7))
     press(calculate)
     row("12 V across 4k7", ["12", "2.55319 mA", "4k7", "30.6383 mW"], "Solved from Volts and Ohms.")
-    for name, readout in {"Volts": "12 V", "Amps": "2.5531915 mA", "Ohms": "4.7 k\u03a9",
-                          "Watts (power)": "30.638298 mW"}.items():
+    for name, readout in {"Volts": "12 V", "Amps": "2.5531915 mA", "Ohms": ohms_4k7,
+                          "Watts (power)": "30.638298 mW; a 1/8 W resistor or larger"}.items():
         field = fields[name]
         check(f"{name}'s readout after Calculate", readout,
               wait_for(lambda: field.description, readout))
     time.sleep(0.3)
     pump()
     check("the status line told of its change", True,
-          "Solved from Volts and Ohms." in renamed)
+          "Solved from Volts and Ohms. Watts: a 1/8 W resistor or larger." in renamed)
 
     set_text("Amps", "10m")
     press(calculate)
@@ -180,6 +180,29 @@ if len(statuses) == 1 and len(fields) == 4 and len(buttons) == 2:
         press(calculate)
         press(calculate)
         row(" and ".join(typed.values()), shown, said)
+
+    # The parts to buy, in the descriptions and the status line.
+    press(buttons["Clear"])
+    wait_for(texts, ["", "", "", ""])
+    set_text("Volts", "12")
+    set_text("Amps", "20m")
+    press(calculate)
+    row("12 V at 20 mA", ["12", "20m", "600 \u03a9", "240 mW"],
+        "Solved from Volts and Amps. Ohms: E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 (+0.7 %). "
+        "Watts: a 1/2 W resistor or larger.")
+    for name, readout in {"Ohms": "600 \u03a9; E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 (+0.7 %)",
+                          "Watts (power)": "240 mW; a 1/2 W resistor or larger"}.items():
+        field = fields[name]
+        check(f"{name}'s readout for 20 mA", readout, wait_for(lambda: field.description, readout))
+    set_text("Amps", "")
+    set_text("Ohms", "4k7")
+    press(calculate)
+    check("the Ohms readout for 4k7", "4.7 k\u03a9; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)",
+          wait_for(lambda: fields["Ohms"].description,
+                   "4.7 k\u03a9; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)"))
+    check("the Watts readout for 4k7", True,
+          wait_for(lambda: fields["Watts (power)"].description.endswith(
+              "; a 1/8 W resistor or larger"), True))
 
     press(buttons["Clear"])
     for name, field in fields.items():

@@ -98,7 +98,7 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
     Type(c, Field::kOhms, u"4k7");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"2.55319 mA", u"4k7", u"30.6383 mW"}));
-    EXPECT_EQ(c.Status(), u"Solved from Volts and Ohms.");
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Ohms. Watts: a 1/8 W resistor or larger.");
     EXPECT_TRUE(c.IsResult(Field::kAmps) && c.IsResult(Field::kWatts));
     EXPECT_FALSE(c.IsResult(Field::kVolts) || c.IsResult(Field::kOhms));
 
@@ -106,10 +106,14 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
     Type(c, Field::kAmps, u"10m");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"10m", u"1.2 k\u03a9", u"120 mW"}));
-    EXPECT_EQ(c.Status(), u"Solved from Volts and Amps. Replaced your Ohms 4k7.");
+    const std::u16string_view parts =
+        u" Ohms: E24 1.2 k\u03a9 (exact), E96 1.21 k\u03a9 (+0.8 %). Watts: a 1/4 W resistor or "
+        u"larger.";
+    EXPECT_EQ(c.Status(),
+              u"Solved from Volts and Amps. Replaced your Ohms 4k7." + std::u16string(parts));
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"10m", u"1.2 k\u03a9", u"120 mW"}));
-    EXPECT_EQ(c.Status(), u"Solved from Volts and Amps.");
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Amps." + std::u16string(parts));
 
     // Three typed values: the rules' first pair decides and the third is replaced.
     c.Clear();
@@ -118,7 +122,9 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
     Type(c, Field::kOhms, u"4");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"3 A", u"4", u"36 W"}));
-    EXPECT_EQ(c.Status(), u"Solved from Volts and Ohms. Replaced your Watts 100.");
+    EXPECT_EQ(c.Status(),
+              u"Solved from Volts and Ohms. Replaced your Watts 100. Watts: more than "
+              u"25 W: a power resistor.");
 
     // Small values survive a second press: results are not read back in.
     for (const auto& [typed, shown] : {
@@ -138,7 +144,9 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
         c.Calculate();
         EXPECT_EQ(Texts(c), shown);
     }
-    EXPECT_EQ(c.Status(), u"Solved from Volts and Amps.");
+    EXPECT_EQ(c.Status(),
+              u"Solved from Volts and Amps. Ohms: E24 51 G\u03a9 (+2.0 %), E96 49.9 G\u03a9 "
+              u"(\u22120.2 %). Watts: a 1/8 W resistor or larger.");
 
     // Fewer than two known values: nothing is written, and the status says why.
     c.Clear();
@@ -156,7 +164,7 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
     Type(c, Field::kWatts, u" ");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"3 A", u"4", u"36 W"}));
-    EXPECT_EQ(c.Status(), u"Solved from Volts and Ohms.");
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Ohms. Watts: more than 25 W: a power resistor.");
 
     c.Clear();
     EXPECT_EQ(Texts(c), Shown{});
@@ -175,8 +183,10 @@ TEST(Calculator, TypingShowsTheReadingInThatFieldsReadoutAndStatus) {
     const Case cases[] = {
         {Field::kVolts, u"1.5 V", u"1.5 V", u"Volts: 1.5 V"},
         {Field::kAmps, u"220mA", u"220 mA", u"Amps: 220 mA"},
-        {Field::kOhms, u"4k7", u"4.7 k\u03a9", u"Ohms: 4.7 k\u03a9"},
-        {Field::kWatts, u"0.25", u"250 mW", u"Watts: 250 mW"},
+        {Field::kOhms, u"4k7", u"4.7 k\u03a9; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)",
+         u"Ohms: 4.7 k\u03a9; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)"},
+        {Field::kWatts, u"0.25", u"250 mW; a 1/2 W resistor or larger",
+         u"Watts: 250 mW; a 1/2 W resistor or larger"},
     };
     for (const Case& k : cases) {
         Calculator c;
@@ -202,9 +212,13 @@ TEST(Calculator, StatusTellsHowAFieldWasRead) {
         {Field::kVolts, u"230 volts", u"Volts: 230 V"},
         {Field::kAmps, u"12 V", u"Amps: 12 A, ignoring \"V\""},
         {Field::kAmps, u"100 microamps", u"Amps: 100 \u00b5A"},
-        {Field::kOhms, u"4.7 k\u2126", u"Ohms: 4.7 k\u03a9"},
-        {Field::kOhms, u"10 kOhms ", u"Ohms: 10 k\u03a9"},
-        {Field::kWatts, u"5 Watts", u"Watts: 5 W"},
+        {Field::kOhms, u"4.7 k\u2126",
+         u"Ohms: 4.7 k\u03a9; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)"},
+        {Field::kOhms, u"10 kOhms ",
+         u"Ohms: 10 k\u03a9; E24 10 k\u03a9 (exact), E96 10 k\u03a9 (exact)"},
+        {Field::kOhms, u"4k7 x",
+         u"Ohms: 4.7 k\u03a9, ignoring \"x\"; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)"},
+        {Field::kWatts, u"5 Watts", u"Watts: 5 W; a 10 W resistor or larger"},
         {Field::kVolts, u"5-2", u"Volts: 5 V, ignoring \"-2\""},
         {Field::kVolts, u"1,5", u"Volts: 1.5 V"},
         {Field::kVolts, u"2 147 483 647 V", u"Volts: 2.1474836 GV"},
@@ -219,7 +233,8 @@ TEST(Calculator, StatusTellsHowAFieldWasRead) {
         {Field::kAmps, u"-3", u"Amps: only values above zero count"},
         {Field::kAmps, u"0", u"Amps: only values above zero count"},
         {Field::kOhms, u"1p", u"Ohms: below 1 n\u03a9, read as 0"},
-        {Field::kWatts, u"5G", u"Watts: above the limit, read as 2.1474836 GW"},
+        {Field::kWatts, u"5G",
+         u"Watts: above the limit, read as 2.1474836 GW; more than 25 W: a power resistor"},
     };
     for (const Case& k : cases) {
         Calculator c;
@@ -248,7 +263,7 @@ TEST(Calculator, StatusFollowsTheFocusNotChangesMadeElsewhere) {
     EXPECT_EQ(c.Status(), u"Amps: 4 A");
     c.Leave(Field::kAmps);
     c.Focus(Field::kWatts);
-    EXPECT_EQ(c.Status(), u"Watts: 48 W");
+    EXPECT_EQ(c.Status(), u"Watts: 48 W; more than 25 W: a power resistor");
 }
 
 TEST(Calculator, SaysWhatIsMissingWhenNothingCanBeSolved) {
@@ -288,22 +303,22 @@ TEST(Calculator, SolvesEachPairToExactTextsAndReadouts) {
     // clang-format off
     const Case cases[] = {
         {{u"12", u"", u"4k7", u""}, {u"12", u"2.55319 mA", u"4k7", u"30.6383 mW"},
-         {u"12 V", u"2.5531915 mA", u"4.7 k\u03a9", u"30.638298 mW"}},
+         {u"12 V", u"2.5531915 mA", u"4.7 k\u03a9; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)", u"30.638298 mW; a 1/8 W resistor or larger"}},
         {{u"230", u"10", u"", u""}, {u"230", u"10", u"23 \u03a9", u"2.3 kW"},
-         {u"230 V", u"10 A", u"23 \u03a9", u"2.3 kW"}},
+         {u"230 V", u"10 A", u"23 \u03a9; E24 22 \u03a9 (\u22124.3 %), E96 23.2 \u03a9 (+0.9 %)", u"2.3 kW; more than 25 W: a power resistor"}},
         {{u"220", u"", u"", u"0.5"}, {u"220", u"2.27273 mA", u"96.8 k\u03a9", u"0.5"},
-         {u"220 V", u"2.2727272 mA", u"96.8 k\u03a9", u"500 mW"}},
+         {u"220 V", u"2.2727272 mA", u"96.8 k\u03a9; E24 100 k\u03a9 (+3.3 %), E96 97.6 k\u03a9 (+0.8 %)", u"500 mW; a 1 W resistor or larger"}},
         {{u"", u"20m", u"330", u""}, {u"6.6 V", u"20m", u"330", u"132 mW"},
-         {u"6.6 V", u"20 mA", u"330 \u03a9", u"132 mW"}},
+         {u"6.6 V", u"20 mA", u"330 \u03a9; E24 330 \u03a9 (exact), E96 332 \u03a9 (+0.6 %)", u"132 mW; a 1/2 W resistor or larger"}},
         {{u"", u"20 mA", u"", u"240m"}, {u"12 V", u"20 mA", u"600 \u03a9", u"240m"},
-         {u"12 V", u"20 mA", u"600 \u03a9", u"240 mW"}},
+         {u"12 V", u"20 mA", u"600 \u03a9; E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 (+0.7 %)", u"240 mW; a 1/2 W resistor or larger"}},
         // "1/4" reads as 1: the status line would have said so while it was typed.
         {{u"", u"", u"1k", u"1/4"}, {u"31.6228 V", u"31.6228 mA", u"1k", u"1/4"},
-         {u"31.622778 V", u"31.62278 mA", u"1 k\u03a9", u"1 W"}},
+         {u"31.622778 V", u"31.62278 mA", u"1 k\u03a9; E24 1 k\u03a9 (exact), E96 1 k\u03a9 (exact)", u"1 W; a 2 W resistor or larger"}},
         {{u"", u"", u"1k", u"0.25"}, {u"15.8114 V", u"15.8114 mA", u"1k", u"0.25"},
-         {u"15.811389 V", u"15.81139 mA", u"1 k\u03a9", u"250 mW"}},
+         {u"15.811389 V", u"15.81139 mA", u"1 k\u03a9; E24 1 k\u03a9 (exact), E96 1 k\u03a9 (exact)", u"250 mW; a 1/2 W resistor or larger"}},
         {{u"1", u"", u"3", u""}, {u"1", u"333.333 mA", u"3", u"333.333 mW"},
-         {u"1 V", u"333.33334 mA", u"3 \u03a9", u"333.33337 mW"}},
+         {u"1 V", u"333.33334 mA", u"3 \u03a9; E24 3 \u03a9 (exact), E96 3.01 \u03a9 (+0.3 %)", u"333.33337 mW; a 1 W resistor or larger"}},
     };
     // clang-format on
     for (const Case& k : cases) {
@@ -319,6 +334,38 @@ TEST(Calculator, SolvesEachPairToExactTextsAndReadouts) {
         EXPECT_EQ(Texts(c), k.texts);
         EXPECT_EQ(Readouts(c), k.readouts);
     }
+}
+
+// Beside every known resistance the nearest standard values, and beside every known power the
+// rating to buy; in the readouts, and in the status line after the Calculate that found them.
+TEST(Calculator, ShowsThePartsToBuy) {
+    Calculator c;
+    Type(c, Field::kVolts, u"12");
+    Type(c, Field::kAmps, u"20m");
+    c.Calculate();
+    EXPECT_EQ(c.Text(Field::kOhms), u"600 \u03a9");
+    EXPECT_EQ(c.Readout(Field::kOhms),
+              u"600 \u03a9; E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 (+0.7 %)");
+    EXPECT_EQ(c.Text(Field::kWatts), u"240 mW");
+    EXPECT_EQ(c.Readout(Field::kWatts), u"240 mW; a 1/2 W resistor or larger");
+    EXPECT_EQ(c.Status(),
+              u"Solved from Volts and Amps. Ohms: E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 "
+              u"(+0.7 %). Watts: a 1/2 W resistor or larger.");
+    // Nothing is added for a value that is not known, nor to the other fields.
+    EXPECT_EQ(c.Readout(Field::kVolts), u"12 V");
+    Type(c, Field::kOhms, u"abc");
+    Type(c, Field::kWatts, u"-1");
+    EXPECT_EQ(c.Readout(Field::kOhms), u"unknown");
+    EXPECT_EQ(c.Readout(Field::kWatts), u"unknown");
+    // Too much for any resistor but a power resistor, and a deviation below a tenth of a percent.
+    Type(c, Field::kWatts, u"30");
+    EXPECT_EQ(c.Readout(Field::kWatts), u"30 W; more than 25 W: a power resistor");
+    Type(c, Field::kOhms, u"2R21");
+    EXPECT_EQ(c.Readout(Field::kOhms),
+              u"2.21 \u03a9; E24 2.2 \u03a9 (\u22120.5 %), E96 2.21 \u03a9 (exact)");
+    Type(c, Field::kOhms, u"2.2105");
+    EXPECT_EQ(c.Readout(Field::kOhms),
+              u"2.2105 \u03a9; E24 2.2 \u03a9 (\u22120.5 %), E96 2.21 \u03a9 (exact)");
 }
 
 // Texts that exercise the reader: random UTF-16 code units of every kind, lone surrogates among
@@ -392,7 +439,10 @@ TEST(Calculator, IgnoresACommaDecimalLocale) {
     std::locale::global(std::locale::classic());
     std::setlocale(LC_ALL, "C");
     EXPECT_EQ(got, (Shown{u"12.5", u"5 A", u"2.5", u"62.5 W"}));
-    EXPECT_EQ(readouts, (Shown{u"12.5 V", u"5 A", u"2.5 \u03a9", u"62.5 W"}));
+    EXPECT_EQ(readouts,
+              (Shown{u"12.5 V", u"5 A",
+                     u"2.5 \u03a9; E24 2.4 \u03a9 (\u22124.0 %), E96 2.49 \u03a9 (\u22120.4 %)",
+                     u"62.5 W; more than 25 W: a power resistor"}));
 }
 
 }  // namespace

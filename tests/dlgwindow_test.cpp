@@ -38,7 +38,7 @@ TEST(DialogManager, BuildsTemplate102WithItsControlsInOrder) {
             return QRect(MulDivRounded(x, baseX, 4), MulDivRounded(y, baseY, 8),
                          MulDivRounded(cx, baseX, 4), MulDivRounded(cy, baseY, 8));
         };
-        EXPECT_EQ(window->size(), toPixels(0, 0, 120, 173).size());
+        EXPECT_EQ(window->size(), toPixels(0, 0, 120, 213).size());
         EXPECT_EQ(window->minimumSize(), window->maximumSize());
 
         const auto children = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

@@ -81,11 +81,11 @@ const ExpectedItem kExpectedItems[15] = {
     {kStaticClass, 0xFFFF, u"Amps", 18, 43, 38, 8, 0x50020002},
     {kStaticClass, 0xFFFF, u"Ohms", 18, 57, 38, 8, 0x50020002},
     {kStaticClass, 0xFFFF, u"Watts (power)", 4, 71, 52, 8, 0x50020002},
-    {kStaticClass, 0xFFFF, nullptr, 2, 144, 102, 8, 0x50020000},
-    {kStaticClass, 0xFFFF, nullptr, 2, 153, 114, 8, 0x50020000},
-    {kStaticClass, 0xFFFF, nullptr, 2, 162, 100, 8, 0x50020000},
+    {kStaticClass, 0xFFFF, nullptr, 2, 184, 102, 8, 0x50020000},
+    {kStaticClass, 0xFFFF, nullptr, 2, 193, 114, 8, 0x50020000},
+    {kStaticClass, 0xFFFF, nullptr, 2, 202, 100, 8, 0x50020000},
     {kButtonClass, 1004, u"Calculate", 78, 88, 36, 12, 0x50010000},
     {kButtonClass, 1005, u"Clear", 40, 88, 36, 12, 0x50010000},
-    {kStaticClass, 1006, u"", 2, 104, 116, 24, 0x50020000},
+    {kStaticClass, 1006, u"", 2, 104, 116, 64, 0x50020000},
 };
 // clang-format on

@@ -362,6 +362,29 @@ TEST(FormatQuantity, ReadsBackAsTheNearestFloatToItsDigits) {
     }
 }
 
+// A result's two texts written at once are the texts each writer gives alone, over every binade
+// and both ends of the prefixes.
+TEST(WriteResult, WritesWhatFormatQuantityAndFormatEngineeringWrite) {
+    std::vector<float> values = {1e-15f, 1e-16f, 1e20f, 1e21f,        1e16f,  999999.5f,
+                                 0.0f,   -1.0f,  kNaN,  4.65661e-19f, 0x1p62f};
+    std::mt19937 rng(2718);
+    std::uniform_int_distribution<std::uint32_t> pattern;
+    while (values.size() < 300000) {
+        const float f = std::bit_cast<float>(pattern(rng));
+        // Short decimals, where the two writers share their digits, as often as long ones.
+        values.push_back(values.size() % 2 ? f : ParseQuantity(FormatQuantity(std::fabs(f), u"")));
+    }
+    for (float v : values) {
+        std::array<char16_t, kWrittenRoom + 1> text;
+        std::array<char16_t, kWrittenRoom + 1> readout;
+        std::size_t readoutLength = 0;
+        const std::size_t length = WriteResult(v, u"W", text, readout, readoutLength);
+        ASSERT_EQ(std::u16string_view(text.data(), length), FormatQuantity(v, u"W")) << v;
+        ASSERT_EQ(std::u16string_view(readout.data(), readoutLength), FormatEngineering(v, u"W"))
+            << v;
+    }
+}
+
 struct ReadoutCase {
     float value;
     const char16_t* unit;

@@ -91,6 +91,16 @@ session() {  # locale, then the program's arguments
     xdotool type --delay 30 "−12"
     check "Volts after Clear ($locale)" "−12" "$(field_text)"
 
+    # What resistor for 20 mA from 12 V: 600 Ω, turning 240 mW into heat.
+    key ctrl+a
+    xdotool type --delay 30 "12"
+    key Tab
+    xdotool type --delay 30 "20m"
+    key Return Tab
+    check "Ohms for 20 mA ($locale)" "600 Ω" "$(field_text)"
+    key Tab
+    check "Watts for 20 mA ($locale)" "240 mW" "$(field_text)"
+
     key Escape
     local status=0
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
