@@ -14,6 +14,10 @@
 
 namespace {
 
+std::u16string Wide(const std::string& ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
+
 std::string Narrow(std::u16string_view text) {
     std::string out;
     for (char16_t c : text) {
@@ -366,6 +370,35 @@ TEST(Calculator, ShowsThePartsToBuy) {
     Type(c, Field::kOhms, u"2.2105");
     EXPECT_EQ(c.Readout(Field::kOhms),
               u"2.2105 \u03a9; E24 2.2 \u03a9 (\u22120.5 %), E96 2.21 \u03a9 (exact)");
+}
+
+// A typed value's readout is the shortest digits of its float, however it was typed: a short
+// decimal is written from its own digits, a longer one from its float.
+TEST(Calculator, ReadoutsOfTypedValuesAreTheirShortestDigits) {
+    std::mt19937 rng(5000);
+    std::uniform_int_distribution<int> digits(1, 9);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> exponent(-12, 12);
+    const std::u16string_view suffixes[] = {u"", u"k", u" m", u"u", u"e-3", u" MEG", u"R"};
+    for (int i = 0; i < 50000; ++i) {
+        std::u16string text(1, static_cast<char16_t>(u'1' + digit(rng) % 9));
+        const int n = digits(rng);
+        const int point = std::uniform_int_distribution<int>(1, n)(rng);
+        for (int k = 1; k < n; ++k) {
+            if (k == point) {
+                text += u'.';
+            }
+            text += static_cast<char16_t>(u'0' + digit(rng));
+        }
+        text += u"e" + std::u16string(Wide(std::to_string(exponent(rng))));
+        text += suffixes[i % std::size(suffixes)];
+        Calculator c;
+        c.Edit(Field::kVolts, text);
+        const float value = ParseQuantity(text);
+        const std::u16string expected =
+            value > 0 ? FormatEngineering(value, kUnitVolts) : std::u16string(u"unknown");
+        ASSERT_EQ(c.Readout(Field::kVolts), expected) << Narrow(text);
+    }
 }
 
 // Texts that exercise the reader: random UTF-16 code units of every kind, lone surrogates among
