@@ -276,9 +276,12 @@ Prefix ReadPrefix(std::u16string_view text, std::size_t numberEnd) {
     if (pos == text.size()) {
         return {0, numberEnd};
     }
-    if (IsAsciiLetter(text[pos])) {
+    // The words' first letters, so that a unit letter or a symbol is not compared with each.
+    const char16_t initial = text[pos] | 0x20;
+    if (IsAsciiLetter(text[pos]) &&
+        std::u16string_view(u"fpnmkgte").find(initial) != std::u16string_view::npos) {
         for (const PrefixWord& w : kWords) {
-            if (HasWordAt(text, pos, w.word)) {
+            if (w.word[0] == initial && HasWordAt(text, pos, w.word)) {
                 return {w.scale, pos + w.word.size()};
             }
         }
