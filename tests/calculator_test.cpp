@@ -12,23 +12,9 @@
 #include <random>
 #include <string>
 
+#include "test_text.h"
+
 namespace {
-
-std::u16string Wide(const std::string& ascii) {
-    return std::u16string(ascii.begin(), ascii.end());
-}
-
-std::string Narrow(std::u16string_view text) {
-    std::string out;
-    for (char16_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += "\\u" + std::to_string(static_cast<unsigned>(c));
-        }
-    }
-    return out;
-}
 
 struct Shown {
     std::u16string volts, amps, ohms, watts;
@@ -36,8 +22,8 @@ struct Shown {
 };
 
 void PrintTo(const Shown& s, std::ostream* os) {
-    *os << "{" << Narrow(s.volts) << " | " << Narrow(s.amps) << " | " << Narrow(s.ohms) << " | "
-        << Narrow(s.watts) << "}";
+    *os << "{" << Printable(s.volts) << " | " << Printable(s.amps) << " | " << Printable(s.ohms)
+        << " | " << Printable(s.watts) << "}";
 }
 
 Shown Texts(const Calculator& c) {
@@ -197,7 +183,7 @@ TEST(Calculator, TypingShowsTheReadingInThatFieldsReadoutAndStatus) {
         c.Focus(k.field);
         c.Edit(k.field, k.typed);
         for (Field f : kFields) {
-            EXPECT_EQ(c.Readout(f), f == k.field ? k.readout : u"unknown") << Narrow(k.typed);
+            EXPECT_EQ(c.Readout(f), f == k.field ? k.readout : u"unknown") << Printable(k.typed);
         }
         EXPECT_EQ(c.Status(), k.status);
     }
@@ -244,7 +230,7 @@ TEST(Calculator, StatusTellsHowAFieldWasRead) {
         Calculator c;
         c.Focus(k.field);
         c.Edit(k.field, k.typed);
-        EXPECT_EQ(c.Status(), k.status) << Narrow(k.typed);
+        EXPECT_EQ(c.Status(), k.status) << Printable(k.typed);
     }
 }
 
@@ -397,7 +383,7 @@ TEST(Calculator, ReadoutsOfTypedValuesAreTheirShortestDigits) {
         const float value = ParseQuantity(text);
         const std::u16string expected =
             value > 0 ? FormatEngineering(value, kUnitVolts) : std::u16string(u"unknown");
-        ASSERT_EQ(c.Readout(Field::kVolts), expected) << Narrow(text);
+        ASSERT_EQ(c.Readout(Field::kVolts), expected) << Printable(text);
     }
 }
 
@@ -446,12 +432,12 @@ TEST(Calculator, EveryTextGivesResultsThatNeverDrift) {
             if (c.IsResult(f)) {
                 ++results;
                 const std::u16string_view text = c.Text(f);
-                ASSERT_TRUE(text[0] >= u'1' && text[0] <= u'9') << Narrow(text);
+                ASSERT_TRUE(text[0] >= u'1' && text[0] <= u'9') << Printable(text);
                 ASSERT_EQ(text.substr(text.size() - InfoOf(f).unit.size()), InfoOf(f).unit);
             }
         }
         ASSERT_TRUE(results == 0 || results == 2);
-        ASSERT_EQ(results == 2, status.starts_with(u"Solved from ")) << Narrow(status);
+        ASSERT_EQ(results == 2, status.starts_with(u"Solved from ")) << Printable(status);
         c.Calculate();
         ASSERT_EQ(Texts(c), first);
     }

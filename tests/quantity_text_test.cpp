@@ -16,21 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "test_text.h"
+
 namespace {
-
-std::u16string Wide(const std::string& ascii) {
-    return std::u16string(ascii.begin(), ascii.end());
-}
-
-// For failure messages: ASCII as it stands, anything else as a code.
-std::string Wide8(std::u16string_view text) {
-    std::string out;
-    for (char16_t c : text) {
-        out += c < 0x80 ? std::string(1, static_cast<char>(c))
-                        : "\\u" + std::to_string(static_cast<unsigned>(c));
-    }
-    return out;
-}
 
 struct ParseCase {
     const char16_t* text;
@@ -194,7 +182,7 @@ TEST(ParseQuantity, ReadsEveryWayOfWritingAValueAlike) {
         const float expected = ParseQuantity(plain);
 
         const std::u16string comma = fraction.empty() ? digits + u"," : digits + u"," + fraction;
-        ASSERT_EQ(ParseQuantity(comma), expected) << Wide8(comma);
+        ASSERT_EQ(ParseQuantity(comma), expected) << Printable(comma);
 
         std::u16string grouped;
         const std::u16string_view separator = separators[i % std::size(separators)];
@@ -207,13 +195,13 @@ TEST(ParseQuantity, ReadsEveryWayOfWritingAValueAlike) {
         if (!fraction.empty()) {
             grouped += (i % 2 ? u"," : u".") + fraction;
         }
-        ASSERT_EQ(ParseQuantity(grouped), expected) << Wide8(grouped);
+        ASSERT_EQ(ParseQuantity(grouped), expected) << Printable(grouped);
 
         const std::u16string_view prefix = prefixes[i % std::size(prefixes)];
         const std::u16string_view unit = units[i % std::size(units)];
         const std::u16string bare = plain + u" " + std::u16string(prefix);
         const std::u16string withUnit = bare + std::u16string(unit);
-        ASSERT_EQ(ParseQuantity(withUnit), ParseQuantity(bare)) << Wide8(withUnit);
+        ASSERT_EQ(ParseQuantity(withUnit), ParseQuantity(bare)) << Printable(withUnit);
     }
 }
 
@@ -248,8 +236,8 @@ TEST(ReadQuantity, TellsWhyAndWhereTheNumberEnded) {
     };
     for (const Case& c : cases) {
         const QuantityReading r = ReadQuantity(c.text);
-        EXPECT_EQ(r.kind, c.kind) << Wide8(c.text);
-        EXPECT_EQ(r.end, c.end) << Wide8(c.text);
+        EXPECT_EQ(r.kind, c.kind) << Printable(c.text);
+        EXPECT_EQ(r.end, c.end) << Printable(c.text);
         EXPECT_EQ(r.value, ParseQuantity(c.text));
         EXPECT_EQ(r.value > 0.0f,
                   c.kind == ReadingKind::kKnown || c.kind == ReadingKind::kAboveCap);
