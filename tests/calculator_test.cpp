@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <charconv>
 #include <clocale>
-#include <cmath>
 #include <locale>
 #include <random>
 #include <string>
