@@ -2,6 +2,8 @@
 // start of the program through AfxWinMain.
 #pragma once
 
+#include <map>
+
 #include "afxmsg.h"
 #include "afxwnd.h"
 
@@ -20,8 +22,17 @@ public:
     // Loads icon group nIDResource, with all of its image sizes; the application keeps it.
     HICON LoadIconW(UINT nIDResource) const;
 
+    // The CWnd attached to each window the program holds, so that a handle the window system
+    // hands over finds its object. Data exchange adds to it; a CWnd leaves it as it goes.
+    void AddToMap(HWND hWnd, CWnd* pWnd);
+    void RemoveFromMap(HWND hWnd, const CWnd* pWnd);
+    CWnd* GetCWndFromMap(HWND hWnd) const;
+
     LPCTSTR m_pszAppName;
     CWnd* m_pMainWnd = nullptr;
+
+private:
+    std::map<HWND, CWnd*> m_mapHWND;
 };
 
 CWinApp* AfxGetApp();

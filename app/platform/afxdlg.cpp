@@ -1,12 +1,12 @@
-// Dialogs: the modal run of a CDialog, its default endings, and data exchange with its controls.
+// Dialogs' shared part: finding and reading the template, the dialog's own state (its default
+// button, whether it is ending and with what), the desktop's actions turned into commands, and
+// data exchange with its controls. The back end only shows, reads and writes.
 #include "afxdlg.h"
 
-#include <memory>
 #include <optional>
 
-#include "afxqt.h"
-#include "dlgtemplate.h"
-#include "dlgwindow.h"
+#include "afxapp.h"
+#include "afxpriv.h"
 
 using namespace afx;
 
@@ -15,26 +15,19 @@ ON_BN_CLICKED(IDOK, OnOK)
 ON_BN_CLICKED(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
-// Data exchange belongs to dialogs, whose templates make the controls it binds.
-void CWnd::DoDataExchange(CDataExchange*) {}
-
-BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
-    CDataExchange dx(this, bSaveAndValidate);
-    DoDataExchange(&dx);
-    return TRUE;
-}
-
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
     if (rControl.m_hWnd != nullptr) {
         return;  // already attached by an earlier exchange
     }
-    DialogWindow* window = DialogWindowOf(pDX->m_pDlgWnd);
-    QWidget* control = window ? window->Control(nIDC) : nullptr;
+    const HWND dialog = pDX->m_pDlgWnd ? pDX->m_pDlgWnd->m_hWnd : nullptr;
+    const HWND control = dialog ? DialogItem(dialog, nIDC) : nullptr;
     if (control == nullptr) {
         FatalProgrammingError("DDX_Control: the dialog has no control with id", nIDC);
     }
-    rControl.m_hWnd = HandleOf(control);
-    SetPointerProperty(control, kAttachedWnd, &rControl);
+    rControl.m_hWnd = control;
+    if (CWinApp* app = AfxGetApp()) {
+        app->AddToMap(control, &rControl);
+    }
 }
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
@@ -52,20 +45,11 @@ INT_PTR CDialog::DoModal() {
     if (!t) {
         FatalProgrammingError("DoModal: malformed dialog template", m_nIDTemplate);
     }
-    QWidget* parent = m_pParentWnd ? WidgetOf(m_pParentWnd->m_hWnd) : nullptr;
-    // Owned here, not by a parent: the window lives for exactly this run.
-    auto window = std::make_unique<DialogWindow>(*this, *t, parent);
-    m_hWnd = HandleOf(window.get());
-
-    if (OnInitDialog()) {
-        if (QWidget* first = window->FirstTabStop()) {
-            first->setFocus(Qt::TabFocusReason);
-        }
-    }
-    // EndDialog may already have been called while initialising; then the dialog never shows.
-    const int result = window->m_ending ? window->result() : window->exec();
-    window.reset();
-    return result;
+    m_bEnding = false;
+    m_nResult = 0;
+    m_nDefID = DefaultPushButton(*t);
+    return RunModalDialog(*this, resource->words, *t,
+                          m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr);
 }
 
 BOOL CDialog::OnInitDialog() {
@@ -74,17 +58,18 @@ BOOL CDialog::OnInitDialog() {
 }
 
 void CDialog::EndDialog(int nResult) {
-    if (DialogWindow* window = DialogWindowOf(this)) {
-        window->m_ending = true;
-        window->setResult(nResult);
-        window->done(nResult);
+    if (m_hWnd == nullptr) {
+        return;
     }
+    m_bEnding = true;
+    m_nResult = nResult;
+    EndDialogWindow(m_hWnd, nResult);
 }
 
 void CDialog::SetDefID(UINT nID) {
-    if (DialogWindow* window = DialogWindowOf(this)) {
-        window->m_nDefID = nID;
-        window->UpdateDefaultButtonLook();
+    if (m_hWnd != nullptr) {
+        m_nDefID = nID;
+        ShowDefaultButton(m_hWnd, nID);
     }
 }
 
@@ -95,3 +80,19 @@ void CDialog::OnOK() {
 void CDialog::OnCancel() {
     EndDialog(IDCANCEL);
 }
+
+namespace afx {
+
+UINT CommandForAction(const CDialog& dialog, DialogAction action, UINT focusedPushButton) {
+    switch (action) {
+        case DialogAction::kEnter:
+            return focusedPushButton != 0 ? focusedPushButton : DialogAccess::DefID(dialog);
+        case DialogAction::kEscape:
+            return IDCANCEL;
+        case DialogAction::kClose:
+            return DialogAccess::Ending(dialog) ? 0 : IDOK;
+    }
+    return 0;
+}
+
+}  // namespace afx

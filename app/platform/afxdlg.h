@@ -4,6 +4,10 @@
 
 #include "afxwnd.h"
 
+namespace afx {
+struct DialogAccess;
+}
+
 class CDataExchange {
 public:
     CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
@@ -44,6 +48,14 @@ protected:
     virtual void OnCancel();
 
 private:
+    friend struct afx::DialogAccess;
+
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
+    // The button Enter presses outside a push button: the template's default push button, or
+    // the one the dialog chose. 0 for none.
+    UINT m_nDefID = 0;
+    // Set by EndDialog, so that the window closing on the way out is not taken as a new request.
+    bool m_bEnding = false;
+    int m_nResult = 0;
 };

@@ -2,12 +2,15 @@
 // windows, icons and the module, and the codes that commands carry. No toolkit types.
 #pragma once
 
+#include <cstdint>
+
 #include "afxres.h"
 
 using BOOL = int;
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
-using INT_PTR = long;
+// Pointer-sized, as a dialog's result is: long is 32 bits on 64-bit Windows.
+using INT_PTR = std::intptr_t;
 using TCHAR = char16_t;
 using LPTSTR = TCHAR*;
 using LPCTSTR = const TCHAR*;

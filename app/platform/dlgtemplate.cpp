@@ -1,5 +1,8 @@
-// Reading a dialog template in the standard binary form, word by word, never past its end.
+// Reading a dialog template in the standard binary form, word by word, never past its end;
+// writing one back; and the rules the dialog manager reads off its items.
 #include "dlgtemplate.h"
+
+#include <climits>
 
 namespace {
 
@@ -111,4 +114,78 @@ std::optional<DialogTemplate> ParseDialogTemplate(std::span<const WORD> words) {
         t.items.push_back(std::move(item));
     }
     return t;
+}
+
+UINT DefaultPushButton(const DialogTemplate& t) {
+    for (const DialogTemplateItem& item : t.items) {
+        if (item.classAtom == kButtonClass && (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+            return item.id;
+        }
+    }
+    return 0;
+}
+
+std::vector<int> LabelsOfEdits(const DialogTemplate& t) {
+    std::vector<int> labels(t.items.size(), -1);
+    for (std::size_t e = 0; e < t.items.size(); ++e) {
+        const DialogTemplateItem& edit = t.items[e];
+        if (edit.classAtom != kEditClass) {
+            continue;
+        }
+        int bestRight = INT_MIN;
+        for (std::size_t s = 0; s < t.items.size(); ++s) {
+            const DialogTemplateItem& label = t.items[s];
+            const int right = label.x + label.cx;
+            const bool sameRow = label.y < edit.y + edit.cy && edit.y < label.y + label.cy;
+            if (label.classAtom == kStaticClass && sameRow && right <= edit.x &&
+                right > bestRight) {
+                labels[e] = static_cast<int>(s);
+                bestRight = right;
+            }
+        }
+    }
+    return labels;
+}
+
+std::vector<WORD> WriteDialogTemplate(const DialogTemplate& t) {
+    std::vector<WORD> out;
+    auto putDword = [&out](DWORD v) {
+        out.push_back(static_cast<WORD>(v & 0xFFFF));
+        out.push_back(static_cast<WORD>(v >> 16));
+    };
+    auto putString = [&out](const std::u16string& s) {
+        out.insert(out.end(), s.begin(), s.end());
+        out.push_back(0);
+    };
+    putDword(t.style);
+    putDword(t.exStyle);
+    out.push_back(static_cast<WORD>(t.items.size()));
+    for (short v : {t.x, t.y, t.cx, t.cy}) {
+        out.push_back(static_cast<WORD>(v));
+    }
+    out.push_back(0);  // no menu
+    out.push_back(0);  // the predefined dialog class
+    putString(t.caption);
+    if (t.style & DS_SETFONT) {
+        out.push_back(t.pointSize);
+        putString(t.typeface);
+    }
+    for (const DialogTemplateItem& item : t.items) {
+        out.resize((out.size() + 1) / 2 * 2);
+        putDword(item.style);
+        putDword(item.exStyle);
+        for (short v : {item.x, item.y, item.cx, item.cy}) {
+            out.push_back(static_cast<WORD>(v));
+        }
+        out.push_back(item.id);
+        if (item.classAtom != 0) {
+            out.push_back(0xFFFF);
+            out.push_back(item.classAtom);
+        } else {
+            putString(item.className);
+        }
+        putString(item.text);
+        out.push_back(0);  // no creation data
+    }
+    return out;
 }

@@ -29,6 +29,17 @@ struct DialogTemplate {
     std::vector<DialogTemplateItem> items;
 };
 
+// The id of the template's default push button, or 0 when it has none.
+UINT DefaultPushButton(const DialogTemplate& t);
+
+// Which static names each control: labels come after their edits in our templates, so a screen
+// reader cannot pair them by order. Each edit takes the nearest static to its left on the same
+// row. The result has one entry per item: the index of its label, or -1.
+std::vector<int> LabelsOfEdits(const DialogTemplate& t);
+
+// Writes a template back in the standard binary form, as ParseDialogTemplate reads it.
+std::vector<WORD> WriteDialogTemplate(const DialogTemplate& t);
+
 // Returns nothing when the words do not hold a whole template: a truncated or malformed one
 // must not be read past its end.
 std::optional<DialogTemplate> ParseDialogTemplate(std::span<const WORD> words);

@@ -3,7 +3,6 @@
 // fields, and turns Enter, Escape and the close button into the dialog's commands.
 #include "dlgwindow.h"
 
-#include <climits>
 #include <utility>
 #include <vector>
 
@@ -107,33 +106,6 @@ QPushButton* CreateButton(QWidget* parent, const DialogTemplateItem& item) {
     return button;
 }
 
-// Labels come after their edits in the template, so a screen reader cannot pair them by order.
-// Pair each edit with the nearest static to its left on the same row instead.
-void PairLabelsWithEdits(const std::vector<std::pair<const DialogTemplateItem*, QWidget*>>& made) {
-    for (const auto& [editItem, editWidget] : made) {
-        auto* edit = qobject_cast<QLineEdit*>(editWidget);
-        if (edit == nullptr) {
-            continue;
-        }
-        QLabel* best = nullptr;
-        int bestRight = INT_MIN;
-        for (const auto& [item, widget] : made) {
-            auto* label = qobject_cast<QLabel*>(widget);
-            const int right = item->x + item->cx;
-            const bool sameRow =
-                item->y < editItem->y + editItem->cy && editItem->y < item->y + item->cy;
-            if (label != nullptr && sameRow && right <= editItem->x && right > bestRight) {
-                best = label;
-                bestRight = right;
-            }
-        }
-        if (best != nullptr) {
-            best->setBuddy(edit);
-            edit->setAccessibleName(best->text());
-        }
-    }
-}
-
 }  // namespace
 
 DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& t, QWidget* parent)
@@ -179,9 +151,6 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& t, QWidget* par
                 const UINT id = item.id;
                 connect(button, &QPushButton::clicked, this,
                         [this, id] { m_owner.OnCmdMsg(id, BN_CLICKED); });
-                if (button->isDefault() && m_nDefID == 0) {
-                    m_nDefID = id;
-                }
                 control = button;
                 break;
             }
@@ -202,7 +171,16 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& t, QWidget* par
         }
         made.emplace_back(&item, control);
     }
-    PairLabelsWithEdits(made);
+    // Screen readers name each edit after its label.
+    const std::vector<int> labels = LabelsOfEdits(t);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        auto* edit = qobject_cast<QLineEdit*>(made[i].second);
+        auto* label = labels[i] >= 0 ? qobject_cast<QLabel*>(made[labels[i]].second) : nullptr;
+        if (edit != nullptr && label != nullptr) {
+            label->setBuddy(edit);
+            edit->setAccessibleName(label->text());
+        }
+    }
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
                            [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
 }
@@ -224,8 +202,8 @@ void DialogWindow::OnFocusChanged(QWidget* now) {
 
 void DialogWindow::UpdateDefaultButtonLook() {
     auto* look = qobject_cast<QPushButton*>(focusWidget());
-    if (look == nullptr && m_nDefID != 0) {
-        look = qobject_cast<QPushButton*>(Control(static_cast<int>(m_nDefID)));
+    if (const UINT defId = DialogAccess::DefID(m_owner); look == nullptr && defId != 0) {
+        look = qobject_cast<QPushButton*>(Control(static_cast<int>(defId)));
     }
     for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
         button->setDefault(button == look);
@@ -236,10 +214,9 @@ DialogWindow::~DialogWindow() {
     // Deleting the controls moves the focus; by then this is no dialog to tell.
     disconnect(m_focusWatch);
     for (QWidget* widget : findChildren<QWidget*>()) {
-        if (CWnd* wnd = PointerProperty<CWnd>(widget, kAttachedWnd)) {
-            wnd->m_hWnd = nullptr;
-        }
+        DetachWindow(HandleOf(widget));
     }
+    DetachWindow(HandleOf(this));
     m_owner.m_hWnd = nullptr;
 }
 
@@ -264,14 +241,14 @@ QWidget* DialogWindow::Control(int id) const {
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && event->key() == Qt::Key_Escape) {
-        m_owner.OnCmdMsg(IDCANCEL, BN_CLICKED);
+        m_owner.OnCmdMsg(CommandForAction(m_owner, DialogAction::kEscape, 0), BN_CLICKED);
         return;
     }
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        auto* button = qobject_cast<QPushButton*>(focusWidget());
-        if (button == nullptr && m_nDefID != 0) {
-            button = qobject_cast<QPushButton*>(Control(static_cast<int>(m_nDefID)));
-        }
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        const UINT focusedId = focused ? focused->property(kControlId).toUInt() : 0;
+        const UINT id = CommandForAction(m_owner, DialogAction::kEnter, focusedId);
+        auto* button = id ? qobject_cast<QPushButton*>(Control(static_cast<int>(id))) : nullptr;
         if (button != nullptr && button->isVisible() && button->isEnabled()) {
             button->click();
         }
@@ -281,20 +258,17 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
-    if (m_ending) {
+    const UINT id = CommandForAction(m_owner, DialogAction::kClose, 0);
+    if (id == 0) {
         event->accept();
         return;
     }
     event->ignore();
-    m_owner.OnCmdMsg(IDOK, BN_CLICKED);
+    m_owner.OnCmdMsg(id, BN_CLICKED);
 }
 
 void DialogWindow::reject() {
-    m_owner.OnCmdMsg(IDCANCEL, BN_CLICKED);
-}
-
-DialogWindow* DialogWindowOf(const CWnd* wnd) {
-    return wnd && wnd->m_hWnd ? dynamic_cast<DialogWindow*>(WidgetOf(wnd->m_hWnd)) : nullptr;
+    m_owner.OnCmdMsg(CommandForAction(m_owner, DialogAction::kEscape, 0), BN_CLICKED);
 }
 
 }  // namespace afx

@@ -3,8 +3,6 @@
 // text, and the properties the layer keeps on widgets.
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -14,6 +12,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "afxpriv.h"
 #include "afxtypes.h"
 
 namespace afx {
@@ -42,10 +41,8 @@ inline std::u16string ToU16(const QString& text) {
                           static_cast<std::size_t>(text.size()));
 }
 
-// Properties kept on widgets: the control id from the template, the CWnd attached to it, and the
-// window's two icons.
+// Properties kept on widgets: the control id from the template, and the window's two icons.
 inline constexpr char kControlId[] = "afxControlId";
-inline constexpr char kAttachedWnd[] = "afxAttachedWnd";
 inline constexpr char kBigIcon[] = "afxBigIcon";
 inline constexpr char kSmallIcon[] = "afxSmallIcon";
 
@@ -56,14 +53,6 @@ T* PointerProperty(const QObject* object, const char* name) {
 
 inline void SetPointerProperty(QObject* object, const char* name, const void* pointer) {
     object->setProperty(name, QVariant::fromValue(reinterpret_cast<quintptr>(pointer)));
-}
-
-// A template or a call that cannot work as written is the program's fault, not the user's: stop
-// at once and say what it was.
-[[noreturn]] inline void FatalProgrammingError(const char* what, long value) {
-    std::fprintf(stderr, "brevant: programming error: %s %ld\n", what, value);
-    std::fflush(stderr);
-    std::abort();
 }
 
 }  // namespace afx

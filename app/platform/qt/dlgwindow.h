@@ -25,16 +25,8 @@ public:
     // push button, or else the default one.
     void UpdateDefaultButtonLook();
 
-    // Set by EndDialog so that closing the window on the way out is not taken as a new request.
-    bool m_ending = false;
-    // The button Enter presses outside a push button: the template's default push button, or
-    // the one the dialog chose. 0 for none.
-    UINT m_nDefID = 0;
-
 protected:
-    // Called for keys no control took: Escape cancels; Enter presses the focused button or the
-    // default one, and otherwise does nothing: it never ends the dialog or throws typed values
-    // away.
+    // Called for keys no control took: Enter and Escape, as the layer's rules say.
     void keyPressEvent(QKeyEvent* event) override;
     // Called for the window's close button, which stands for the caption's OK button.
     void closeEvent(QCloseEvent* event) override;
@@ -52,8 +44,5 @@ private:
     QWidget* m_focused = nullptr;
     QMetaObject::Connection m_focusWatch;
 };
-
-// The window a dialog object is attached to, or null when it has none.
-DialogWindow* DialogWindowOf(const CWnd* wnd);
 
 }  // namespace afx
