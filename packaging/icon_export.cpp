@@ -1,7 +1,8 @@
 // Build-time tool: writes the program's own icon group as PNG files for the desktop's icon
-// theme, so the installed icons are the very images the program compiles in.
+// theme, so the installed icons are the very images the program compiles in, and the larger
+// images of the same artwork beside them, for launchers and software centres.
 //
-//   icon_export OUTDIR      writes OUTDIR/16x16/apps/brevant.png and OUTDIR/32x32/apps/brevant.png
+//   icon_export OUTDIR [IMAGE.xpm...]   writes OUTDIR/SIZExSIZE/apps/brevant.png for each size
 #include <cstdio>
 
 #include <QDir>
@@ -12,8 +13,8 @@
 #include "resources/resource.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: icon_export OUTDIR\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: icon_export OUTDIR [IMAGE.xpm...]\n");
         return 2;
     }
     const AfxIconResource* icon = AfxFindIconResource(brevantResources, IDR_MAINFRAME);
@@ -21,13 +22,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "icon_export: the program has no main icon\n");
         return 1;
     }
-    for (const AfxIconImage& image : icon->images) {
-        const QString dir = QStringLiteral("%1/%2x%3/apps")
-                                .arg(QString::fromLocal8Bit(argv[1]))
-                                .arg(image.width)
-                                .arg(image.height);
-        if (!QDir().mkpath(dir) || !QImage(image.xpm).save(dir + "/brevant.png", "PNG")) {
+    const auto save = [out = QString::fromLocal8Bit(argv[1])](const QImage& image) {
+        const QString dir =
+            QStringLiteral("%1/%2x%3/apps").arg(out).arg(image.width()).arg(image.height());
+        if (image.isNull() || !QDir().mkpath(dir) || !image.save(dir + "/brevant.png", "PNG")) {
             std::fprintf(stderr, "icon_export: cannot write %s\n", qPrintable(dir));
+            return false;
+        }
+        return true;
+    };
+    for (const AfxIconImage& image : icon->images) {
+        if (!save(QImage(image.xpm))) {
+            return 1;
+        }
+    }
+    for (int i = 2; i < argc; ++i) {
+        if (!save(QImage(QString::fromLocal8Bit(argv[i]), "XPM"))) {
             return 1;
         }
     }

@@ -12,6 +12,13 @@ namespace {
 
 using afxrc::Control;
 
+#define BREVANT_STR_(x) #x
+#define BREVANT_STR(x) BREVANT_STR_(x)
+// The credit line names the version from the version block's numbers.
+#define BREVANT_CREDIT                                              \
+    u"Brevant " BREVANT_STR(BREVANT_VERSION_MAJOR) "." BREVANT_STR( \
+        BREVANT_VERSION_MINOR) " \u00b7 Ohm's law"
+
 constexpr DWORD kStatic = WS_CHILD | WS_VISIBLE | WS_GROUP;
 constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
 constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
@@ -42,7 +49,7 @@ constexpr std::array kCalculatorControls{
     Control{kStaticClass, IDC_STATIC, u"Amps", 18, 43, 38, 8, kStatic | SS_RIGHT},
     Control{kStaticClass, IDC_STATIC, u"Ohms", 18, 57, 38, 8, kStatic | SS_RIGHT},
     Control{kStaticClass, IDC_STATIC, u"Watts (power)", 4, 71, 52, 8, kStatic | SS_RIGHT},
-    Control{kStaticClass, IDC_STATIC, u"Brevant 1.0 \u00b7 Ohm's law", 2, 184, 102, 8, kStatic | SS_LEFT},
+    Control{kStaticClass, IDC_STATIC, BREVANT_CREDIT, 2, 184, 102, 8, kStatic | SS_LEFT},
     Control{kStaticClass, IDC_STATIC, u"V = I \u00d7 R   P = V \u00d7 I", 2, 193, 114, 8, kStatic | SS_LEFT},
     Control{kStaticClass, IDC_STATIC, u"\u00a9 2026 the Brevant authors", 2, 202, 100, 8, kStatic | SS_LEFT},
     Control{kButtonClass, IDC_CALCULATE, u"Calculate", 78, 88, 36, 12, kButton},
@@ -63,8 +70,6 @@ constexpr AfxIconImage kMainIconImages[] = {
 };
 constexpr AfxIconResource kIcons[] = {{IDR_MAINFRAME, kMainIconImages}};
 
-#define BREVANT_STR_(x) #x
-#define BREVANT_STR(x) BREVANT_STR_(x)
 #define BREVANT_VERSION_TEXT                                 \
     u"" BREVANT_STR(BREVANT_VERSION_MAJOR) ", " BREVANT_STR( \
         BREVANT_VERSION_MINOR) ", " BREVANT_STR(BREVANT_VERSION_PATCH) ", " BREVANT_STR(BREVANT_VERSION_BUILD)

@@ -5,6 +5,10 @@
 #include <QGuiApplication>
 
 #include "platform_fixture.h"
+#include "resources/version.h"
+
+#define VERSION_TEXT_(a, b, c, d) #a "." #b "." #c "." #d
+#define VERSION_TEXT(a, b, c, d) VERSION_TEXT_(a, b, c, d)
 
 namespace {
 
@@ -15,7 +19,9 @@ TEST(Startup, AfxWinMainRunsInitInstanceAndNamesTheApplication) {
     EXPECT_EQ(AfxWinMain(nullptr, nullptr, commandLine, SW_SHOWNORMAL), 0);
     EXPECT_EQ(testApp.initialised, before + 1);
     EXPECT_EQ(QCoreApplication::applicationName(), "brevant");
-    EXPECT_EQ(QCoreApplication::applicationVersion(), "1.0.0.25");
+    EXPECT_EQ(QCoreApplication::applicationVersion(),
+              VERSION_TEXT(BREVANT_VERSION_MAJOR, BREVANT_VERSION_MINOR, BREVANT_VERSION_PATCH,
+                           BREVANT_VERSION_BUILD));
     EXPECT_EQ(QGuiApplication::desktopFileName(), "brevant");
 }
 

@@ -6,8 +6,10 @@
 
 #include <array>
 #include <clocale>
+#include <cstdlib>
 #include <locale>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "test_text.h"
@@ -443,10 +445,19 @@ TEST(Calculator, EveryTextGivesResultsThatNeverDrift) {
 
 // Qt sets the user's locale at start-up; in German the decimal separator is a comma. Neither the
 // reading nor the writing may follow it.
+// Windows names its locales otherwise; its tests say which one to use.
 TEST(Calculator, IgnoresACommaDecimalLocale) {
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
-        << "the de_DE.UTF-8 locale must be generated (the test set-up does so)";
-    std::locale::global(std::locale("de_DE.UTF-8"));
+    const char* name = std::getenv("BREVANT_COMMA_LOCALE");
+    name = name ? name : "de_DE.UTF-8";
+    ASSERT_NE(std::setlocale(LC_ALL, name), nullptr)
+        << "the " << name << " locale must be generated (the test set-up does so)";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    // Where the C++ library knows no locale by name but "C" (mingw's), the C library's stands
+    // alone.
+    try {
+        std::locale::global(std::locale(name));
+    } catch (const std::runtime_error&) {
+    }
     Calculator c;
     c.Edit(Field::kVolts, u"12.5");
     c.Edit(Field::kOhms, u"2.5");

@@ -4,6 +4,7 @@
 # program inside starts headless.
 set -u
 build=$1
+version=$2  # as the version block gives it
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 passed=0
@@ -21,8 +22,8 @@ if ! (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/o
 fi
 deb=$(ls "$work"/out/*.deb 2>/dev/null | head -n 1)
 check "a .deb was made" test -f "$deb"
-check "it is named for version 1.0.0.25" test "$(basename "$deb")" = "brevant_1.0.0.25_$(dpkg --print-architecture).deb"
-check "its version is 1.0.0.25" test "$(dpkg-deb -f "$deb" Version)" = "1.0.0.25"
+check "it is named for version $version" test "$(basename "$deb")" = "brevant_${version}_$(dpkg --print-architecture).deb"
+check "its version is $version" test "$(dpkg-deb -f "$deb" Version)" = "$version"
 depends=$(dpkg-deb -f "$deb" Depends)
 check "it depends on Qt Widgets through shlibdeps ($depends)" grep -q 'libqt6widgets6' <<<"$depends"
 check "it depends on the C++ runtime through shlibdeps" grep -q 'libstdc++6' <<<"$depends"
@@ -31,14 +32,15 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 for f in usr/bin/brevant \
          usr/share/applications/brevant.desktop \
-         usr/share/icons/hicolor/16x16/apps/brevant.png \
-         usr/share/icons/hicolor/32x32/apps/brevant.png \
+         usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/brevant.png \
          usr/share/metainfo/io.github.brevant.Brevant.metainfo.xml \
          usr/share/doc/brevant/copyright; do
     check "the package holds $f" test -s "$root/$f"
 done
-check "the 16x16 icon is 16 x 16" grep -q '16 x 16' <<<"$(file "$root/usr/share/icons/hicolor/16x16/apps/brevant.png")"
-check "the 32x32 icon is 32 x 32" grep -q '32 x 32' <<<"$(file "$root/usr/share/icons/hicolor/32x32/apps/brevant.png")"
+for size in 16 32 48 64 128 256; do
+    check "the ${size}x${size} icon is $size x $size" \
+        grep -q "$size x $size" <<<"$(file "$root/usr/share/icons/hicolor/${size}x${size}/apps/brevant.png")"
+done
 check "the desktop entry is valid" desktop-file-validate "$root/usr/share/applications/brevant.desktop"
 check "the metadata is valid" appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.brevant.Brevant.metainfo.xml"
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <locale.h>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -262,10 +261,10 @@ TEST(ParseQuantity, ReadsHugeTextsInFullAndInRange) {
 }
 
 // Random decimals against the C library's correctly rounded strtof in the "C" locale, which reads
-// by a different road and so catches a double rounding or a dropped digit.
+// by a different road and so catches a double rounding or a dropped digit. The tests' process is
+// in the "C" locale unless a test sets another and puts it back.
 TEST(ParseQuantity, MatchesCorrectlyRoundedReferenceOnRandomDecimals) {
-    const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    ASSERT_NE(c, static_cast<locale_t>(0));
+    ASSERT_STREQ(std::localeconv()->decimal_point, ".");
     std::mt19937 rng(424242);
     std::uniform_int_distribution<int> digit(0, 9);
     std::uniform_int_distribution<int> length(1, 40);
@@ -283,10 +282,9 @@ TEST(ParseQuantity, MatchesCorrectlyRoundedReferenceOnRandomDecimals) {
         // Keep the magnitude inside [1e-9, 1e9) so the range limits do not apply.
         const int e = exponent(rng) - point + 1;
         text += "e" + std::to_string(e);
-        const float expected = strtof_l(text.c_str(), nullptr, c);
+        const float expected = std::strtof(text.c_str(), nullptr);
         ASSERT_EQ(ParseQuantity(Wide(text)), expected) << text;
     }
-    freelocale(c);
 }
 
 struct FormatCase {

@@ -47,6 +47,9 @@ INT_PTR CDialog::DoModal() {
     }
     m_bEnding = false;
     m_nResult = 0;
+    m_hWndFocus = nullptr;
+    m_nFocusID = 0;
+    m_bFocusIsEdit = false;
     m_nDefID = DefaultPushButton(*t);
     return RunModalDialog(*this, resource->words, *t,
                           m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr);
@@ -93,6 +96,24 @@ UINT CommandForAction(const CDialog& dialog, DialogAction action, UINT focusedPu
             return DialogAccess::Ending(dialog) ? 0 : IDOK;
     }
     return 0;
+}
+
+void DialogAccess::FocusMovedTo(CDialog& dialog, HWND control, UINT id, bool isEdit) {
+    if (control == nullptr || control == dialog.m_hWndFocus) {
+        return;
+    }
+    const UINT oldId = dialog.m_nFocusID;
+    const bool oldWasEdit = dialog.m_hWndFocus != nullptr && dialog.m_bFocusIsEdit;
+    dialog.m_hWndFocus = control;
+    dialog.m_nFocusID = id;
+    dialog.m_bFocusIsEdit = isEdit;
+    if (oldWasEdit) {
+        dialog.OnCmdMsg(oldId, EN_KILLFOCUS);
+    }
+    // The handler for the old control may have moved the focus again.
+    if (dialog.m_hWndFocus == control && isEdit) {
+        dialog.OnCmdMsg(id, EN_SETFOCUS);
+    }
 }
 
 }  // namespace afx

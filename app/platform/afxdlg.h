@@ -58,4 +58,8 @@ private:
     // Set by EndDialog, so that the window closing on the way out is not taken as a new request.
     bool m_bEnding = false;
     int m_nResult = 0;
+    // The control that had the focus last, kept while the window is inactive.
+    HWND m_hWndFocus = nullptr;
+    UINT m_nFocusID = 0;
+    bool m_bFocusIsEdit = false;
 };

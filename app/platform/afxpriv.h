@@ -27,6 +27,11 @@ struct DialogAccess {
     static bool Ending(const CDialog& dialog) { return dialog.m_bEnding; }
     static int Result(const CDialog& dialog) { return dialog.m_nResult; }
     static UINT DefID(const CDialog& dialog) { return dialog.m_nDefID; }
+    // Called by a back end when the keyboard focus has moved to one of the dialog's controls:
+    // tells the dialog when one of its edits loses or gains it, as edits always have. The
+    // window's own activation moves no focus between controls, so a control that takes it back
+    // tells nothing.
+    static void FocusMovedTo(CDialog& dialog, HWND control, UINT id, bool isEdit);
 };
 
 // What the desktop can do to a dialog besides clicking its controls.

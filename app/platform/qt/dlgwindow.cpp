@@ -186,18 +186,12 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& t, QWidget* par
 }
 
 void DialogWindow::OnFocusChanged(QWidget* now) {
-    if (now == nullptr || now == m_focused || now->parentWidget() != this) {
+    if (now == nullptr || now->parentWidget() != this) {
         return;
     }
-    QWidget* old = std::exchange(m_focused, now);
     UpdateDefaultButtonLook();
-    if (qobject_cast<QLineEdit*>(old) != nullptr && old->parentWidget() == this) {
-        m_owner.OnCmdMsg(static_cast<UINT>(old->property(kControlId).toInt()), EN_KILLFOCUS);
-    }
-    // The handler for the old control may have moved the focus again.
-    if (m_focused == now && qobject_cast<QLineEdit*>(now) != nullptr) {
-        m_owner.OnCmdMsg(static_cast<UINT>(now->property(kControlId).toInt()), EN_SETFOCUS);
-    }
+    DialogAccess::FocusMovedTo(m_owner, HandleOf(now), now->property(kControlId).toUInt(),
+                               qobject_cast<QLineEdit*>(now) != nullptr);
 }
 
 void DialogWindow::UpdateDefaultButtonLook() {

@@ -40,8 +40,6 @@ private:
     void OnFocusChanged(QWidget* now);
 
     CDialog& m_owner;
-    // The control that had the focus last, kept while the window is inactive.
-    QWidget* m_focused = nullptr;
     QMetaObject::Connection m_focusWatch;
 };
 

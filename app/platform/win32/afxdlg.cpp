@@ -1,0 +1,131 @@
+// Dialogs over Win32: the template made ready for the platform's dialog manager, and the modal
+// run, whose reports become the dialog's commands under the layer's rules.
+#include "afxw32.h"
+
+namespace afx {
+
+namespace {
+
+// Win32's button style that reports focus, so the layer learns where the focus is.
+constexpr DWORD kButtonNotify = 0x00004000;
+constexpr WORD BN_SETFOCUS_CODE = 6;
+
+// What the desktop's dialog manager needs that our templates say another way: the caption's OK
+// button becomes the window's close button, and "System" names the desktop's dialog font.
+DialogTemplate ForWin32(DialogTemplate t) {
+    if (t.exStyle & WS_EX_CAPTIONOKBTN) {
+        t.exStyle &= ~WS_EX_CAPTIONOKBTN;
+        t.style |= WS_SYSMENU;
+    }
+    if ((t.style & DS_SETFONT) && t.typeface == u"System") {
+        t.typeface = u"MS Shell Dlg";
+    }
+    for (DialogTemplateItem& item : t.items) {
+        if (item.classAtom == kButtonClass) {
+            item.style |= kButtonNotify;
+        }
+    }
+    return t;
+}
+
+// One modal run: the dialog's reports, turned into its commands.
+class ModalRun final : public w32::DialogEvents {
+public:
+    ModalRun(CDialog& dialog, const DialogTemplate& t) : m_dialog(dialog), m_template(t) {}
+
+    bool InitDialog(w32::Handle hwnd) override {
+        m_made = true;
+        m_dialog.m_hWnd = static_cast<HWND>(hwnd);
+        const std::vector<w32::Handle> controls = w32::Children(hwnd);
+        // Screen readers name each edit after its label, which Windows' own rule would not
+        // find: it comes after the edit in the template.
+        const std::vector<int> labels = LabelsOfEdits(m_template);
+        for (std::size_t i = 0; i < controls.size() && i < labels.size(); ++i) {
+            if (w32::IsEdit(controls[i])) {
+                w32::LimitText(controls[i], kEditTextLimit);
+                if (labels[i] >= 0) {
+                    w32::SetAccessibleName(controls[i], m_template.items[labels[i]].text);
+                }
+            }
+        }
+        if (const UINT defId = DialogAccess::DefID(m_dialog)) {
+            w32::SetDefaultButton(hwnd, defId);
+        }
+        return DialogAccess::InitDialog(m_dialog) != FALSE;
+    }
+
+    void Command(unsigned id, unsigned code, bool fromControl) override {
+        if (code == EN_SETFOCUS || (code == BN_SETFOCUS_CODE && fromControl)) {
+            const w32::Handle control = w32::DialogItem(m_dialog.m_hWnd, static_cast<int>(id));
+            DialogAccess::FocusMovedTo(m_dialog, static_cast<HWND>(control), id,
+                                       code == EN_SETFOCUS);
+            return;
+        }
+        // Focus leaving an edit is told when it arrives elsewhere in the dialog.
+        if (code == EN_KILLFOCUS) {
+            return;
+        }
+        // Enter and Escape with no control of the id they name come from the dialog manager.
+        if (!fromControl && code == BN_CLICKED && (id == IDOK || id == IDCANCEL)) {
+            const DialogAction action = id == IDOK ? DialogAction::kEnter : DialogAction::kEscape;
+            id = CommandForAction(m_dialog, action, 0);
+            if (id == 0) {
+                return;
+            }
+        }
+        m_dialog.OnCmdMsg(id, code);
+    }
+
+    void Close() override {
+        if (const UINT id = CommandForAction(m_dialog, DialogAction::kClose, 0)) {
+            m_dialog.OnCmdMsg(id, BN_CLICKED);
+        }
+    }
+
+    void Destroying(w32::Handle hwnd) override {
+        for (w32::Handle control : w32::Children(hwnd)) {
+            w32::ForgetWindow(control);
+            DetachWindow(static_cast<HWND>(control));
+        }
+        w32::ForgetWindow(hwnd);
+        DetachWindow(static_cast<HWND>(hwnd));
+        m_dialog.m_hWnd = nullptr;
+    }
+
+    // Whether the window was made; -1 is a result like any other once it was.
+    bool Made() const { return m_made; }
+
+private:
+    CDialog& m_dialog;
+    const DialogTemplate& m_template;
+    bool m_made = false;
+};
+
+}  // namespace
+
+INT_PTR RunModalDialog(CDialog& dialog, std::span<const WORD>, const DialogTemplate& t,
+                       HWND parent) {
+    const DialogTemplate shown = ForWin32(t);
+    const std::vector<WORD> words = WriteDialogTemplate(shown);
+    ModalRun run(dialog, shown);
+    const INT_PTR result = w32::RunDialog(words, parent, run);
+    if (!run.Made()) {
+        FatalProgrammingError("DoModal: the window system could not make the dialog", -1);
+    }
+    dialog.m_hWnd = nullptr;
+    return result;
+}
+
+HWND DialogItem(HWND dialog, int id) {
+    return static_cast<HWND>(w32::DialogItem(dialog, id));
+}
+
+void EndDialogWindow(HWND dialog, int result) {
+    w32::EndDialog(dialog, result);
+}
+
+void ShowDefaultButton(HWND dialog, UINT id) {
+    w32::SetDefaultButton(dialog, id);
+}
+
+}  // namespace afx

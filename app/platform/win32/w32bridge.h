@@ -1,0 +1,86 @@
+// The bridge between the class library and Win32, private to the Win32 back end. The layer's
+// side includes this and its own headers, never <windows.h>; the Windows side includes this and
+// <windows.h>, never the layer's headers, whose stand-in names (DWORD, TCHAR, WS_...) the
+// Windows headers define otherwise. So everything here is in neutral types: handles are void*,
+// text is UTF-16 as char16_t, numbers are fixed-width.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace afx::w32 {
+
+// A window, icon or module handle as the Windows side has it.
+using Handle = void*;
+
+// What a running dialog tells the layer. Called on the dialog's own thread, from inside its
+// modal loop.
+class DialogEvents {
+public:
+    // Called when the window and its controls exist, before it shows: the first thing a dialog
+    // hears. Returning true puts the focus on the first tab stop.
+    virtual bool InitDialog(Handle dialog) = 0;
+    // Called for WM_COMMAND from a control, or from the dialog manager when fromControl is
+    // false (Enter and Escape with no control of that id).
+    virtual void Command(unsigned id, unsigned code, bool fromControl) = 0;
+    // Called for the window's close button, or the desktop asking the dialog to close.
+    virtual void Close() = 0;
+    // Called as the window goes, while it and its controls still exist.
+    virtual void Destroying(Handle dialog) = 0;
+
+protected:
+    ~DialogEvents() = default;
+};
+
+// Starts what the program needs of Windows: common controls (comctl32 6), COM for the
+// accessibility services, and the crash and error boxes a test run must not wait on. Returns
+// false when the window system cannot be used.
+bool StartWindowSystem();
+void StopWindowSystem();
+// Runs the thread's message loop until a quit message; returns its code.
+int RunMessageLoop();
+// The layer's side of the process entry: wWinMain hands over here.
+int EnterProgram(Handle instance, const char16_t* commandLine, int show);
+
+// Runs a dialog from template words in the standard binary form, modally, and returns the
+// result EndDialog gave it, or -1 when the dialog could not be made.
+std::intptr_t RunDialog(std::span<const std::uint16_t> words, Handle parent, DialogEvents& events);
+void EndDialog(Handle dialog, int result);
+Handle DialogItem(Handle dialog, int id);
+int ControlId(Handle control);
+std::vector<Handle> Children(Handle window);
+bool IsEdit(Handle window);
+bool IsPushButton(Handle window);
+// Makes this button the one Enter presses, and draws it so while the focus is not on a button.
+void SetDefaultButton(Handle dialog, unsigned id);
+
+std::u16string WindowText(Handle window);
+void SetText(Handle window, std::u16string_view text);
+// An edit: at most this many characters typed or pasted.
+void LimitText(Handle edit, int limit);
+// An edit: the caret before the first character, the start in view.
+void CaretToStart(Handle edit);
+
+Handle CreateIconFromPixels(int width, int height, std::span<const std::uint32_t> argb);
+void DestroyIcon(Handle icon);
+// Sets the window's large or small icon; returns the one it had.
+Handle SetIcon(Handle window, Handle icon, bool big);
+// Centres the window over another one, or over its work area when over is null; keeps the
+// whole window on that work area.
+void CenterWindow(Handle window, Handle over);
+// Gives the window the focus; returns the window that had it.
+Handle SetFocus(Handle window);
+Handle Focus();
+
+// The control's tooltip, shown by the dialog's one tooltip window and updated while it shows.
+void SetToolTip(Handle control, std::u16string_view text);
+// What screen readers read for the control, through the accessibility property services.
+void SetAccessibleName(Handle control, std::u16string_view name);
+void SetAccessibleDescription(Handle control, std::u16string_view description);
+// Called as a window goes: drops what the accessibility services and the tooltip kept for it.
+void ForgetWindow(Handle window);
+
+}  // namespace afx::w32

@@ -1,0 +1,219 @@
+// The Windows side of windows and controls: text, icons, placement, focus, tooltips, and what
+// screen readers are told.
+// <windows.h> comes first: the headers after it build on its types.
+#include "w32text.h"
+
+#include <algorithm>
+
+#include <commctrl.h>
+#include <initguid.h>
+#include <oleacc.h>
+
+#include "w32bridge.h"
+
+namespace afx::w32 {
+
+namespace {
+
+constexpr wchar_t kToolTipProperty[] = L"afxToolTip";
+
+// The accessibility property services: made once, on first use, and released at the end.
+IAccPropServices* accPropServices = nullptr;
+
+IAccPropServices* AccPropServices() {
+    if (accPropServices == nullptr) {
+        void* services = nullptr;
+        if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                       IID_IAccPropServices, &services))) {
+            accPropServices = static_cast<IAccPropServices*>(services);
+        }
+    }
+    return accPropServices;
+}
+
+void SetAccessibleProperty(Handle control, const MSAAPROPID& property, std::u16string_view text) {
+    if (IAccPropServices* services = AccPropServices()) {
+        services->SetHwndPropStr(ToHwnd(control), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                 property, ToWide(text).c_str());
+    }
+}
+
+HWND DialogOf(Handle control) {
+    return GetAncestor(ToHwnd(control), GA_ROOT);
+}
+
+// The dialog's one tooltip window, made on first use; it is owned by the dialog, so it goes
+// with it.
+HWND ToolTipOf(HWND dialog) {
+    auto tip = static_cast<HWND>(GetPropW(dialog, kToolTipProperty));
+    if (tip == nullptr) {
+        tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                              WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+        if (tip == nullptr) {
+            return nullptr;
+        }
+        // A readout may be long; it wraps rather than run off the screen.
+        SendMessageW(tip, TTM_SETMAXTIPWIDTH, 0, 400);
+        SetPropW(dialog, kToolTipProperty, tip);
+    }
+    return tip;
+}
+
+}  // namespace
+
+void StopWindowSystem() {
+    if (accPropServices != nullptr) {
+        accPropServices->Release();
+        accPropServices = nullptr;
+    }
+    CoUninitialize();
+}
+
+std::u16string WindowText(Handle window) {
+    const int length = GetWindowTextLengthW(ToHwnd(window));
+    std::wstring text(static_cast<std::size_t>(std::max(length, 0)) + 1, L'\0');
+    const int got = GetWindowTextW(ToHwnd(window), text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(std::max(got, 0)));
+    return ToU16(text);
+}
+
+void SetText(Handle window, std::u16string_view text) {
+    SetWindowTextW(ToHwnd(window), ToWide(text).c_str());
+}
+
+void LimitText(Handle edit, int limit) {
+    SendMessageW(ToHwnd(edit), EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0);
+}
+
+void CaretToStart(Handle edit) {
+    SendMessageW(ToHwnd(edit), EM_SETSEL, 0, 0);
+    SendMessageW(ToHwnd(edit), EM_SCROLLCARET, 0, 0);
+}
+
+Handle CreateIconFromPixels(int width, int height, std::span<const std::uint32_t> argb) {
+    if (width <= 0 || height <= 0 ||
+        argb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        return nullptr;
+    }
+    BITMAPV5HEADER header{};
+    header.bV5Size = sizeof(header);
+    header.bV5Width = width;
+    header.bV5Height = -height;  // top row first, as the image is
+    header.bV5Planes = 1;
+    header.bV5BitCount = 32;
+    header.bV5Compression = BI_BITFIELDS;
+    header.bV5RedMask = 0x00FF0000;
+    header.bV5GreenMask = 0x0000FF00;
+    header.bV5BlueMask = 0x000000FF;
+    header.bV5AlphaMask = 0xFF000000;
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HBITMAP color = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS,
+                                     &bits, nullptr, 0);
+    ReleaseDC(nullptr, screen);
+    // The alpha channel decides; the mask only has to exist.
+    HBITMAP mask = CreateBitmap(width, height, 1, 1, nullptr);
+    HICON icon = nullptr;
+    if (color != nullptr && mask != nullptr && bits != nullptr) {
+        CopyMemory(bits, argb.data(), argb.size_bytes());
+        ICONINFO info{TRUE, 0, 0, mask, color};
+        icon = CreateIconIndirect(&info);
+    }
+    if (color != nullptr) {
+        DeleteObject(color);
+    }
+    if (mask != nullptr) {
+        DeleteObject(mask);
+    }
+    return icon;
+}
+
+void DestroyIcon(Handle icon) {
+    ::DestroyIcon(static_cast<HICON>(icon));
+}
+
+Handle SetIcon(Handle window, Handle icon, bool big) {
+    return reinterpret_cast<Handle>(SendMessageW(
+        ToHwnd(window), WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
+}
+
+void CenterWindow(Handle window, Handle over) {
+    HWND hwnd = ToHwnd(window);
+    RECT frame{};
+    GetWindowRect(hwnd, &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(over ? ToHwnd(over) : hwnd, MONITOR_DEFAULTTONEAREST),
+                    &monitor);
+    const RECT area = monitor.rcWork;
+    RECT target = area;
+    if (over != nullptr) {
+        GetWindowRect(ToHwnd(over), &target);
+    }
+    const LONG width = frame.right - frame.left;
+    const LONG height = frame.bottom - frame.top;
+    LONG x = (target.left + target.right - width) / 2;
+    LONG y = (target.top + target.bottom - height) / 2;
+    // Keep the whole window on the work area, as centring always has.
+    x = std::clamp(x, area.left, std::max(area.left, area.right - width));
+    y = std::clamp(y, area.top, std::max(area.top, area.bottom - height));
+    SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Handle SetFocus(Handle window) {
+    HWND hwnd = ToHwnd(window);
+    HWND parent = GetParent(hwnd);
+    wchar_t className[8] = {};
+    // Inside a dialog the dialog manager moves the focus, so the default button follows it.
+    if (parent != nullptr && GetClassNameW(parent, className, 8) > 0 &&
+        lstrcmpW(className, L"#32770") == 0) {
+        HWND had = GetFocus();
+        SendMessageW(parent, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hwnd), TRUE);
+        return had;
+    }
+    return ::SetFocus(hwnd);
+}
+
+Handle Focus() {
+    return GetFocus();
+}
+
+void SetToolTip(Handle control, std::u16string_view text) {
+    HWND dialog = DialogOf(control);
+    HWND tip = ToolTipOf(dialog);
+    if (tip == nullptr) {
+        return;
+    }
+    std::wstring wide = ToWide(text);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = dialog;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    const bool known = SendMessageW(tip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool));
+    tool.lpszText = wide.data();
+    // Updating the text redraws a tip that is showing, so a readout never lags its field.
+    SendMessageW(tip, known ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0,
+                 reinterpret_cast<LPARAM>(&tool));
+}
+
+void SetAccessibleName(Handle control, std::u16string_view name) {
+    SetAccessibleProperty(control, PROPID_ACC_NAME, name);
+}
+
+void SetAccessibleDescription(Handle control, std::u16string_view description) {
+    SetAccessibleProperty(control, PROPID_ACC_DESCRIPTION, description);
+}
+
+void ForgetWindow(Handle window) {
+    if (accPropServices != nullptr) {
+        const MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
+        accPropServices->ClearHwndProps(ToHwnd(window), static_cast<DWORD>(OBJID_CLIENT),
+                                        CHILDID_SELF, properties, 2);
+    }
+    RemovePropW(ToHwnd(window), kToolTipProperty);
+}
+
+}  // namespace afx::w32

@@ -1,0 +1,52 @@
+// A small driver for tests of a running dialog, as a user meets it: type into, press and read a
+// control by its template id. Each back end implements it over its own window system, so each
+// behaviour is written once. Neither the layer's types nor a toolkit's show here.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+enum class TestKey { kTab, kBackTab, kEnter, kKeypadEnter, kEscape, kSpace, kSelectAll };
+
+class DialogDriver {
+public:
+    // Types the text where the focus is, key by key.
+    virtual void Keys(std::u16string_view text) = 0;
+    virtual void Key(TestKey key) = 0;
+    // Clicks the control with the mouse: presses a button, or puts the caret into an edit.
+    virtual void Click(int id) = 0;
+    // The window's close button.
+    virtual void Close() = 0;
+
+    virtual std::u16string Text(int id) = 0;
+    virtual std::u16string ToolTip(int id) = 0;
+    // What a screen reader is told of the control, as far as the platform shows it.
+    virtual std::u16string AccessibleName(int id) = 0;
+    virtual std::u16string AccessibleDescription(int id) = 0;
+    // Whether the platform's accessibility layer shows names and descriptions set by the program.
+    virtual bool ShowsAccessibleProperties() = 0;
+    virtual std::u16string Title() = 0;
+    // The id of the control with the focus, or -1.
+    virtual int FocusedId() = 0;
+    virtual bool IsDefault(int id) = 0;
+    // Where the caret is in an edit.
+    virtual int Caret(int id) = 0;
+    // Whether all of a static's text shows in its box.
+    virtual bool TextFits(int id) = 0;
+    virtual bool IsOpen() = 0;
+    // Whether the window sits in the middle of the work area, as far as the platform places it.
+    virtual bool IsCentred() = 0;
+    virtual bool HasBothIcons() = 0;
+
+protected:
+    ~DialogDriver() = default;
+};
+
+using DriverBody = std::function<void(DialogDriver&)>;
+
+// Runs the body on the modal dialog that the loop about to start puts up. The flag turns true
+// when the body ran; read it after the loop has ended. A body that leaves the dialog open fails
+// the test, and the dialog is ended.
+std::shared_ptr<bool> OnNextDialog(DriverBody body);

@@ -1,0 +1,146 @@
+// The test driver over Qt: Qt's test events into the dialog's widgets, found by template id.
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolTip>
+
+#include "dialog_driver.h"
+#include "modal_run.h"
+
+namespace {
+
+std::u16string ToU16(const QString& text) {
+    return text.toStdU16String();
+}
+
+class QtDriver final : public DialogDriver {
+public:
+    explicit QtDriver(QDialog* window) : m_window(window) {}
+
+    void Keys(std::u16string_view text) override {
+        QWidget* target = Focus();
+        for (char16_t c : text) {
+            if (c < 0x80) {
+                QTest::keyClick(target, static_cast<char>(c));
+            } else {
+                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(QChar(c)),
+                                    Qt::NoModifier);
+            }
+        }
+    }
+
+    void Key(TestKey key) override {
+        QWidget* target = Focus();
+        switch (key) {
+            case TestKey::kTab:
+                QTest::keyClick(target, Qt::Key_Tab);
+                break;
+            case TestKey::kBackTab:
+                QTest::keyClick(target, Qt::Key_Tab, Qt::ShiftModifier);
+                break;
+            case TestKey::kEnter:
+                QTest::keyClick(target, Qt::Key_Return);
+                break;
+            case TestKey::kKeypadEnter:
+                QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
+                break;
+            case TestKey::kEscape:
+                QTest::keyClick(target, Qt::Key_Escape);
+                break;
+            case TestKey::kSpace:
+                QTest::keyClick(target, Qt::Key_Space);
+                break;
+            case TestKey::kSelectAll:
+                QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+                break;
+        }
+    }
+
+    void Click(int id) override { QTest::mouseClick(Control(id), Qt::LeftButton); }
+    void Close() override { m_window->close(); }
+
+    std::u16string Text(int id) override {
+        QWidget* control = Control(id);
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            return ToU16(edit->text());
+        }
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            return ToU16(label->text());
+        }
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            return ToU16(button->text());
+        }
+        return {};
+    }
+    std::u16string ToolTip(int id) override { return ToU16(Control(id)->toolTip()); }
+    std::u16string AccessibleName(int id) override { return Accessible(id, QAccessible::Name); }
+    std::u16string AccessibleDescription(int id) override {
+        return Accessible(id, QAccessible::Description);
+    }
+    bool ShowsAccessibleProperties() override { return true; }
+    std::u16string Title() override { return ToU16(m_window->windowTitle()); }
+    int FocusedId() override {
+        QWidget* focus = m_window->focusWidget();
+        return focus ? focus->property("afxControlId").toInt() : -1;
+    }
+    bool IsDefault(int id) override {
+        auto* button = qobject_cast<QPushButton*>(Control(id));
+        return button != nullptr && button->isDefault();
+    }
+    int Caret(int id) override {
+        auto* edit = qobject_cast<QLineEdit*>(Control(id));
+        return edit ? edit->cursorPosition() : -1;
+    }
+    bool TextFits(int id) override {
+        auto* label = qobject_cast<QLabel*>(Control(id));
+        return label != nullptr && label->heightForWidth(label->width()) <= label->height();
+    }
+    bool IsOpen() override { return m_window->isVisible(); }
+    bool IsCentred() override {
+        // On Wayland the compositor alone places windows, and a client never learns where.
+        if (QGuiApplication::platformName() == "wayland") {
+            return true;
+        }
+        // Centred before it was shown, when the frame's size is not yet known; so the frame's
+        // width is all it may be off by.
+        const QRect area = m_window->screen()->availableGeometry();
+        const QRect frame = m_window->frameGeometry();
+        const int slack =
+            std::max(frame.width() - m_window->width(), frame.height() - m_window->height()) + 1;
+        return std::abs(frame.center().x() - area.center().x()) <= slack &&
+               std::abs(frame.center().y() - area.center().y()) <= slack;
+    }
+    bool HasBothIcons() override {
+        const auto sizes = m_window->windowIcon().availableSizes();
+        return sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32));
+    }
+
+private:
+    QWidget* Focus() const { return m_window->focusWidget() ? m_window->focusWidget() : m_window; }
+    QWidget* Control(int id) const {
+        QWidget* control = ControlById(m_window, id);
+        if (control == nullptr) {
+            ADD_FAILURE() << "the dialog has no control " << id;
+            return m_window;
+        }
+        return control;
+    }
+    std::u16string Accessible(int id, QAccessible::Text what) const {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Control(id));
+        return accessible ? ToU16(accessible->text(what)) : std::u16string();
+    }
+
+    QDialog* m_window;
+};
+
+}  // namespace
+
+std::shared_ptr<bool> OnNextDialog(DriverBody body) {
+    return OnModalDialog([body = std::move(body)](QDialog* window) {
+        QtDriver driver(window);
+        body(driver);
+    });
+}

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The Windows installer as a user meets it, under Wine in the tests' X server: it installs
+# silently under Program Files with a Start-menu shortcut and an uninstaller; the installed
+# program shows its dialog, calculates the worked example's first two rows from the keyboard
+# (read back through the clipboard) and ends with status 0 on Escape; the uninstaller removes it.
+#
+#   installed_test.sh INSTALLER [SCREENSHOT.png]
+set -u
+installer=$1
+screenshot=${2:-}
+. "$(dirname "$0")/../checks.sh"
+
+drive=$WINEPREFIX/drive_c
+home="$drive/Program Files/Brevant"
+# A desktop manages its windows; here Wine does, so the keyboard reaches the dialog.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d Y /f </dev/null >/dev/null 2>&1
+
+timeout 120 wine "$installer" /S </dev/null >/dev/null 2>&1
+check "the installer exits 0" 0 $?
+check_ok "brevant.exe is installed under Program Files" test -s "$home/brevant.exe"
+check_ok "an uninstaller is installed beside it" test -s "$home/Uninstall.exe"
+shortcut=$(find "$drive" -path '*Start Menu/Programs/Brevant/Brevant.lnk' 2>/dev/null | head -n 1)
+check_ok "a Start-menu shortcut is made" test -n "$shortcut"
+
+key() { xdotool key --delay 40 "$@"; sleep 0.3; }
+field_text() {  # Copies the focused field, whose text Tab selected, through the clipboard.
+    key ctrl+c
+    xclip -o -selection clipboard 2>/dev/null
+}
+
+wine "$home/brevant.exe" </dev/null >/dev/null 2>&1 &
+pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Brevant$' 2>/dev/null | head -n 1)
+if [ -z "$window" ]; then
+    fail "no window named Brevant appeared"
+    kill "$pid" 2>/dev/null
+    finish
+    exit
+fi
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+sleep 0.5
+check_ok "the window has an icon" bash -c "xprop -id $window _NET_WM_ICON | grep -q 'Icon ('"
+
+xdotool type --delay 40 "12"
+key Tab Tab
+xdotool type --delay 40 "4k7"
+key Return
+key shift+Tab
+check "row 1: Amps" "2.55319 mA" "$(field_text)"
+key Tab Tab
+check "row 1: Watts" "30.6383 mW" "$(field_text)"
+key shift+Tab shift+Tab
+xdotool type --delay 40 "10m"
+key Return
+key Tab
+check "row 2: Ohms" "1.2 kΩ" "$(field_text)"
+key Tab
+check "row 2: Watts" "120 mW" "$(field_text)"
+if [ -n "$screenshot" ]; then
+    import -window "$window" "$screenshot" 2>/dev/null
+fi
+key Escape
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+if kill -0 "$pid" 2>/dev/null; then
+    fail "Escape did not end the program"
+    kill "$pid" 2>/dev/null
+else
+    wait "$pid"
+    check "Escape ends the program with status 0" 0 $?
+fi
+
+# _?= keeps the uninstaller from copying itself away, so waiting for it waits for the removal.
+# It takes the rest of the command line unquoted, so the path goes as two words.
+timeout 60 wine "$home/Uninstall.exe" /S '_?=C:\Program' 'Files\Brevant' </dev/null >/dev/null 2>&1
+check_ok "the uninstaller removes the program" test ! -e "$home/brevant.exe"
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+finish

@@ -1,0 +1,282 @@
+// The test driver over Win32: messages posted to the dialog's controls go through the dialog
+// manager as a user's keys and clicks do, and what the controls hold is read back with the
+// platform's own calls, MSAA among them.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialog_driver.h"
+
+namespace {
+
+std::u16string ToU16(const wchar_t* text, std::size_t size) {
+    return std::u16string(reinterpret_cast<const char16_t*>(text), size);
+}
+
+std::u16string TextOf(HWND hwnd) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    const int got = GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()));
+    return ToU16(text.data(), static_cast<std::size_t>(got));
+}
+
+class Win32Driver final : public DialogDriver {
+public:
+    explicit Win32Driver(HWND dialog) : m_dialog(dialog) {}
+
+    void Keys(std::u16string_view text) override {
+        for (char16_t c : text) {
+            PostMessageW(Focus(), WM_CHAR, c, 1);
+            Pump();
+        }
+    }
+
+    void Key(TestKey key) override {
+        switch (key) {
+            case TestKey::kTab:
+                Press(VK_TAB);
+                break;
+            case TestKey::kBackTab: {
+                BYTE state[256];
+                GetKeyboardState(state);
+                state[VK_SHIFT] = 0x80;
+                SetKeyboardState(state);
+                Press(VK_TAB);
+                state[VK_SHIFT] = 0;
+                SetKeyboardState(state);
+                break;
+            }
+            case TestKey::kEnter:
+                Press(VK_RETURN);
+                break;
+            case TestKey::kKeypadEnter:
+                Press(VK_RETURN, 1u << 24);  // the extended key: the keypad's Enter
+                break;
+            case TestKey::kEscape:
+                Press(VK_ESCAPE);
+                break;
+            case TestKey::kSpace:
+                Press(VK_SPACE);
+                PostMessageW(Focus(), WM_KEYUP, VK_SPACE, 0xC0000001);
+                Pump();
+                break;
+            case TestKey::kSelectAll:
+                SendMessageW(Focus(), EM_SETSEL, 0, -1);
+                break;
+        }
+    }
+
+    void Click(int id) override {
+        HWND control = Control(id);
+        RECT box{};
+        GetClientRect(control, &box);
+        const LPARAM at = MAKELPARAM(box.right / 2, box.bottom / 2);
+        PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageW(control, WM_LBUTTONUP, 0, at);
+        Pump();
+    }
+
+    void Close() override {
+        PostMessageW(m_dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+        Pump();
+    }
+
+    std::u16string Text(int id) override { return TextOf(Control(id)); }
+
+    std::u16string ToolTip(int id) override {
+        auto tip = static_cast<HWND>(GetPropW(m_dialog, L"afxToolTip"));
+        if (tip == nullptr) {
+            return {};
+        }
+        std::vector<wchar_t> text(40000, L'\0');
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.hwnd = m_dialog;
+        tool.uId = reinterpret_cast<UINT_PTR>(Control(id));
+        tool.lpszText = text.data();
+        SendMessageW(tip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+        return ToU16(text.data(), wcslen(text.data()));
+    }
+
+    std::u16string AccessibleName(int id) override { return Accessible(id, true); }
+    std::u16string AccessibleDescription(int id) override { return Accessible(id, false); }
+    bool ShowsAccessibleProperties() override { return Accessible(-1, true) == u"probe"; }
+
+    std::u16string Title() override { return TextOf(m_dialog); }
+    int FocusedId() override {
+        HWND focus = GetFocus();
+        return focus && GetParent(focus) == m_dialog ? GetDlgCtrlID(focus) : -1;
+    }
+    bool IsDefault(int id) override {
+        return (GetWindowLongPtrW(Control(id), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    }
+    int Caret(int id) override {
+        DWORD start = 0;
+        SendMessageW(Control(id), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+        return static_cast<int>(start);
+    }
+    bool TextFits(int id) override {
+        HWND control = Control(id);
+        RECT box{};
+        GetClientRect(control, &box);
+        RECT needed = box;
+        HDC dc = GetDC(control);
+        auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+        HGDIOBJ old = SelectObject(dc, font);
+        const std::wstring text(reinterpret_cast<const wchar_t*>(Text(id).c_str()));
+        DrawTextW(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        SelectObject(dc, old);
+        ReleaseDC(control, dc);
+        return needed.bottom - needed.top <= box.bottom - box.top;
+    }
+    bool IsOpen() override { return IsWindow(m_dialog) && IsWindowVisible(m_dialog); }
+    bool IsCentred() override {
+        RECT frame{};
+        GetWindowRect(m_dialog, &frame);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        GetMonitorInfoW(MonitorFromWindow(m_dialog, MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT& area = monitor.rcWork;
+        return std::abs((frame.left + frame.right) - (area.left + area.right)) <= 2 &&
+               std::abs((frame.top + frame.bottom) - (area.top + area.bottom)) <= 2;
+    }
+    bool HasBothIcons() override {
+        return SendMessageW(m_dialog, WM_GETICON, ICON_BIG, 0) != 0 &&
+               SendMessageW(m_dialog, WM_GETICON, ICON_SMALL, 0) != 0;
+    }
+
+    // Runs what was posted through the dialog manager, as the modal loop would.
+    void Pump() {
+        for (int round = 0; round < 3; ++round) {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                if (message.message == WM_TIMER) {
+                    continue;  // no new body runs inside this one
+                }
+                if (!IsWindow(m_dialog) || !IsDialogMessageW(m_dialog, &message)) {
+                    TranslateMessage(&message);
+                    DispatchMessageW(&message);
+                }
+            }
+            Sleep(1);
+        }
+    }
+
+private:
+    HWND Focus() const {
+        HWND focus = GetFocus();
+        return focus ? focus : m_dialog;
+    }
+    HWND Control(int id) const {
+        HWND control = GetDlgItem(m_dialog, id);
+        if (control == nullptr) {
+            ADD_FAILURE() << "the dialog has no control " << id;
+            return m_dialog;
+        }
+        return control;
+    }
+    void Press(WPARAM key, LPARAM flags = 0) {
+        PostMessageW(Focus(), WM_KEYDOWN, key, 1 | flags);
+        Pump();
+    }
+    // A control's MSAA name or description. Id -1 probes whether names the program set through
+    // the property services show at all, on a window of its own.
+    std::u16string Accessible(int id, bool name) {
+        HWND control = id == -1 ? Probe() : Control(id);
+        IAccessible* accessible = nullptr;
+        if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                              IID_IAccessible,
+                                              reinterpret_cast<void**>(&accessible)))) {
+            return {};
+        }
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR text = nullptr;
+        const HRESULT got = name ? accessible->get_accName(self, &text)
+                                 : accessible->get_accDescription(self, &text);
+        std::u16string result;
+        if (SUCCEEDED(got) && text != nullptr) {
+            result = ToU16(text, SysStringLen(text));
+        }
+        SysFreeString(text);
+        accessible->Release();
+        if (id == -1) {
+            DestroyWindow(control);
+        }
+        return result;
+    }
+    HWND Probe() {
+        HWND probe = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD, 0, 0, 1, 1, m_dialog, nullptr,
+                                     nullptr, nullptr);
+        IAccPropServices* services = nullptr;
+        if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                       IID_IAccPropServices,
+                                       reinterpret_cast<void**>(&services)))) {
+            services->SetHwndPropStr(probe, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                     PROPID_ACC_NAME, L"probe");
+            services->Release();
+        }
+        return probe;
+    }
+
+    HWND m_dialog;
+};
+
+struct Pending {
+    DriverBody body;
+    std::shared_ptr<bool> ran;
+    int tries = 0;
+};
+Pending* pending = nullptr;
+
+BOOL CALLBACK FindDialog(HWND hwnd, LPARAM found) {
+    wchar_t name[16] = {};
+    GetClassNameW(hwnd, name, 16);
+    if (IsWindowVisible(hwnd) && wcscmp(name, L"#32770") == 0) {
+        *reinterpret_cast<HWND*>(found) = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CALLBACK RunPending(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND dialog = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
+    if (dialog == nullptr && ++pending->tries < 500) {
+        return;  // not up yet; the timer comes again
+    }
+    KillTimer(nullptr, timer);
+    Pending run = std::move(*pending);
+    delete pending;
+    pending = nullptr;
+    if (dialog == nullptr) {
+        ADD_FAILURE() << "no modal dialog is up";
+        return;
+    }
+    *run.ran = true;
+    Win32Driver driver(dialog);
+    driver.Pump();
+    run.body(driver);
+    // EndDialog hides the window at once; it goes when the modal loop ends.
+    if (IsWindow(dialog) && IsWindowVisible(dialog)) {
+        ADD_FAILURE() << "the dialog is still open after the test body";
+        EndDialog(dialog, -1);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<bool> OnNextDialog(DriverBody body) {
+    auto ran = std::make_shared<bool>(false);
+    delete pending;
+    pending = new Pending{std::move(body), ran};
+    SetTimer(nullptr, 0, 10, RunPending);
+    return ran;
+}
