@@ -10,6 +10,7 @@ export WINEDEBUG=-all
 # winemenubuilder would write menu entries into the real home; mono and gecko are not needed.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
 cleanup() {
+    exec 3>&-
     wineserver -k >/dev/null 2>&1
     rm -rf "$prefix"
 }
@@ -28,5 +29,9 @@ reg 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96
 reg 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0
 # No window manager runs in the tests' X server; Wine waits on one unless it manages none.
 reg 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N
-wineserver -w </dev/null >/dev/null 2>&1 &
+# Wine's desktop process ends a few seconds after its last window, and the next one then takes
+# ten seconds to start; a console program waiting on a pipe for the whole session keeps it up.
+mkfifo "$prefix/hold"
+wine cmd <"$prefix/hold" >/dev/null 2>&1 &
+exec 3>"$prefix/hold"
 "$@"
