@@ -19,20 +19,7 @@
 #include "app/platform/afxwin.h"
 #include "median.h"
 #include "resources/resource.h"
-
-namespace {
-
-template <class T>
-T* ControlById(QWidget* window, int id) {
-    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->property("afxControlId").toInt() == id) {
-            return qobject_cast<T*>(child);
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
+#include "tests/qt/control_by_id.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

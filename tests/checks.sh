@@ -8,6 +8,10 @@ fail() {
     failed=$((failed + 1))
 }
 
+pass() {
+    passed=$((passed + 1))
+}
+
 check() {  # what expected actual
     if [ "$2" = "$3" ]; then passed=$((passed + 1)); else fail "$1: expected '$2', got '$3'"; fi
 }

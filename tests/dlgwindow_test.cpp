@@ -47,7 +47,7 @@ TEST(DialogManager, BuildsTemplate102WithItsControlsInOrder) {
             const ExpectedItem& want = kExpectedItems[i];
             QWidget* child = children[i];
             SCOPED_TRACE(testing::Message() << "control " << i + 1);
-            EXPECT_EQ(child->property("afxControlId").toInt(), want.id);
+            EXPECT_EQ(ControlIdOf(child), want.id);
             EXPECT_EQ(child->geometry(), toPixels(want.x, want.y, want.cx, want.cy));
             EXPECT_TRUE(child->isVisible());
             if (auto* label = qobject_cast<QLabel*>(child)) {
@@ -100,7 +100,7 @@ TEST(DialogManager, TabOrderFollowsTheTemplateAndStartsAtTheFirstField) {
         ASSERT_NE(start, nullptr);
         QWidget* w = start;
         do {
-            order.push_back(w->property("afxControlId").toInt());
+            order.push_back(ControlIdOf(w));
             w = w->nextInFocusChain();
             while (w != start && !(w->focusPolicy() & Qt::TabFocus)) {
                 w = w->nextInFocusChain();

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "app/platform/afxwin.h"
+#include "qt/control_by_id.h"
 
 // Lets a failed comparison of texts show the texts.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -60,15 +61,4 @@ inline std::shared_ptr<bool> OnModalDialog(std::function<void(QDialog*)> body) {
 inline INT_PTR RunModal(CDialog& dialog, const std::function<void(QDialog*)>& body) {
     OnModalDialog(body);
     return dialog.DoModal();
-}
-
-// The control the template gave this id.
-template <class T = QWidget>
-T* ControlById(QWidget* window, int id) {
-    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->property("afxControlId").toInt() == id) {
-            return qobject_cast<T*>(child);
-        }
-    }
-    return nullptr;
 }

@@ -7,26 +7,21 @@ build=$1
 version=$2  # as the version block gives it
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-check() {  # what, then a command that must succeed
-    local what=$1
-    shift
-    if "$@" >/dev/null 2>&1; then passed=$((passed + 1)); else echo "FAIL: $what"; failed=$((failed + 1)); fi
-}
+. "$(dirname "$0")/checks.sh"
 
 if ! (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out") >"$work/cpack.log" 2>&1; then
     cat "$work/cpack.log"
-    echo "0 passed, 1 failed"
-    exit 1
+    fail "cpack made no package"
+    finish
+    exit
 fi
 deb=$(ls "$work"/out/*.deb 2>/dev/null | head -n 1)
-check "a .deb was made" test -f "$deb"
-check "it is named for version $version" test "$(basename "$deb")" = "brevant_${version}_$(dpkg --print-architecture).deb"
-check "its version is $version" test "$(dpkg-deb -f "$deb" Version)" = "$version"
+check_ok "a .deb was made" test -f "$deb"
+check_ok "it is named for version $version" test "$(basename "$deb")" = "brevant_${version}_$(dpkg --print-architecture).deb"
+check_ok "its version is $version" test "$(dpkg-deb -f "$deb" Version)" = "$version"
 depends=$(dpkg-deb -f "$deb" Depends)
-check "it depends on Qt Widgets through shlibdeps ($depends)" grep -q 'libqt6widgets6' <<<"$depends"
-check "it depends on the C++ runtime through shlibdeps" grep -q 'libstdc++6' <<<"$depends"
+check_ok "it depends on Qt Widgets through shlibdeps ($depends)" grep -q 'libqt6widgets6' <<<"$depends"
+check_ok "it depends on the C++ runtime through shlibdeps" grep -q 'libstdc++6' <<<"$depends"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
@@ -35,20 +30,19 @@ for f in usr/bin/brevant \
          usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/brevant.png \
          usr/share/metainfo/io.github.brevant.Brevant.metainfo.xml \
          usr/share/doc/brevant/copyright; do
-    check "the package holds $f" test -s "$root/$f"
+    check_ok "the package holds $f" test -s "$root/$f"
 done
 for size in 16 32 48 64 128 256; do
-    check "the ${size}x${size} icon is $size x $size" \
+    check_ok "the ${size}x${size} icon is $size x $size" \
         grep -q "$size x $size" <<<"$(file "$root/usr/share/icons/hicolor/${size}x${size}/apps/brevant.png")"
 done
-check "the desktop entry is valid" desktop-file-validate "$root/usr/share/applications/brevant.desktop"
-check "the metadata is valid" appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.brevant.Brevant.metainfo.xml"
+check_ok "the desktop entry is valid" desktop-file-validate "$root/usr/share/applications/brevant.desktop"
+check_ok "the metadata is valid" appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.brevant.Brevant.metainfo.xml"
 
 # Headless, the program opens its dialog and waits for the user; still running after two
 # seconds means it started.
 QT_QPA_PLATFORM=offscreen timeout 2 "$root/usr/bin/brevant" >/dev/null 2>"$work/err"
 status=$?
-check "the packaged program starts headless and stays up (status $status)" test "$status" -eq 124
+check_ok "the packaged program starts headless and stays up (status $status)" test "$status" -eq 124
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

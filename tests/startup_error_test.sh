@@ -5,15 +5,14 @@
 # Qt does come up, its warnings pass through.
 set -u
 program=$(realpath "$1")
-passed=0
-failed=0
+. "$(dirname "$0")/checks.sh"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
-check() {  # what, then a command that must succeed
+check_run() {  # what, then a command that must succeed; a failure shows what the program said
     local what=$1
     shift
-    if "$@"; then passed=$((passed + 1)); else echo "FAIL: $what"; cat "$out"; failed=$((failed + 1)); fi
+    if "$@"; then pass; else fail "$what"; cat "$out"; fi
 }
 
 run() {  # environment changes, then the command; its stderr goes to $out, its status to $status
@@ -24,13 +23,13 @@ run() {  # environment changes, then the command; its stderr goes to $out, its s
 hint='cannot open a display; set DISPLAY or WAYLAND_DISPLAY, or run it on a virtual X server'
 
 run "$program"
-check "no display: status 1, not $status" test "$status" -eq 1
-check "no display: one line, naming the program by its path" \
+check_run "no display: status 1, not $status" test "$status" -eq 1
+check_run "no display: one line, naming the program by its path" \
     test "$(cat "$out")" = "brevant: $hint: xvfb-run $program"
 
 run PATH="$(dirname "$program"):$PATH" brevant
-check "no display, from PATH: status 1, not $status" test "$status" -eq 1
-check "no display, from PATH: the hint runs it by name" \
+check_run "no display, from PATH: status 1, not $status" test "$status" -eq 1
+check_run "no display, from PATH: the hint runs it by name" \
     test "$(cat "$out")" = "brevant: $hint: xvfb-run brevant"
 
 # A failure to start that is not a missing display: what Qt said, then the program's own line.
@@ -38,20 +37,19 @@ cannot_start() {  # what, what Qt's words must name, then the environment
     local what=$1 named=$2
     shift 2
     run "$@" "$program"
-    check "$what: status 1, not $status" test "$status" -eq 1
-    check "$what: Qt's reason comes first" grep -q -- "$named" "$out"
-    check "$what: the program's line comes last" \
+    check_run "$what: status 1, not $status" test "$status" -eq 1
+    check_run "$what: Qt's reason comes first" grep -q -- "$named" "$out"
+    check_run "$what: the program's line comes last" \
         test "$(tail -n 1 "$out")" = "brevant: cannot start the window system"
-    check "$what: no hint about setting a display" test "$(grep -c 'set DISPLAY' "$out")" -eq 0
+    check_run "$what: no hint about setting a display" test "$(grep -c 'set DISPLAY' "$out")" -eq 0
 }
 cannot_start "unreachable display" 'could not connect to display :97' DISPLAY=:97
 cannot_start "unknown platform" 'nosuchplatform' DISPLAY=:97 QT_QPA_PLATFORM=nosuchplatform
 
 # Up and running: Qt's warnings while it starts reach the user, and the dialog waits.
 run -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen timeout 2 "$program"
-check "a warning while starting: still running after two seconds (status $status)" \
+check_run "a warning while starting: still running after two seconds (status $status)" \
     test "$status" -eq 124
-check "a warning while starting: it passes through" grep -q 'XDG_RUNTIME_DIR not set' "$out"
+check_run "a warning while starting: it passes through" grep -q 'XDG_RUNTIME_DIR not set' "$out"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

@@ -7,10 +7,7 @@
 set -u
 app_tests=$1
 program=$2
-passed=0
-failed=0
-fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
-pass() { passed=$((passed + 1)); }
+. "$(dirname "$0")/checks.sh"
 
 runtime=${XDG_RUNTIME_DIR:-}
 if [ -z "$runtime" ] || [ ! -d "$runtime" ]; then
@@ -99,5 +96,4 @@ if start_weston headless-backend.so "$socket"; then
 fi
 
 rm -f "$log"
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

@@ -5,18 +5,8 @@
 # Runs inside xvfb-run; reads results back through the clipboard.
 set -u
 program=$1
-passed=0
-failed=0
+. "$(dirname "$0")/checks.sh"
 pid=
-
-fail() {
-    echo "FAIL: $*"
-    failed=$((failed + 1))
-}
-
-check() {  # what expected actual
-    if [ "$2" = "$3" ]; then passed=$((passed + 1)); else fail "$1: expected '$2', got '$3'"; fi
-}
 
 key() { xdotool key --clearmodifiers --delay 30 "$@"; sleep 0.15; }
 
@@ -116,5 +106,4 @@ session() {  # locale, then the program's arguments
 session C.UTF-8
 session de_DE.UTF-8 --volts 99 "words on the command line"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

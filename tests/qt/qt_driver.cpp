@@ -84,7 +84,7 @@ public:
     std::u16string Title() override { return ToU16(m_window->windowTitle()); }
     int FocusedId() override {
         QWidget* focus = m_window->focusWidget();
-        return focus ? focus->property("afxControlId").toInt() : -1;
+        return focus ? ControlIdOf(focus) : -1;
     }
     bool IsDefault(int id) override {
         auto* button = qobject_cast<QPushButton*>(Control(id));
