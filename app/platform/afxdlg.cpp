@@ -51,8 +51,7 @@ INT_PTR CDialog::DoModal() {
     m_nFocusID = 0;
     m_bFocusIsEdit = false;
     m_nDefID = DefaultPushButton(*t);
-    return RunModalDialog(*this, resource->words, *t,
-                          m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr);
+    return RunModalDialog(*this, *t, m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr);
 }
 
 BOOL CDialog::OnInitDialog() {

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <span>
 
 #include "afxdlg.h"
 #include "dlgtemplate.h"
@@ -51,8 +50,7 @@ UINT CommandForAction(const CDialog& dialog, DialogAction action, UINT focusedPu
 
 // Builds the window from the template, calls InitDialog, runs it until EndDialog and returns the
 // result; the dialog's window and every control attached to it are detached on the way out.
-INT_PTR RunModalDialog(CDialog& dialog, std::span<const WORD> words, const DialogTemplate& t,
-                       HWND parent);
+INT_PTR RunModalDialog(CDialog& dialog, const DialogTemplate& t, HWND parent);
 // The dialog's control with this template id, or null.
 HWND DialogItem(HWND dialog, int id);
 // Ends the modal run of a dialog's window with this result.

@@ -7,8 +7,7 @@
 
 namespace afx {
 
-INT_PTR RunModalDialog(CDialog& dialog, std::span<const WORD>, const DialogTemplate& t,
-                       HWND parent) {
+INT_PTR RunModalDialog(CDialog& dialog, const DialogTemplate& t, HWND parent) {
     // Owned here, not by a parent: the window lives for exactly this run.
     auto window = std::make_unique<DialogWindow>(dialog, t, WidgetOf(parent));
     dialog.m_hWnd = HandleOf(window.get());

@@ -8,7 +8,7 @@ namespace {
 
 // Win32's button style that reports focus, so the layer learns where the focus is.
 constexpr DWORD kButtonNotify = 0x00004000;
-constexpr WORD BN_SETFOCUS_CODE = 6;
+constexpr UINT kButtonSetFocus = 6;  // BN_SETFOCUS
 
 // What the desktop's dialog manager needs that our templates say another way: the caption's OK
 // button becomes the window's close button, and "System" names the desktop's dialog font.
@@ -36,16 +36,20 @@ public:
     bool InitDialog(w32::Handle hwnd) override {
         m_made = true;
         m_dialog.m_hWnd = static_cast<HWND>(hwnd);
-        const std::vector<w32::Handle> controls = w32::Children(hwnd);
         // Screen readers name each edit after its label, which Windows' own rule would not
         // find: it comes after the edit in the template.
         const std::vector<int> labels = LabelsOfEdits(m_template);
-        for (std::size_t i = 0; i < controls.size() && i < labels.size(); ++i) {
-            if (w32::IsEdit(controls[i])) {
-                w32::LimitText(controls[i], kEditTextLimit);
-                if (labels[i] >= 0) {
-                    w32::SetAccessibleName(controls[i], m_template.items[labels[i]].text);
-                }
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const DialogTemplateItem& item = m_template.items[i];
+            const w32::Handle edit = item.classAtom == kEditClass
+                                         ? w32::DialogItem(hwnd, static_cast<int>(item.id))
+                                         : nullptr;
+            if (edit == nullptr) {
+                continue;
+            }
+            w32::LimitText(edit, kEditTextLimit);
+            if (labels[i] >= 0) {
+                w32::SetAccessibleName(edit, m_template.items[labels[i]].text);
             }
         }
         if (const UINT defId = DialogAccess::DefID(m_dialog)) {
@@ -55,7 +59,7 @@ public:
     }
 
     void Command(unsigned id, unsigned code, bool fromControl) override {
-        if (code == EN_SETFOCUS || (code == BN_SETFOCUS_CODE && fromControl)) {
+        if (code == EN_SETFOCUS || (code == kButtonSetFocus && fromControl)) {
             const w32::Handle control = w32::DialogItem(m_dialog.m_hWnd, static_cast<int>(id));
             DialogAccess::FocusMovedTo(m_dialog, static_cast<HWND>(control), id,
                                        code == EN_SETFOCUS);
@@ -103,8 +107,7 @@ private:
 
 }  // namespace
 
-INT_PTR RunModalDialog(CDialog& dialog, std::span<const WORD>, const DialogTemplate& t,
-                       HWND parent) {
+INT_PTR RunModalDialog(CDialog& dialog, const DialogTemplate& t, HWND parent) {
     const DialogTemplate shown = ForWin32(t);
     const std::vector<WORD> words = WriteDialogTemplate(shown);
     ModalRun run(dialog, shown);

@@ -47,8 +47,11 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
     if (m_hWnd == nullptr) {
         return;
     }
+    // Over the window given, or else over the owner; the desktop means its work area.
     HWND over = nullptr;
-    if (pAlternateOwner != nullptr && pAlternateOwner != GetDesktopWindow()) {
+    if (pAlternateOwner == nullptr) {
+        over = static_cast<HWND>(afx::w32::Owner(m_hWnd));
+    } else if (pAlternateOwner != GetDesktopWindow()) {
         over = pAlternateOwner->m_hWnd;
     }
     afx::w32::CenterWindow(m_hWnd, over);

@@ -50,10 +50,8 @@ int EnterProgram(Handle instance, const char16_t* commandLine, int show);
 std::intptr_t RunDialog(std::span<const std::uint16_t> words, Handle parent, DialogEvents& events);
 void EndDialog(Handle dialog, int result);
 Handle DialogItem(Handle dialog, int id);
-int ControlId(Handle control);
 std::vector<Handle> Children(Handle window);
 bool IsEdit(Handle window);
-bool IsPushButton(Handle window);
 // Makes this button the one Enter presses, and draws it so while the focus is not on a button.
 void SetDefaultButton(Handle dialog, unsigned id);
 
@@ -71,6 +69,8 @@ Handle SetIcon(Handle window, Handle icon, bool big);
 // Centres the window over another one, or over its work area when over is null; keeps the
 // whole window on that work area.
 void CenterWindow(Handle window, Handle over);
+// The window's owner, or null.
+Handle Owner(Handle window);
 // Gives the window the focus; returns the window that had it.
 Handle SetFocus(Handle window);
 Handle Focus();

@@ -80,10 +80,6 @@ Handle DialogItem(Handle dialog, int id) {
     return GetDlgItem(ToHwnd(dialog), id);
 }
 
-int ControlId(Handle control) {
-    return GetDlgCtrlID(ToHwnd(control));
-}
-
 std::vector<Handle> Children(Handle window) {
     std::vector<Handle> children;
     for (HWND child = GetWindow(ToHwnd(window), GW_CHILD); child != nullptr;
@@ -105,11 +101,6 @@ bool HasClass(Handle window, const wchar_t* name) {
 
 bool IsEdit(Handle window) {
     return HasClass(window, WC_EDITW);
-}
-
-bool IsPushButton(Handle window) {
-    const auto type = GetWindowLongPtrW(ToHwnd(window), GWL_STYLE) & BS_TYPEMASK;
-    return HasClass(window, WC_BUTTONW) && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
 }
 
 void SetDefaultButton(Handle dialog, unsigned id) {

@@ -162,6 +162,10 @@ void CenterWindow(Handle window, Handle over) {
     SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+Handle Owner(Handle window) {
+    return GetWindow(ToHwnd(window), GW_OWNER);
+}
+
 Handle SetFocus(Handle window) {
     HWND hwnd = ToHwnd(window);
     HWND parent = GetParent(hwnd);
