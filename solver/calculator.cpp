@@ -14,6 +14,8 @@
 namespace {
 
 constexpr std::u16string_view kUnknown = u"unknown";
+// Ends the readout of a result that the user's changes have left behind.
+constexpr std::u16string_view kFromBefore = u", from before your change";
 
 // Texts quoted back to the user are cut, so that a pasted page cannot fill the status line.
 constexpr std::size_t kQuotedLength = 16;
@@ -267,7 +269,8 @@ std::optional<std::size_t> ChooseDecidingPair(const FieldFlags& known, const Fie
     return pair < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(pair));
 }
 
-Calculator::Calculator() : m_status(kStartStatus) {}
+Calculator::Calculator(char16_t decimalMark)
+    : m_status(kStartStatus), m_decimalMark(decimalMark == u',' ? u',' : u'.') {}
 
 float Calculator::ValueOf(const FieldState& state) const {
     return state.users ? state.reading.value : state.solved;
@@ -297,6 +300,9 @@ const Calculator::ReadoutText& Calculator::ReadoutOf(Field field) const {
         }
         readout.valueLength = length;
         length += WriteParts(field, value, std::span(readout.text.chars).subspan(length));
+        if (IsStale(field)) {
+            length += kFromBefore.copy(readout.text.chars.data() + length, kFromBefore.size());
+        }
         readout.made = true;
     }
     return readout;
@@ -307,6 +313,10 @@ bool Calculator::IsResult(Field field) const {
     return !state.users && state.written.length > 0;
 }
 
+bool Calculator::IsStale(Field field) const {
+    return IsResult(field) && StateOf(field).stale;
+}
+
 void Calculator::Edit(Field field, std::u16string_view text) {
     FieldState& state = StateOf(field);
     state.typed.assign(text);
@@ -314,15 +324,22 @@ void Calculator::Edit(Field field, std::u16string_view text) {
     state.changed = true;
     state.reading = ReadQuantity(text);
     state.readout.made = false;
+    // The results on screen were solved from what the user had before this change.
+    for (FieldState& other : m_fields) {
+        if (!other.users && !other.stale) {
+            other.stale = true;
+            other.readout.made = false;
+        }
+    }
     if (m_focus == field) {
-        m_status = FieldStatus(field);
+        m_status = FocusStatus(field);
     }
 }
 
 void Calculator::Focus(Field field) {
     m_focus = field;
     if (!Text(field).empty()) {
-        m_status = FieldStatus(field);
+        m_status = FocusStatus(field);
     }
 }
 
@@ -330,6 +347,25 @@ void Calculator::Leave(Field field) {
     if (m_focus == field) {
         m_focus.reset();
     }
+}
+
+void Calculator::FocusCommand(Command command) {
+    m_focus.reset();
+    m_status = command == Command::kCalculate ? u"Calculate solves from two of your values."
+                                              : u"Clear empties the four fields.";
+}
+
+bool Calculator::Escape() {
+    bool anyText = false;
+    for (Field field : kFields) {
+        anyText = anyText || !Text(field).empty();
+    }
+    if (!anyText) {
+        return false;
+    }
+    Clear();
+    m_status = u"Cleared. Escape again closes Brevant.";
+    return true;
 }
 
 void Calculator::Clear() {
@@ -395,6 +431,7 @@ void Calculator::Calculate() {
         readout.text.length += WriteParts(
             field, state.solved, std::span(readout.text.chars).subspan(readout.text.length));
         readout.made = true;
+        state.stale = false;
         state.users = false;
         state.typed.clear();
         state.reading = QuantityReading{0.0f, ReadingKind::kEmpty, 0};
@@ -452,6 +489,29 @@ std::u16string Calculator::FieldStatus(Field field) const {
         status += u"; ";
         status += parts;
     }
+    return status;
+}
+
+std::u16string Calculator::FocusStatus(Field field) const {
+    std::u16string status = FieldStatus(field);
+    std::array<Field, kFieldCount> stale{};
+    std::size_t count = 0;
+    for (Field f : kFields) {
+        if (IsStale(f)) {
+            stale[count++] = f;
+        }
+    }
+    if (count == 0) {
+        return status;
+    }
+    status += u". Press Calculate to update ";
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) {
+            status += i + 1 == count ? u" and " : u", ";
+        }
+        status += InfoOf(stale[i]).label;
+    }
+    status += u'.';
     return status;
 }
 

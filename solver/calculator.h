@@ -64,9 +64,15 @@ std::optional<std::size_t> ChooseDecidingPair(const FieldFlags& known, const Fie
 inline constexpr std::u16string_view kStartStatus =
     u"Type two values, such as 12, 1.5 V, 220mA or 4k7.";
 
+// The dialog's two commands, for what the status line says of each while its button has the
+// focus.
+enum class Command { kCalculate, kClear };
+
 class Calculator {
 public:
-    Calculator();
+    // decimalMark is the user's, '.' or ',': the one the model writes, and the one that starts a
+    // fraction where the other mark could group digits.
+    explicit Calculator(char16_t decimalMark = u'.');
 
     // Called when the user changed a field's text: typed, pasted, or set by assistive software.
     void Edit(Field field, std::u16string_view text);
@@ -74,11 +80,16 @@ public:
     void Focus(Field field);
     // Called when a field loses the keyboard focus.
     void Leave(Field field);
+    // Called when a command's button takes the keyboard focus: the status says what it does.
+    void FocusCommand(Command command);
     // Solves from the deciding pair and writes the other two fields; with fewer than two known
     // typed values it writes nothing and says what is missing.
     void Calculate();
     // Empties every field and forgets whose each was.
     void Clear();
+    // Called for Escape: where any field holds text, clears and says so, and returns true; with
+    // all four empty it returns false, and the dialog closes. So one key never loses typing.
+    bool Escape();
 
     std::u16string_view Text(Field field) const;
     // The exact value the field stands for, for people: what its text reads as, or the solved
@@ -87,6 +98,9 @@ public:
     const std::u16string& Status() const { return m_status; }
     // Whether the field holds a result of the last Calculate rather than the user's text.
     bool IsResult(Field field) const;
+    // Whether the field holds a result that a change to the user's fields has since left behind.
+    bool IsStale(Field field) const;
+    char16_t DecimalMark() const { return m_decimalMark; }
 
 private:
     // A result or readout as the model writes it, held in place.
@@ -114,6 +128,7 @@ private:
         ShortText<kWrittenRoom + 8> written;  // the result, when it is one
         bool users = false;    // typed since the last Clear, and not written over since
         bool changed = false;  // typed since the last Calculate
+        bool stale = false;    // a result, with a field of the user's changed since it was written
         QuantityReading reading{0.0f, ReadingKind::kEmpty, 0};
         float solved = 0.0f;  // the value a result was written from
         mutable ReadoutText readout;
@@ -127,9 +142,13 @@ private:
     const ReadoutText& ReadoutOf(Field field) const;
     // "Label: " and what the field stands for.
     std::u16string FieldStatus(Field field) const;
+    // What the status line says while the field has the focus: its status, and which results
+    // a change has left behind.
+    std::u16string FocusStatus(Field field) const;
     std::u16string NotSolvedStatus() const;
 
     std::array<FieldState, kFieldCount> m_fields;
     std::optional<Field> m_focus;
     std::u16string m_status;
+    char16_t m_decimalMark;
 };

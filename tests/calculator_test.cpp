@@ -256,6 +256,75 @@ TEST(Calculator, StatusFollowsTheFocusNotChangesMadeElsewhere) {
     EXPECT_EQ(c.Status(), u"Watts: 48 W; more than 25 W: a power resistor");
 }
 
+// A result stays on screen after the user changes a value it was solved from, but is told apart
+// from a fresh one until the next Calculate writes it again.
+TEST(Calculator, MarksResultsThatAChangeLeftBehind) {
+    Calculator c;
+    Type(c, Field::kVolts, u"230");
+    Type(c, Field::kWatts, u"1500");
+    c.Calculate();
+    for (Field f : kFields) {
+        EXPECT_FALSE(c.IsStale(f));
+    }
+    c.Focus(Field::kVolts);
+    c.Edit(Field::kVolts, u"12");
+    EXPECT_TRUE(c.IsStale(Field::kAmps) && c.IsStale(Field::kOhms));
+    EXPECT_FALSE(c.IsStale(Field::kVolts) || c.IsStale(Field::kWatts));
+    EXPECT_EQ(c.Status(), u"Volts: 12 V. Press Calculate to update Amps and Ohms.");
+    EXPECT_EQ(c.Readout(Field::kAmps), u"6.521739 A, from before your change");
+    // Typing over one result leaves the other behind alone.
+    c.Leave(Field::kVolts);
+    Type(c, Field::kAmps, u"2");
+    c.Focus(Field::kWatts);
+    EXPECT_EQ(c.Status(),
+              u"Watts: 1.5 kW; more than 25 W: a power resistor. Press Calculate to "
+              u"update Ohms.");
+    // A press that cannot solve writes nothing, so what it left stays behind.
+    c.Leave(Field::kWatts);
+    Type(c, Field::kVolts, u"");
+    Type(c, Field::kAmps, u"");
+    c.Calculate();
+    EXPECT_TRUE(c.IsStale(Field::kOhms));
+    Type(c, Field::kVolts, u"12");
+    Type(c, Field::kAmps, u"2");
+    c.Calculate();
+    for (Field f : kFields) {
+        EXPECT_FALSE(c.IsStale(f)) << static_cast<int>(f);
+    }
+    EXPECT_EQ(c.Readout(Field::kOhms),
+              u"6 \u03a9; E24 6.2 \u03a9 (+3.3 %), E96 6.04 \u03a9 (+0.7 %)");
+    c.Clear();
+    for (Field f : kFields) {
+        EXPECT_FALSE(c.IsStale(f) || c.IsResult(f));
+    }
+}
+
+// Escape clears what is there before it closes anything; the buttons say what they do.
+TEST(Calculator, EscapeClearsFirstAndButtonsSayWhatTheyDo) {
+    Calculator c;
+    EXPECT_FALSE(c.Escape());
+    Type(c, Field::kOhms, u"4k7");
+    EXPECT_TRUE(c.Escape());
+    EXPECT_EQ(Texts(c), Shown{});
+    EXPECT_EQ(c.Status(), u"Cleared. Escape again closes Brevant.");
+    EXPECT_FALSE(c.Escape());
+    // A result alone is text too.
+    Type(c, Field::kVolts, u"12");
+    Type(c, Field::kOhms, u"4");
+    c.Calculate();
+    Type(c, Field::kVolts, u"");
+    Type(c, Field::kOhms, u"");
+    EXPECT_TRUE(c.Escape());
+
+    c.FocusCommand(Command::kCalculate);
+    EXPECT_EQ(c.Status(), u"Calculate solves from two of your values.");
+    c.FocusCommand(Command::kClear);
+    EXPECT_EQ(c.Status(), u"Clear empties the four fields.");
+    // Typing elsewhere (by assistive software) while a button has the focus leaves it so.
+    c.Edit(Field::kVolts, u"1");
+    EXPECT_EQ(c.Status(), u"Clear empties the four fields.");
+}
+
 TEST(Calculator, SaysWhatIsMissingWhenNothingCanBeSolved) {
     struct Case {
         std::array<const char16_t*, 4> typed;  // volts, amps, ohms, watts; null: not typed
