@@ -1,9 +1,60 @@
 #include "brevant.h"
 
+#include <string>
+
 #include "brevantDlg.h"
 
 BEGIN_MESSAGE_MAP(CBrevantApp, CWinApp)
 END_MESSAGE_MAP()
+
+namespace {
+
+// The one text --help prints, whole, so that it can be translated as one.
+constexpr char16_t kHelpText[] =
+    u"Usage: brevant [--help | --version]\n"
+    u"\n"
+    u"Brevant, an Ohm's law calculator. Type any two of voltage, current, resistance and power,\n"
+    u"press Calculate (Enter, or Alt+C), and the other two are filled in beside what you typed.\n"
+    u"Clear (Alt+L) empties the fields; Escape clears them too, and closes Brevant once they\n"
+    u"are empty.\n"
+    u"\n"
+    u"  --help     show this text and exit\n"
+    u"  --version  show the version and exit\n"
+    u"\n"
+    u"Other arguments are ignored, except the window system's own (Qt's -platform, -display).\n";
+
+// What the command line asks for before any window: the first of --help and --version.
+class CBrevantCommandLineInfo : public CCommandLineInfo {
+public:
+    enum class Request { kRun, kHelp, kVersion };
+
+    // Called for each argument; a flag comes without its first '-'.
+    void ParseParam(LPCTSTR pszParam, BOOL bFlag, BOOL) override {
+        if (m_request != Request::kRun || !bFlag) {
+            return;
+        }
+        const std::u16string_view param(pszParam);
+        if (param == u"-help") {
+            m_request = Request::kHelp;
+        } else if (param == u"-version") {
+            m_request = Request::kVersion;
+        }
+    }
+
+    Request m_request = Request::kRun;
+};
+
+// "brevant 1.0.0.25", from the version block.
+std::u16string VersionText() {
+    const AfxVersionInfo* version = AfxGetResourceModule().version;
+    std::u16string text(AfxVersionString(version, u"InternalName"));
+    text += u' ';
+    text += AfxVersionString(version, u"ProductVersion");
+    text += u'\n';
+    return text;
+}
+
+}  // namespace
 
 // The one application object. It is built during static initialisation, before WinMain runs.
 CBrevantApp theApp;
@@ -11,6 +62,22 @@ CBrevantApp theApp;
 CBrevantApp::CBrevantApp() : CWinApp(nullptr) {}
 
 CBrevantApp::~CBrevantApp() = default;
+
+BOOL CBrevantApp::InitApplication() {
+    CBrevantCommandLineInfo info;
+    ParseCommandLine(info);
+    switch (info.m_request) {
+        case CBrevantCommandLineInfo::Request::kHelp:
+            AfxWriteStdout(kHelpText);
+            return FALSE;
+        case CBrevantCommandLineInfo::Request::kVersion:
+            AfxWriteStdout(VersionText().c_str());
+            return FALSE;
+        case CBrevantCommandLineInfo::Request::kRun:
+            break;
+    }
+    return TRUE;
+}
 
 BOOL CBrevantApp::InitInstance() {
     CBrevantDlg dlg(nullptr);
@@ -23,7 +90,7 @@ BOOL CBrevantApp::InitInstance() {
     return FALSE;
 }
 
-// Called by the process entry after static initialisation; the command line is not read.
+// Called by the process entry after static initialisation.
 int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow) {
     return AfxWinMain(hInstance, hPrevInstance, lpCmdLine, nCmdShow);
 }

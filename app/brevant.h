@@ -1,4 +1,5 @@
-// The application object: it runs the calculator dialog as the program's only window.
+// The application object: it answers --help and --version, and otherwise runs the calculator
+// dialog as the program's only window.
 #pragma once
 
 #include "platform/afxwin.h"
@@ -8,6 +9,9 @@ public:
     CBrevantApp();
     ~CBrevantApp() override;
 
+    // Called by AfxWinMain before the window system starts: answers --help and --version, which
+    // need no display, and ends the program there.
+    BOOL InitApplication() override;
     // Called by AfxWinMain once the window system is up: runs the dialog and ends the program.
     BOOL InitInstance() override;
 

@@ -7,6 +7,7 @@
 BEGIN_MESSAGE_MAP(CBrevantDlg, CDialog)
 ON_BN_CLICKED(IDC_CALCULATE, OnCalculate)
 ON_BN_CLICKED(IDC_CLEAR, OnClear)
+ON_CONTROL_RANGE(BN_SETFOCUS, IDC_CALCULATE, IDC_CLEAR, OnSetFocusButton)
 ON_CONTROL_RANGE(EN_CHANGE, IDC_VOLTS, IDC_WATTS, OnChangeField)
 ON_CONTROL_RANGE(EN_SETFOCUS, IDC_VOLTS, IDC_WATTS, OnSetFocusField)
 ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_VOLTS, IDC_WATTS, OnKillFocusField)
@@ -38,13 +39,24 @@ private:
 }  // namespace
 
 CBrevantDlg::CBrevantDlg(CWnd* pParent)
-    : CDialog(IDD_BREVANT_DIALOG, pParent), m_hIcon(AfxGetApp()->LoadIconW(IDR_MAINFRAME)) {}
+    : CDialog(IDD_BREVANT_DIALOG, pParent),
+      m_hIcon(AfxGetApp()->LoadIconW(IDR_MAINFRAME)),
+      m_calculator(AfxGetDecimalMark()) {}
 
 CBrevantDlg::~CBrevantDlg() = default;
 
 const CBrevantDlg::FieldControl* CBrevantDlg::FieldControlOf(UINT nID) {
     for (const FieldControl& f : kFieldControls) {
         if (static_cast<UINT>(f.nID) == nID) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+const CBrevantDlg::FieldControl* CBrevantDlg::FieldControlOf(const CWnd* pWnd) const {
+    for (const FieldControl& f : kFieldControls) {
+        if (&(this->*f.pEdit) == pWnd) {
             return &f;
         }
     }
@@ -71,6 +83,24 @@ BOOL CBrevantDlg::OnInitDialog() {
     return TRUE;
 }
 
+void CBrevantDlg::OnCancel() {
+    if (!m_calculator.Escape()) {
+        CDialog::OnCancel();
+        return;
+    }
+    UpdateDisplay();
+    m_editVolts.SetFocus();
+}
+
+// A result stands on the desktop's read-only face; one a change has left behind is greyed.
+CtlColors CBrevantDlg::OnCtlColor(CWnd* pWnd, UINT nCtlColor) {
+    const FieldControl* f = FieldControlOf(pWnd);
+    if (f == nullptr || !m_calculator.IsResult(f->field)) {
+        return CDialog::OnCtlColor(pWnd, nCtlColor);
+    }
+    return {m_calculator.IsStale(f->field) ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT, COLOR_BTNFACE};
+}
+
 void CBrevantDlg::OnCalculate() {
     m_calculator.Calculate();
     UpdateDisplay();
@@ -81,6 +111,11 @@ void CBrevantDlg::OnClear() {
     UpdateDisplay();
     // Typing goes on where a new calculation starts.
     m_editVolts.SetFocus();
+}
+
+void CBrevantDlg::OnSetFocusButton(UINT nID) {
+    m_calculator.FocusCommand(nID == IDC_CALCULATE ? Command::kCalculate : Command::kClear);
+    UpdateDisplay();
 }
 
 void CBrevantDlg::OnChangeField(UINT nID) {
@@ -119,6 +154,7 @@ void CBrevantDlg::UpdateDisplay() {
             edit.SetWindowTextW(CString(text));
         }
         edit.SetToolTipText(CString(m_calculator.Readout(f.field)));
+        edit.Invalidate();
     }
     m_staticStatus.SetWindowTextW(CString(m_calculator.Status()));
 }

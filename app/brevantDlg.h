@@ -1,6 +1,7 @@
 // The calculator dialog: four quantity fields, Calculate, Clear and a status line, as a view of
 // the calculator model. Each field carries a readout of the exact value it stands for, as its
-// tooltip and its description to screen readers.
+// tooltip and its description to screen readers, and is drawn as what it holds: typed text, a
+// result, or a result a change has left behind.
 #pragma once
 
 #include "platform/afxwin.h"
@@ -19,10 +20,17 @@ protected:
     // Called once the dialog's window exists, before it is shown.
     BOOL OnInitDialog() override;
 
+    // Called for Escape: clears the fields where any holds text, and otherwise ends the dialog.
+    void OnCancel() override;
+    // Called before each control is drawn: a field's colours say whose its text is.
+    CtlColors OnCtlColor(CWnd* pWnd, UINT nCtlColor) override;
+
     // Called when "Calculate" is clicked, or Enter is pressed outside a button.
     void OnCalculate();
     // Called when "Clear" is clicked.
     void OnClear();
+    // Called when Calculate or Clear takes the keyboard focus.
+    void OnSetFocusButton(UINT nID);
     // Called when the text of a quantity field changes, typed, pasted or set.
     void OnChangeField(UINT nID);
     // Called when a quantity field takes the keyboard focus.
@@ -52,4 +60,5 @@ private:
     };
     static const FieldControl kFieldControls[kFieldCount];
     static const FieldControl* FieldControlOf(UINT nID);
+    const FieldControl* FieldControlOf(const CWnd* pWnd) const;
 };

@@ -1,6 +1,7 @@
 // The calculator's resources, all US English: dialog template 102, icon group 128 and the
 // version block. They are compiled into the program; it reads no files.
 #include "brevant_rc.h"
+#include "product.h"
 #include "resource.h"
 #include "version.h"
 
@@ -35,9 +36,11 @@ constexpr afxrc::Dialog kCalculatorDialog{
     .typeface = u"System",
 };
 
-// Template order is z-order and tab order: the edits come before their labels, and Clear,
-// though left of Calculate, comes after it. The status line, under the buttons, has room for
-// eight lines of text: what was solved, what was replaced, and the parts to buy.
+// Template order is z-order and tab order: the edits come before their labels, and the buttons
+// follow the fields in the order they stand, Calculate on the left: so Tab walks the dialog as
+// it reads. Alt and a button's marked letter presses it. The status line, under the buttons,
+// shows what it quotes as it stands ("&" included) and has room for eight lines of text: what
+// was solved, what was replaced, and the parts to buy.
 // clang-format off
 constexpr std::array kCalculatorControls{
     Control{kStaticClass, IDC_STATIC, u"Enter any two known values to solve for the others", 9, 2, 102, 17, kStatic | SS_CENTER},
@@ -52,9 +55,9 @@ constexpr std::array kCalculatorControls{
     Control{kStaticClass, IDC_STATIC, BREVANT_CREDIT, 2, 184, 102, 8, kStatic | SS_LEFT},
     Control{kStaticClass, IDC_STATIC, u"V = I \u00d7 R   P = V \u00d7 I", 2, 193, 114, 8, kStatic | SS_LEFT},
     Control{kStaticClass, IDC_STATIC, u"\u00a9 2026 the Brevant authors", 2, 202, 100, 8, kStatic | SS_LEFT},
-    Control{kButtonClass, IDC_CALCULATE, u"Calculate", 78, 88, 36, 12, kButton},
-    Control{kButtonClass, IDC_CLEAR, u"Clear", 40, 88, 36, 12, kButton},
-    Control{kStaticClass, IDC_STATUS, u"", 2, 104, 116, 64, kStatic | SS_LEFT},
+    Control{kButtonClass, IDC_CALCULATE, u"&Calculate", 40, 88, 36, 12, kButton},
+    Control{kButtonClass, IDC_CLEAR, u"C&lear", 78, 88, 36, 12, kButton},
+    Control{kStaticClass, IDC_STATUS, u"", 2, 104, 116, 64, kStatic | SS_LEFT | SS_NOPREFIX},
 };
 // clang-format on
 
@@ -70,19 +73,20 @@ constexpr AfxIconImage kMainIconImages[] = {
 };
 constexpr AfxIconResource kIcons[] = {{IDR_MAINFRAME, kMainIconImages}};
 
+// Both version blocks, this one and the one Windows reads from the file (brevant.rc), say the
+// same in the same words.
 #define BREVANT_VERSION_TEXT                                 \
-    u"" BREVANT_STR(BREVANT_VERSION_MAJOR) ", " BREVANT_STR( \
-        BREVANT_VERSION_MINOR) ", " BREVANT_STR(BREVANT_VERSION_PATCH) ", " BREVANT_STR(BREVANT_VERSION_BUILD)
+    u"" BREVANT_STR(BREVANT_VERSION_MAJOR) "." BREVANT_STR( \
+        BREVANT_VERSION_MINOR) "." BREVANT_STR(BREVANT_VERSION_PATCH) "." BREVANT_STR(BREVANT_VERSION_BUILD)
 
 constexpr AfxVersionString kVersionStrings[] = {
-    {u"CompanyName", u""},
-    {u"FileDescription", u"brevant WCE MFC Application"},
+    {u"CompanyName", u"" BREVANT_VENDOR},
+    {u"FileDescription", u"" BREVANT_FILE_DESCRIPTION},
     {u"FileVersion", BREVANT_VERSION_TEXT},
-    {u"InternalName", u"brevant"},
-    {u"LegalCopyright", u"Copyright \u00a9 2026 the Brevant authors. MIT licence."},
-    {u"LegalTrademarks", u""},
-    {u"OriginalFilename", u"brevant.EXE"},
-    {u"ProductName", u"brevant Application"},
+    {u"InternalName", u"" BREVANT_INTERNAL_NAME},
+    {u"LegalCopyright", u"" BREVANT_COPYRIGHT},
+    {u"OriginalFilename", u"" BREVANT_ORIGINAL_FILENAME},
+    {u"ProductName", u"" BREVANT_PRODUCT_NAME},
     {u"ProductVersion", BREVANT_VERSION_TEXT},
 };
 
@@ -99,8 +103,8 @@ constexpr AfxVersionInfo kVersion{
             .dwProductVersionMS = kVersionMS,
             .dwProductVersionLS = kVersionLS,
             .dwFileFlagsMask = VS_FFI_FILEFLAGSMASK,
-            .dwFileFlags = VS_FF_DEBUG,
-            .dwFileOS = VOS__WINDOWS32,
+            .dwFileFlags = 0,
+            .dwFileOS = VOS_NT_WINDOWS32,
             .dwFileType = VFT_APP,
             .dwFileSubtype = 0,
             .dwFileDateMS = 0,

@@ -1,12 +1,15 @@
-// Dialogs' shared part: finding and reading the template, the dialog's own state (its default
-// button, whether it is ending and with what), the desktop's actions turned into commands, and
-// data exchange with its controls. The back end only shows, reads and writes.
+// Dialogs' shared part: finding and reading the template, what the library does once a dialog's
+// controls exist (the edits' limit, each edit named after its label, the default button), the
+// dialog's own state (its default button, whether it is ending and with what), the desktop's
+// actions turned into commands, focus notifications and data exchange with its controls. The
+// back end only shows, reads and writes.
 #include "afxdlg.h"
 
 #include <optional>
 
 #include "afxapp.h"
 #include "afxpriv.h"
+#include "backend.h"
 
 using namespace afx;
 
@@ -25,6 +28,7 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
         FatalProgrammingError("DDX_Control: the dialog has no control with id", nIDC);
     }
     rControl.m_hWnd = control;
+    rControl.m_toolTip.reset();
     if (CWinApp* app = AfxGetApp()) {
         app->AddToMap(control, &rControl);
     }
@@ -51,7 +55,10 @@ INT_PTR CDialog::DoModal() {
     m_nFocusID = 0;
     m_bFocusIsEdit = false;
     m_nDefID = DefaultPushButton(*t);
-    return RunModalDialog(*this, *t, m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr);
+    const INT_PTR result =
+        backend::RunModalDialog(*this, *t, m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr);
+    m_hWnd = nullptr;
+    return result;
 }
 
 BOOL CDialog::OnInitDialog() {
@@ -65,13 +72,13 @@ void CDialog::EndDialog(int nResult) {
     }
     m_bEnding = true;
     m_nResult = nResult;
-    EndDialogWindow(m_hWnd, nResult);
+    backend::EndDialogWindow(m_hWnd, nResult);
 }
 
 void CDialog::SetDefID(UINT nID) {
     if (m_hWnd != nullptr) {
         m_nDefID = nID;
-        ShowDefaultButton(m_hWnd, nID);
+        backend::ShowDefaultButton(m_hWnd, nID);
     }
 }
 
@@ -85,6 +92,68 @@ void CDialog::OnCancel() {
 
 namespace afx {
 
+HWND DialogItem(HWND dialog, int id) {
+    for (HWND control : backend::Controls(dialog)) {
+        if (backend::ControlId(control) == id) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+BOOL DialogCreated(CDialog& dialog, HWND window, const DialogTemplate& t) {
+    dialog.m_hWnd = window;
+    if (CWinApp* app = AfxGetApp()) {
+        app->AddToMap(window, &dialog);
+    }
+    // Screen readers name each edit after its label, which comes after the edit in the
+    // template, so no platform's own rule would find it.
+    const std::vector<HWND> controls = backend::Controls(window);
+    for (HWND control : controls) {
+        if (backend::KindOf(control) == backend::ControlKind::kEdit) {
+            backend::LimitText(control, kEditTextLimit);
+        }
+    }
+    const std::vector<int> labels = LabelsOfEdits(t);
+    if (labels.size() != controls.size()) {
+        FatalProgrammingError("the window system made another number of controls than", static_cast<long>(labels.size()));
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (labels[i] >= 0) {
+            const HWND label = controls[static_cast<std::size_t>(labels[i])];
+            backend::SetAccessibleName(controls[i], WithoutMnemonic(backend::Text(label)));
+            backend::SetLabel(controls[i], label);
+        }
+    }
+    if (const UINT defId = DialogAccess::DefID(dialog)) {
+        backend::ShowDefaultButton(window, defId);
+    }
+    return DialogAccess::InitDialog(dialog);
+}
+
+void DialogDestroying(CDialog& dialog) {
+    if (dialog.m_hWnd == nullptr) {
+        return;
+    }
+    for (HWND control : backend::Controls(dialog.m_hWnd)) {
+        DetachWindow(control);
+    }
+    DetachWindow(dialog.m_hWnd);
+    dialog.m_hWnd = nullptr;
+}
+
+bool DialogEnding(const CDialog& dialog) {
+    return DialogAccess::Ending(dialog);
+}
+
+int DialogResult(const CDialog& dialog) {
+    return DialogAccess::Result(dialog);
+}
+
+UINT DefaultButton(const CDialog& dialog) {
+    return DialogAccess::DefID(dialog);
+}
+
 UINT CommandForAction(const CDialog& dialog, DialogAction action, UINT focusedPushButton) {
     switch (action) {
         case DialogAction::kEnter:
@@ -97,21 +166,32 @@ UINT CommandForAction(const CDialog& dialog, DialogAction action, UINT focusedPu
     return 0;
 }
 
-void DialogAccess::FocusMovedTo(CDialog& dialog, HWND control, UINT id, bool isEdit) {
+void FocusMovedTo(CDialog& dialog, HWND control) {
+    DialogAccess::MoveFocus(dialog, control);
+}
+
+void DialogAccess::MoveFocus(CDialog& dialog, HWND control) {
     if (control == nullptr || control == dialog.m_hWndFocus) {
         return;
     }
     const UINT oldId = dialog.m_nFocusID;
     const bool oldWasEdit = dialog.m_hWndFocus != nullptr && dialog.m_bFocusIsEdit;
+    const backend::ControlKind kind = backend::KindOf(control);
+    const auto id = static_cast<UINT>(backend::ControlId(control));
     dialog.m_hWndFocus = control;
     dialog.m_nFocusID = id;
-    dialog.m_bFocusIsEdit = isEdit;
+    dialog.m_bFocusIsEdit = kind == backend::ControlKind::kEdit;
     if (oldWasEdit) {
         dialog.OnCmdMsg(oldId, EN_KILLFOCUS);
     }
     // The handler for the old control may have moved the focus again.
-    if (dialog.m_hWndFocus == control && isEdit) {
+    if (dialog.m_hWndFocus != control) {
+        return;
+    }
+    if (kind == backend::ControlKind::kEdit) {
         dialog.OnCmdMsg(id, EN_SETFOCUS);
+    } else if (kind == backend::ControlKind::kButton) {
+        dialog.OnCmdMsg(id, BN_SETFOCUS);
     }
 }
 

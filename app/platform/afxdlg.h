@@ -42,9 +42,10 @@ public:
     void SetDefID(UINT nID);
 
 protected:
-    // Called for the caption's OK button.
+    // Called for the caption's OK button, which the desktop shows as the close button; ends the
+    // dialog with IDOK.
     virtual void OnOK();
-    // Called for Escape.
+    // Called for Escape; ends the dialog with IDCANCEL.
     virtual void OnCancel();
 
 private:

@@ -1,65 +1,61 @@
-// What the shared layer and a back end say to each other, and nothing above the layer sees: the
-// few effects each back end provides, and the dialog's state that only the layer may touch. No
-// toolkit types.
+// What the shared layer keeps for itself and lends its back ends, and nothing above the layer
+// sees: the program's name and version from its version block, the stop for programming errors,
+// text conversions, and the dialog's private state. No toolkit types.
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "afxdlg.h"
-#include "dlgtemplate.h"
+#include "backend.h"
 
 namespace afx {
 
+// The program's name and version as its version block gives them ("brevant", "1.0.0.25"), for
+// the desktop, for start-up errors and for --version; "program" and "" without a block.
+std::string ProgramName();
+std::string ProgramVersion();
+
 // A template or a call that cannot work as written is the program's fault, not the user's: stop
 // at once and say what it was.
-[[noreturn]] inline void FatalProgrammingError(const char* what, long value) {
-    std::fprintf(stderr, "brevant: programming error: %s %ld\n", what, value);
-    std::fflush(stderr);
-    std::abort();
-}
+[[noreturn]] void FatalProgrammingError(const char* what, long value);
 
-// The layer's view of a dialog's private state and hooks, for the back ends.
+// UTF-16 from UTF-8 and back; what cannot be converted (a stray byte, a lone surrogate) becomes
+// U+FFFD.
+std::u16string FromUtf8(std::string_view text);
+std::string ToUtf8(std::u16string_view text);
+
+// A button's or label's text as screen readers say it: "&" marks the next letter as the key
+// that presses it, and "&&" stands for "&" itself.
+std::u16string WithoutMnemonic(std::u16string_view text);
+// The letter the "&" of a text marks, or 0 for none.
+char16_t MnemonicOf(std::u16string_view text);
+
+// The arguments of a command line, split as Windows splits one: blanks between arguments,
+// double quotes around blanks, a backslash before a quote for the quote itself. JoinCommandLine
+// quotes so that the split gives the arguments back.
+std::vector<std::u16string> SplitCommandLine(std::u16string_view line);
+std::u16string JoinCommandLine(const std::vector<std::u16string>& arguments);
+
+// The dialog's control with this template id, or null.
+HWND DialogItem(HWND dialog, int id);
+// Forgets the CWnd attached to this window, if any, as the window goes.
+void DetachWindow(HWND hWnd);
+// Of an icon group the application loaded, given its large image: its small image, and given
+// either image: the group's handle. Any other icon is its own small image and group.
+HICON SmallIconOf(HICON icon);
+HICON IconGroupOf(HICON icon);
+// Releases every icon the application loaded; the window system that made them is going.
+void ReleaseLoadedIcons();
+
+// The dialog's private state, for the library's own sources.
 struct DialogAccess {
-    // Called by a back end once the window and its controls exist.
     static BOOL InitDialog(CDialog& dialog) { return dialog.OnInitDialog(); }
     static bool Ending(const CDialog& dialog) { return dialog.m_bEnding; }
     static int Result(const CDialog& dialog) { return dialog.m_nResult; }
     static UINT DefID(const CDialog& dialog) { return dialog.m_nDefID; }
-    // Called by a back end when the keyboard focus has moved to one of the dialog's controls:
-    // tells the dialog when one of its edits loses or gains it, as edits always have. The
-    // window's own activation moves no focus between controls, so a control that takes it back
-    // tells nothing.
-    static void FocusMovedTo(CDialog& dialog, HWND control, UINT id, bool isEdit);
+    static void MoveFocus(CDialog& dialog, HWND control);
 };
-
-// What the desktop can do to a dialog besides clicking its controls.
-enum class DialogAction {
-    kEnter,   // Enter where no control takes it
-    kEscape,  // Escape
-    kClose,   // the window's close button, or the desktop asking it to close
-};
-
-// The command (a BN_CLICKED of this id) that an action stands for, or 0 for none. Enter presses
-// the focused push button, or else the default one, and otherwise does nothing: it never ends
-// the dialog or throws typed values away. Escape cancels. The close button stands for the
-// caption's OK button, and means nothing once the dialog is ending anyway.
-UINT CommandForAction(const CDialog& dialog, DialogAction action, UINT focusedPushButton);
-
-// The back end's part: each back end defines these.
-
-// Builds the window from the template, calls InitDialog, runs it until EndDialog and returns the
-// result; the dialog's window and every control attached to it are detached on the way out.
-INT_PTR RunModalDialog(CDialog& dialog, const DialogTemplate& t, HWND parent);
-// The dialog's control with this template id, or null.
-HWND DialogItem(HWND dialog, int id);
-// Ends the modal run of a dialog's window with this result.
-void EndDialogWindow(HWND dialog, int result);
-// Shows the button Enter would press, now that the default one is this id.
-void ShowDefaultButton(HWND dialog, UINT id);
-
-// The shared part, for the back ends: forgets the CWnd attached to this window, if any, as the
-// window goes.
-void DetachWindow(HWND hWnd);
 
 }  // namespace afx

@@ -1,5 +1,5 @@
 // Resource look-up: finding a dialog template or an icon group by id in what a program links
-// in. No toolkit types, so build tools can use it too.
+// in, and a string of its version block. No toolkit types, so build tools can use it too.
 #include "afxres.h"
 
 const AfxDialogResource* AfxFindDialogResource(const AfxResourceModule& module, UINT id) {
@@ -18,4 +18,15 @@ const AfxIconResource* AfxFindIconResource(const AfxResourceModule& module, UINT
         }
     }
     return nullptr;
+}
+
+std::u16string_view AfxVersionString(const AfxVersionInfo* version, std::u16string_view key) {
+    if (version != nullptr) {
+        for (const AfxVersionString& s : version->strings) {
+            if (s.key == key) {
+                return s.value;
+            }
+        }
+    }
+    return {};
 }

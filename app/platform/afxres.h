@@ -32,6 +32,7 @@ inline constexpr DWORD SS_LEFT = 0x0;
 inline constexpr DWORD SS_CENTER = 0x1;
 inline constexpr DWORD SS_RIGHT = 0x2;
 inline constexpr DWORD SS_TYPEMASK = 0x1F;
+inline constexpr DWORD SS_NOPREFIX = 0x80;  // "&" shows as itself, not as the next letter's mark
 inline constexpr DWORD ES_LEFT = 0x0;
 inline constexpr DWORD ES_CENTER = 0x1;
 inline constexpr DWORD ES_RIGHT = 0x2;
@@ -159,8 +160,7 @@ struct VS_FIXEDFILEINFO {
 inline constexpr DWORD VS_FFI_SIGNATURE = 0xFEEF04BD;
 inline constexpr DWORD VS_FFI_STRUCVERSION = 0x00010000;
 inline constexpr DWORD VS_FFI_FILEFLAGSMASK = 0x3F;
-inline constexpr DWORD VS_FF_DEBUG = 0x1;
-inline constexpr DWORD VOS__WINDOWS32 = 0x4;
+inline constexpr DWORD VOS_NT_WINDOWS32 = 0x40004;
 inline constexpr DWORD VFT_APP = 0x1;
 
 struct AfxVersionString {
@@ -204,3 +204,5 @@ const AfxResourceModule& AfxGetResourceModule();
 
 const AfxDialogResource* AfxFindDialogResource(const AfxResourceModule& module, UINT id);
 const AfxIconResource* AfxFindIconResource(const AfxResourceModule& module, UINT id);
+// The version block's string of this key ("InternalName", "ProductVersion", ...), or "".
+std::u16string_view AfxVersionString(const AfxVersionInfo* version, std::u16string_view key);

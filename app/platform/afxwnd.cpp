@@ -1,12 +1,39 @@
-// The window core's shared part: a CWnd's attachment to its window, through the application's
-// handle map, and data exchange's entry point.
+// The window core's shared part: a CWnd's attachment to its window through the application's
+// handle map, and what each operation means whatever the back end: the edit's limit and caret on
+// a program write, the icon group's sizes, the centring target, tooltips as descriptions, the
+// focus handed back, and the colours a control is drawn in.
 #include "afxwnd.h"
+
+#include <algorithm>
+#include <string_view>
 
 #include "afxapp.h"
 #include "afxpriv.h"
+#include "backend.h"
+
+using namespace afx;
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 END_MESSAGE_MAP()
+
+namespace {
+
+std::u16string_view TextOf(LPCTSTR text) {
+    return text ? std::u16string_view(text) : std::u16string_view();
+}
+
+CWnd* AttachedTo(HWND hWnd) {
+    CWinApp* app = AfxGetApp();
+    return hWnd && app ? app->GetCWndFromMap(hWnd) : nullptr;
+}
+
+// The desktop's own colours for each kind of control: edits on the window colour, statics on
+// the dialog's face.
+CtlColors DesktopColors(UINT nCtlColor) {
+    return {COLOR_WINDOWTEXT, nCtlColor == CTLCOLOR_EDIT ? COLOR_WINDOW : COLOR_BTNFACE};
+}
+
+}  // namespace
 
 CWnd::~CWnd() {
     if (m_hWnd != nullptr) {
@@ -19,6 +46,87 @@ CWnd::~CWnd() {
 CWnd* CWnd::GetDesktopWindow() {
     static CWnd desktop;
     return &desktop;
+}
+
+void CWnd::GetWindowTextW(CString& rString) const {
+    rString = m_hWnd ? backend::Text(m_hWnd) : std::u16string();
+}
+
+void CWnd::SetWindowTextW(LPCTSTR lpszString) {
+    if (m_hWnd == nullptr) {
+        return;
+    }
+    std::u16string_view text = TextOf(lpszString);
+    if (backend::KindOf(m_hWnd) != backend::ControlKind::kEdit) {
+        backend::SetText(m_hWnd, text);
+        return;
+    }
+    // The edit's limit holds for the program's text too, not only for typing.
+    backend::SetText(m_hWnd, text.substr(0, kEditTextLimit));
+    // A long number must show from its start, not read as a short, wrong tail.
+    backend::CaretToStart(m_hWnd);
+}
+
+HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
+    if (m_hWnd == nullptr) {
+        return nullptr;
+    }
+    const HICON previous =
+        backend::SetIcon(m_hWnd, bBigIcon ? hIcon : SmallIconOf(hIcon), bBigIcon != FALSE);
+    return IconGroupOf(previous);
+}
+
+void CWnd::CenterWindow(CWnd* pAlternateOwner) {
+    if (m_hWnd == nullptr) {
+        return;
+    }
+    // Over the window given, or else over the owner; the desktop means its work area.
+    HWND over = nullptr;
+    if (pAlternateOwner == nullptr) {
+        over = backend::Owner(m_hWnd);
+    } else if (pAlternateOwner != GetDesktopWindow()) {
+        over = pAlternateOwner->m_hWnd;
+    }
+    const RECT frame = backend::WindowRect(m_hWnd);
+    const RECT area = backend::WorkArea(over ? over : m_hWnd);
+    const RECT target = over ? backend::WindowRect(over) : area;
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    // Rounded down, as the desktop has always centred: of two middles, the upper left one.
+    int x = target.left + (target.right - target.left - width) / 2;
+    int y = target.top + (target.bottom - target.top - height) / 2;
+    // Keep the whole window on the work area, as centring always has.
+    x = std::clamp(x, area.left, std::max(area.left, area.right - width));
+    y = std::clamp(y, area.top, std::max(area.top, area.bottom - height));
+    backend::MoveWindow(m_hWnd, x, y);
+}
+
+void CWnd::SetToolTipText(LPCTSTR lpszText) {
+    if (m_hWnd == nullptr) {
+        return;
+    }
+    const std::u16string_view text = TextOf(lpszText);
+    // Screen readers are told of every new description; an unchanged one is no news.
+    if (m_toolTip == text) {
+        return;
+    }
+    m_toolTip = std::u16string(text);
+    backend::SetToolTip(m_hWnd, text);
+    backend::SetAccessibleDescription(m_hWnd, text);
+}
+
+CWnd* CWnd::SetFocus() {
+    return AttachedTo(m_hWnd ? backend::SetFocus(m_hWnd) : backend::Focus());
+}
+
+void CWnd::Invalidate(BOOL) {
+    if (m_hWnd != nullptr) {
+        backend::Invalidate(m_hWnd);
+    }
+}
+
+CtlColors CWnd::OnCtlColor(CWnd*, UINT nCtlColor) {
+    return DesktopColors(nCtlColor);
 }
 
 // Data exchange belongs to dialogs, whose templates make the controls it binds.
@@ -34,10 +142,18 @@ namespace afx {
 
 void DetachWindow(HWND hWnd) {
     CWinApp* app = AfxGetApp();
-    if (CWnd* wnd = app ? app->GetCWndFromMap(hWnd) : nullptr) {
+    if (CWnd* wnd = AttachedTo(hWnd)) {
         app->RemoveFromMap(hWnd, wnd);
         wnd->m_hWnd = nullptr;
     }
+}
+
+CtlColors ControlColors(CDialog& dialog, HWND control) {
+    const UINT type =
+        backend::KindOf(control) == backend::ControlKind::kEdit ? CTLCOLOR_EDIT : CTLCOLOR_STATIC;
+    // A control the program holds no object for is drawn as the desktop draws it.
+    CWnd* wnd = AttachedTo(control);
+    return wnd ? dialog.OnCtlColor(wnd, type) : DesktopColors(type);
 }
 
 }  // namespace afx

@@ -1,10 +1,19 @@
-// The window core: CWnd, a window or control the program holds by handle, and CEdit.
+// The window core: CWnd, a window or control the program holds by handle, CEdit and CStatic.
 #pragma once
+
+#include <optional>
+#include <string>
 
 #include "afxmsg.h"
 #include "afxstr.h"
 
 class CDataExchange;
+
+// The colours a control is drawn in, each one of the desktop's system colours (COLOR_...).
+struct CtlColors {
+    int nTextColor;
+    int nBkColor;
+};
 
 // A window or control. m_hWnd is set while the object is attached to a live window.
 class CWnd : public CCmdTarget {
@@ -17,12 +26,15 @@ public:
     HWND m_hWnd = nullptr;
 
     void GetWindowTextW(CString& rString) const;
-    // Replaces the text. An edit then shows the start of it, with the caret before the first
-    // character, however long it is.
+    // Replaces the text. An edit keeps at most its limit of it and then shows its start, with
+    // the caret before the first character, however long it is.
     void SetWindowTextW(LPCTSTR lpszString);
-    // Sets the window's large (TRUE) or small (FALSE) icon; returns the one it had.
+    // Sets the window's large (TRUE) or small (FALSE) icon; returns the one it had. Of an icon
+    // group the application loaded, the large icon is its image from 32 pixels up and the small
+    // one its image below.
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
-    // Centres the window over another one, or over the desktop's work area.
+    // Centres the window over another one, over its owner when none is given, or over the
+    // desktop's work area; the whole window stays on that work area.
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
     static CWnd* GetDesktopWindow();
     // Shows the text as the window's tooltip and gives it to screen readers as the window's
@@ -30,11 +42,23 @@ public:
     void SetToolTipText(LPCTSTR lpszText);
     // Gives the window the keyboard focus; returns the window that had it, or null.
     CWnd* SetFocus();
+    // Has the window drawn again soon; its parent's OnCtlColor is asked its colours first.
+    void Invalidate(BOOL bErase = TRUE);
+
+    // Called for each control of this window before it is drawn: the colours to draw it in. The
+    // default is the desktop's own for that kind of control (CTLCOLOR_EDIT or CTLCOLOR_STATIC).
+    virtual CtlColors OnCtlColor(CWnd* pWnd, UINT nCtlColor);
 
 protected:
     // Called by UpdateData to bind controls to members and move data between them.
     virtual void DoDataExchange(CDataExchange* pDX);
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+
+private:
+    friend void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
+
+    // The tooltip last given, so that an unchanged one is not news to screen readers.
+    std::optional<std::u16string> m_toolTip;
 };
 
 // What an edit holds at most, typed, pasted or set; a paste is cut at it.

@@ -1,5 +1,5 @@
 // Reading a dialog template in the standard binary form, word by word, never past its end;
-// writing one back; and the rules the dialog manager reads off its items.
+// writing one back; dialog units as pixels; and the rules the dialog manager reads off its items.
 #include "dlgtemplate.h"
 
 #include <climits>
@@ -74,7 +74,23 @@ private:
     std::size_t at_ = 0;
 };
 
+// Rounds a * b / c to the nearest whole number, halves away from zero.
+int MulDiv(int a, int b, int c) {
+    const long long product = static_cast<long long>(a) * b;
+    const long long half = c / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
+}
+
 }  // namespace
+
+DialogBaseUnits BaseUnitsOfFont(int widthOfTheLetters, int height) {
+    return {(widthOfTheLetters / 26 + 1) / 2, height};
+}
+
+PixelRect MapDialogRect(const DialogBaseUnits& units, short x, short y, short cx, short cy) {
+    return {MulDiv(x, units.x, 4), MulDiv(y, units.y, 8), MulDiv(cx, units.x, 4),
+            MulDiv(cy, units.y, 8)};
+}
 
 std::optional<DialogTemplate> ParseDialogTemplate(std::span<const WORD> words) {
     WordReader in(words);

@@ -29,6 +29,24 @@ struct DialogTemplate {
     std::vector<DialogTemplateItem> items;
 };
 
+// A font's dialog base units, from which dialog units become pixels: a quarter of the average
+// width of its Latin letters, and an eighth of its height.
+struct DialogBaseUnits {
+    int x;
+    int y;
+};
+
+// The base units of a font whose 52 Latin letters, A to Z and a to z, are this wide together.
+DialogBaseUnits BaseUnitsOfFont(int widthOfTheLetters, int height);
+
+struct PixelRect {
+    int x, y, cx, cy;
+};
+
+// A rectangle in dialog units as pixels, rounded to the nearest, halves away from zero, as
+// dialog managers have always mapped them.
+PixelRect MapDialogRect(const DialogBaseUnits& units, short x, short y, short cx, short cy);
+
 // The id of the template's default push button, or 0 when it has none.
 UINT DefaultPushButton(const DialogTemplate& t);
 

@@ -1,67 +1,77 @@
-// The application core over Qt: the application's icons, and AfxWinMain, which starts the window
-// system and runs the application.
-#include "afxapp.h"
-
-#include <map>
-#include <memory>
+// The process over Qt: what the window system can do, its loop, the user's decimal mark, the
+// standard output, and icons made from the images the program compiles in.
+#include <cstdio>
+#include <set>
+#include <string>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLocale>
 #include <QPixmap>
 
 #include "afxqt.h"
-#include "winstart.h"
 
-using namespace afx;
+namespace afx::backend {
 
 namespace {
 
-// Icons loaded by the application live until the window system goes; they are released with it.
-std::map<UINT, QIcon>& LoadedIcons() {
-    static std::map<UINT, QIcon> icons;
+// Icons made here, so that those still loaded go with the window system that made them.
+std::set<QIcon*>& Icons() {
+    static std::set<QIcon*> icons;
     return icons;
-}
-
-void ReleaseLoadedIcons() {
-    LoadedIcons().clear();
 }
 
 }  // namespace
 
-HICON CWinApp::LoadIconW(UINT nIDResource) const {
-    auto& icons = LoadedIcons();
-    if (auto found = icons.find(nIDResource); found != icons.end()) {
-        return HandleOf(&found->second);
+unsigned Capabilities() {
+    unsigned capabilities = kShowsAccessibleProperties;
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        capabilities |= kPlacesWindows;
     }
-    const AfxIconResource* resource = AfxFindIconResource(AfxGetResourceModule(), nIDResource);
-    if (resource == nullptr || QCoreApplication::instance() == nullptr) {
-        return nullptr;
-    }
-    if (icons.empty()) {
-        qAddPostRoutine(ReleaseLoadedIcons);
-    }
-    QIcon icon;
-    for (const AfxIconImage& image : resource->images) {
-        icon.addPixmap(QPixmap::fromImage(QImage(image.xpm)));
-    }
-    return HandleOf(&icons.emplace(nIDResource, std::move(icon)).first->second);
+    return capabilities;
 }
 
-int AfxWinMain(HINSTANCE, HINSTANCE, LPTSTR, int) {
-    CWinApp* app = AfxGetApp();
-    if (app == nullptr) {
-        FatalProgrammingError("AfxWinMain: the program has no application object", 0);
-    }
-    NameApplication();
-    // A window system already up (a test harness, say) is used as it is.
-    std::unique_ptr<QApplication> started;
-    if (QCoreApplication::instance() == nullptr) {
-        started = StartWindowSystem();
-    }
-    int result = 0;
-    if (app->InitInstance()) {
-        result = QApplication::exec();
-    }
-    return result;
+int RunMessageLoop() {
+    return QApplication::exec();
 }
+
+char16_t DecimalMark() {
+    const QString mark = QLocale::system().decimalPoint();
+    return mark.size() == 1 ? mark.front().unicode() : u'.';
+}
+
+void WriteStandardOutput(std::u16string_view text) {
+    const std::string bytes = ToUtf8(text);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    std::fflush(stdout);
+}
+
+HICON CreateIcon(const AfxIconImage& image) {
+    if (QCoreApplication::instance() == nullptr) {
+        return nullptr;
+    }
+    const QImage pixels(image.xpm);
+    if (pixels.isNull()) {
+        return nullptr;
+    }
+    // Once for each application object: icons still loaded go as it goes.
+    static const QCoreApplication* releasedWith = nullptr;
+    if (releasedWith != QCoreApplication::instance()) {
+        releasedWith = QCoreApplication::instance();
+        qAddPostRoutine(ReleaseLoadedIcons);
+    }
+    auto* icon = new QIcon(QPixmap::fromImage(pixels));
+    Icons().insert(icon);
+    return HandleOf(icon);
+}
+
+void DestroyIcon(HICON icon) {
+    auto* qicon = const_cast<QIcon*>(IconOf(icon));
+    if (Icons().erase(qicon) != 0) {
+        delete qicon;
+    }
+}
+
+}  // namespace afx::backend

@@ -1,6 +1,6 @@
-// The bridge between the class library's handles and Qt's objects. Shared by the layer's own
-// sources and by nothing else: the handle casts, the conversions between QString and UTF-16
-// text, and the properties the layer keeps on widgets.
+// The bridge between the class library's handles and Qt's objects, shared by the Qt back end's
+// own sources and by nothing else: the handle casts, the conversions between QString and UTF-16
+// text, and the properties the back end keeps on widgets.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 
 #include <QIcon>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -39,6 +40,10 @@ inline QString ToQString(std::u16string_view text) {
 inline std::u16string ToU16(const QString& text) {
     return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
                           static_cast<std::size_t>(text.size()));
+}
+
+inline RECT ToRect(const QRect& r) {
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 // Properties kept on widgets: the control id from the template, and the window's two icons.

@@ -1,140 +1,199 @@
-// The window core over Qt: text, icons and placement of a window or control, reached through its
-// handle.
-#include "afxwnd.h"
-
-#include <algorithm>
-
+// Windows and controls over Qt: text, limits, caret, focus, tooltips, what screen readers are
+// told, the colours a control is drawn in, placement and icons, reached through a handle.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QToolTip>
 
-#include "afxapp.h"
 #include "afxqt.h"
+#include "dlgwindow.h"
 
-using namespace afx;
+namespace afx::backend {
 
-void CWnd::GetWindowTextW(CString& rString) const {
-    const QWidget* widget = WidgetOf(m_hWnd);
-    QString text;
+namespace {
+
+// A system colour in Qt's palette: the colour group's own, except the grey of disabled text,
+// which is the same in every group.
+QColor SystemColour(const QPalette& palette, QPalette::ColorGroup group, int index, bool edit) {
+    switch (index) {
+        case COLOR_WINDOW:
+            return palette.color(group, QPalette::Base);
+        case COLOR_BTNFACE:
+            return palette.color(group, QPalette::Window);
+        case COLOR_GRAYTEXT:
+            return palette.color(QPalette::Disabled, edit ? QPalette::Text : QPalette::WindowText);
+        case COLOR_WINDOWTEXT:
+        default:
+            return palette.color(group, edit ? QPalette::Text : QPalette::WindowText);
+    }
+}
+
+}  // namespace
+
+ControlKind KindOf(HWND window) {
+    const QWidget* widget = WidgetOf(window);
+    if (qobject_cast<const QLineEdit*>(widget)) {
+        return ControlKind::kEdit;
+    }
+    if (qobject_cast<const QAbstractButton*>(widget)) {
+        return ControlKind::kButton;
+    }
+    if (qobject_cast<const QLabel*>(widget)) {
+        return ControlKind::kStatic;
+    }
+    return ControlKind::kWindow;
+}
+
+int ControlId(HWND control) {
+    return WidgetOf(control)->property(kControlId).toInt();
+}
+
+std::u16string Text(HWND window) {
+    const QWidget* widget = WidgetOf(window);
     if (auto* edit = qobject_cast<const QLineEdit*>(widget)) {
-        text = edit->text();
-    } else if (auto* label = qobject_cast<const QLabel*>(widget)) {
-        text = label->text();
-    } else if (auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-        text = button->text();
-    } else if (widget != nullptr) {
-        text = widget->windowTitle();
+        return ToU16(edit->text());
     }
-    rString = ToU16(text);
+    if (auto* label = qobject_cast<const QLabel*>(widget)) {
+        return ToU16(label->text());
+    }
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return ToU16(button->text());
+    }
+    return ToU16(widget->windowTitle());
 }
 
-void CWnd::SetWindowTextW(LPCTSTR lpszString) {
-    QWidget* widget = WidgetOf(m_hWnd);
-    const QString text = ToQString(lpszString ? std::u16string_view(lpszString) : u"");
+void SetText(HWND window, std::u16string_view text) {
+    QWidget* widget = WidgetOf(window);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setText(text);
-        // Qt leaves the caret at the end and shows the tail, so a long number would read as a
-        // short, wrong one.
-        edit->setCursorPosition(0);
+        edit->setText(ToQString(text));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(text);
+        label->setText(ToQString(text));
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        button->setText(text);
-    } else if (widget != nullptr) {
-        widget->setWindowTitle(text);
+        button->setText(ToQString(text));
+    } else {
+        widget->setWindowTitle(ToQString(text));
     }
 }
 
-// The desktop keeps one icon per window in all its sizes; large takes the sizes from 32 pixels
-// up, small the ones below. An icon without sizes of its kind gives all it has.
-HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
-    QWidget* widget = WidgetOf(m_hWnd);
-    if (widget == nullptr) {
-        return nullptr;
+void LimitText(HWND edit, int limit) {
+    if (auto* line = qobject_cast<QLineEdit*>(WidgetOf(edit))) {
+        line->setMaxLength(limit);
     }
-    const char* slot = bBigIcon ? kBigIcon : kSmallIcon;
-    HICON previous = PointerProperty<HICON__>(widget, slot);
-    SetPointerProperty(widget, slot, hIcon);
+}
 
+void CaretToStart(HWND edit) {
+    // Qt leaves the caret at the end and shows the tail.
+    if (auto* line = qobject_cast<QLineEdit*>(WidgetOf(edit))) {
+        line->setCursorPosition(0);
+    }
+}
+
+HWND SetFocus(HWND window) {
+    QWidget* had = QApplication::focusWidget();
+    WidgetOf(window)->setFocus(Qt::OtherFocusReason);
+    return HandleOf(had);
+}
+
+HWND Focus() {
+    return HandleOf(QApplication::focusWidget());
+}
+
+void SetToolTip(HWND control, std::u16string_view text) {
+    QWidget* widget = WidgetOf(control);
+    const QString tip = ToQString(text);
+    // Qt shows a tooltip's text as it was when it appeared; a readout must not lag its field.
+    const bool showing =
+        QToolTip::isVisible() && widget->underMouse() && QToolTip::text() == widget->toolTip();
+    widget->setToolTip(tip);
+    if (showing) {
+        QToolTip::showText(QCursor::pos(), tip, widget);
+    }
+}
+
+void SetAccessibleName(HWND control, std::u16string_view name) {
+    WidgetOf(control)->setAccessibleName(ToQString(name));
+}
+
+void SetAccessibleDescription(HWND control, std::u16string_view description) {
+    WidgetOf(control)->setAccessibleDescription(ToQString(description));
+}
+
+void SetLabel(HWND control, HWND label) {
+    if (auto* static_ = qobject_cast<QLabel*>(WidgetOf(label))) {
+        static_->setBuddy(WidgetOf(control));
+    }
+}
+
+void Invalidate(HWND control) {
+    QWidget* widget = WidgetOf(control);
+    auto* window = dynamic_cast<DialogWindow*>(widget->window());
+    const ControlKind kind = KindOf(control);
+    if (window != nullptr && (kind == ControlKind::kEdit || kind == ControlKind::kStatic)) {
+        const bool edit = kind == ControlKind::kEdit;
+        const CtlColors colours = ControlColors(window->Owner(), control);
+        // From the desktop's palette for the control, so that the theme's colours are the ones
+        // drawn, and only the roles the control paints.
+        const QPalette desktop = QApplication::palette(widget);
+        QPalette palette = desktop;
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, edit ? QPalette::Text : QPalette::WindowText,
+                             SystemColour(desktop, group, colours.nTextColor, edit));
+            palette.setColor(group, edit ? QPalette::Base : QPalette::Window,
+                             SystemColour(desktop, group, colours.nBkColor, edit));
+        }
+        if (palette != widget->palette()) {
+            widget->setPalette(palette);
+        }
+    }
+    widget->update();
+}
+
+RECT WindowRect(HWND window) {
+    const QWidget* widget = WidgetOf(window);
+    if (widget->isWindow()) {
+        return ToRect(widget->frameGeometry());
+    }
+    return ToRect(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+}
+
+RECT WorkArea(HWND window) {
+    const QWidget* widget = WidgetOf(window);
+    QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    return ToRect(screen ? screen->availableGeometry() : QRect());
+}
+
+void MoveWindow(HWND window, int x, int y) {
+    WidgetOf(window)->move(x, y);
+}
+
+HWND Owner(HWND window) {
+    QWidget* parent = WidgetOf(window)->parentWidget();
+    return parent ? HandleOf(parent->window()) : nullptr;
+}
+
+// The desktop keeps one icon per window in all its sizes: the two slots' images together.
+HICON SetIcon(HWND window, HICON image, bool big) {
+    QWidget* widget = WidgetOf(window);
+    const char* slot = big ? kBigIcon : kSmallIcon;
+    const HICON previous = PointerProperty<HICON__>(widget, slot);
+    SetPointerProperty(widget, slot, image);
+    const QIcon* bigIcon = IconOf(PointerProperty<HICON__>(widget, kBigIcon));
+    const QIcon* smallIcon = IconOf(PointerProperty<HICON__>(widget, kSmallIcon));
     QIcon combined;
-    auto addSizes = [&combined](const QIcon* icon, bool big) {
-        if (icon == nullptr) {
-            return;
+    for (const QIcon* icon : {bigIcon, smallIcon == bigIcon ? nullptr : smallIcon}) {
+        if (icon != nullptr) {
+            for (const QSize& size : icon->availableSizes()) {
+                combined.addPixmap(icon->pixmap(size));
+            }
         }
-        QList<QSize> sizes = icon->availableSizes();
-        const auto wanted = [big](const QSize& s) { return (s.width() >= 32) == big; };
-        if (std::any_of(sizes.begin(), sizes.end(), wanted)) {
-            sizes.removeIf([&wanted](const QSize& s) { return !wanted(s); });
-        }
-        for (const QSize& size : sizes) {
-            combined.addPixmap(icon->pixmap(size));
-        }
-    };
-    addSizes(IconOf(PointerProperty<HICON__>(widget, kBigIcon)), true);
-    addSizes(IconOf(PointerProperty<HICON__>(widget, kSmallIcon)), false);
+    }
     widget->setWindowIcon(combined);
     return previous;
 }
 
-void CWnd::SetToolTipText(LPCTSTR lpszText) {
-    QWidget* widget = WidgetOf(m_hWnd);
-    if (widget == nullptr) {
-        return;
-    }
-    const QString text = ToQString(lpszText ? std::u16string_view(lpszText) : u"");
-    // Screen readers are told of every new description; an unchanged one is no news.
-    if (widget->toolTip() == text && widget->accessibleDescription() == text) {
-        return;
-    }
-    // Qt shows a tooltip's text as it was when it appeared; a readout must not lag its field.
-    const bool showing =
-        QToolTip::isVisible() && widget->underMouse() && QToolTip::text() == widget->toolTip();
-    widget->setToolTip(text);
-    widget->setAccessibleDescription(text);
-    if (showing) {
-        QToolTip::showText(QCursor::pos(), text, widget);
-    }
-}
-
-CWnd* CWnd::SetFocus() {
-    QWidget* had = QApplication::focusWidget();
-    if (QWidget* widget = WidgetOf(m_hWnd)) {
-        widget->setFocus(Qt::OtherFocusReason);
-    }
-    CWinApp* app = AfxGetApp();
-    return had && app ? app->GetCWndFromMap(HandleOf(had)) : nullptr;
-}
-
-void CWnd::CenterWindow(CWnd* pAlternateOwner) {
-    QWidget* widget = WidgetOf(m_hWnd);
-    if (widget == nullptr) {
-        return;
-    }
-    QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
-    const QRect workArea = screen ? screen->availableGeometry() : QRect();
-    QRect over = workArea;
-    if (pAlternateOwner != nullptr && pAlternateOwner != GetDesktopWindow()) {
-        if (QWidget* owner = WidgetOf(pAlternateOwner->m_hWnd)) {
-            over = owner->frameGeometry();
-        }
-    } else if (QWidget* parent = widget->parentWidget()) {
-        over = parent->window()->frameGeometry();
-    }
-    QRect placed(QPoint(), widget->frameGeometry().size());
-    placed.moveCenter(over.center());
-    // Keep the whole window on the screen, as centring always has.
-    if (!workArea.isEmpty()) {
-        placed.moveLeft(
-            std::clamp(placed.left(), workArea.left(),
-                       std::max(workArea.left(), workArea.right() - placed.width() + 1)));
-        placed.moveTop(
-            std::clamp(placed.top(), workArea.top(),
-                       std::max(workArea.top(), workArea.bottom() - placed.height() + 1)));
-    }
-    widget->move(placed.topLeft());
-}
+}  // namespace afx::backend

@@ -1,9 +1,8 @@
 // The dialog manager: builds a modal dialog's window from its template, maps dialog units to
-// pixels in the template's font, creates the controls in template order, pairs labels with
-// fields, and turns Enter, Escape and the close button into the dialog's commands.
+// pixels in the template's font, creates the controls in template order, reports focus moves,
+// and turns Enter, Escape and the close button into the dialog's commands.
 #include "dlgwindow.h"
 
-#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -16,35 +15,22 @@
 #include <QPushButton>
 
 #include "afxqt.h"
+#include "backend.h"
 
 namespace afx {
 
 namespace {
 
-// Rounds a * b / c to the nearest whole number, halves away from zero, as dialog-unit mapping
-// has always done.
-int MulDiv(int a, int b, int c) {
-    const long long product = static_cast<long long>(a) * b;
-    const long long half = c / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
-}
-
-// Dialog base units of a font: the average width of the Latin letters, rounded, and the height.
-struct BaseUnits {
-    int x;
-    int y;
-};
-
-BaseUnits BaseUnitsOf(const QFont& font) {
+DialogBaseUnits BaseUnitsOf(const QFont& font) {
     const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {(width / 26 + 1) / 2, metrics.height()};
+    return BaseUnitsOfFont(metrics.horizontalAdvance(QStringLiteral(
+                               "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")),
+                           metrics.height());
 }
 
-QRect MapDialogRect(const BaseUnits& units, int x, int y, int cx, int cy) {
-    return QRect(MulDiv(x, units.x, 4), MulDiv(y, units.y, 8), MulDiv(cx, units.x, 4),
-                 MulDiv(cy, units.y, 8));
+QRect MapToPixels(const DialogBaseUnits& units, short x, short y, short cx, short cy) {
+    const PixelRect r = MapDialogRect(units, x, y, cx, cy);
+    return QRect(r.x, r.y, r.cx, r.cy);
 }
 
 // "System" names the desktop's own interface font; any other face is asked for by name.
@@ -83,10 +69,6 @@ QLabel* CreateStatic(QWidget* parent, const DialogTemplateItem& item) {
 QLineEdit* CreateEdit(QWidget* parent, const DialogTemplateItem& item) {
     auto* edit = new QLineEdit(ToQString(item.text), parent);
     edit->setFrame((item.style & WS_BORDER) != 0);
-    // An edit without a limit of its own holds at most 32,767 characters, typed or pasted, as
-    // the platform's edits always have: beyond that a single line is unusable anyway, and its
-    // layout alone makes every key seconds slow.
-    edit->setMaxLength(kEditTextLimit);
     Qt::Alignment horizontal = Qt::AlignLeft;
     if ((item.style & 0x3) == ES_CENTER) {
         horizontal = Qt::AlignHCenter;
@@ -125,12 +107,11 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& t, QWidget* par
     setSizeGripEnabled(false);
     setFont(DialogFont(t));
 
-    const BaseUnits units = BaseUnitsOf(font());
-    const QRect frame = MapDialogRect(units, t.x, t.y, t.cx, t.cy);
+    const DialogBaseUnits units = BaseUnitsOf(font());
+    const QRect frame = MapToPixels(units, t.x, t.y, t.cx, t.cy);
     setFixedSize(frame.size());
     move(frame.topLeft());
 
-    std::vector<std::pair<const DialogTemplateItem*, QWidget*>> made;
     QWidget* previousInTabOrder = nullptr;
     for (const DialogTemplateItem& item : t.items) {
         QWidget* control = nullptr;
@@ -159,7 +140,7 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& t, QWidget* par
                                       item.classAtom);
         }
         control->setProperty(kControlId, static_cast<int>(item.id));
-        control->setGeometry(MapDialogRect(units, item.x, item.y, item.cx, item.cy));
+        control->setGeometry(MapToPixels(units, item.x, item.y, item.cx, item.cy));
         control->setEnabled((item.style & WS_DISABLED) == 0);
         control->setVisible((item.style & WS_VISIBLE) != 0);
         if (item.classAtom != kStaticClass) {
@@ -169,17 +150,7 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& t, QWidget* par
             }
             previousInTabOrder = control;
         }
-        made.emplace_back(&item, control);
-    }
-    // Screen readers name each edit after its label.
-    const std::vector<int> labels = LabelsOfEdits(t);
-    for (std::size_t i = 0; i < made.size(); ++i) {
-        auto* edit = qobject_cast<QLineEdit*>(made[i].second);
-        auto* label = labels[i] >= 0 ? qobject_cast<QLabel*>(made[labels[i]].second) : nullptr;
-        if (edit != nullptr && label != nullptr) {
-            label->setBuddy(edit);
-            edit->setAccessibleName(label->text());
-        }
+        m_controls.push_back(control);
     }
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
                            [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
@@ -190,13 +161,12 @@ void DialogWindow::OnFocusChanged(QWidget* now) {
         return;
     }
     UpdateDefaultButtonLook();
-    DialogAccess::FocusMovedTo(m_owner, HandleOf(now), now->property(kControlId).toUInt(),
-                               qobject_cast<QLineEdit*>(now) != nullptr);
+    FocusMovedTo(m_owner, HandleOf(now));
 }
 
 void DialogWindow::UpdateDefaultButtonLook() {
     auto* look = qobject_cast<QPushButton*>(focusWidget());
-    if (const UINT defId = DialogAccess::DefID(m_owner); look == nullptr && defId != 0) {
+    if (const UINT defId = DefaultButton(m_owner); look == nullptr && defId != 0) {
         look = qobject_cast<QPushButton*>(Control(static_cast<int>(defId)));
     }
     for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
@@ -207,15 +177,25 @@ void DialogWindow::UpdateDefaultButtonLook() {
 DialogWindow::~DialogWindow() {
     // Deleting the controls moves the focus; by then this is no dialog to tell.
     disconnect(m_focusWatch);
-    for (QWidget* widget : findChildren<QWidget*>()) {
-        DetachWindow(HandleOf(widget));
+    DialogDestroying(m_owner);
+}
+
+void DialogWindow::AskColours() {
+    for (QWidget* control : m_controls) {
+        backend::Invalidate(HandleOf(control));
     }
-    DetachWindow(HandleOf(this));
-    m_owner.m_hWnd = nullptr;
+}
+
+bool DialogWindow::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        AskColours();
+    }
+    return handled;
 }
 
 QWidget* DialogWindow::FirstTabStop() const {
-    for (QWidget* widget : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* widget : m_controls) {
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && !widget->isHidden()) {
             return widget;
         }
@@ -224,7 +204,7 @@ QWidget* DialogWindow::FirstTabStop() const {
 }
 
 QWidget* DialogWindow::Control(int id) const {
-    for (QWidget* widget : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* widget : m_controls) {
         if (widget->property(kControlId).toInt() == id) {
             return widget;
         }

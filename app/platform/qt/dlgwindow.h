@@ -1,7 +1,9 @@
 // The dialog manager's window: one modal dialog run, built from a template with its controls in
-// dialog units, its tab order and its label pairing, and the desktop's ways of ending a dialog
-// turned into the dialog's commands. Private to the layer.
+// dialog units and its tab order, and the desktop's ways of ending a dialog turned into the
+// dialog's commands. Private to the Qt back end.
 #pragma once
+
+#include <vector>
 
 #include <QDialog>
 
@@ -19,11 +21,16 @@ public:
     // The window goes first; every CWnd attached to it or its controls forgets it.
     ~DialogWindow() override;
 
+    CDialog& Owner() const { return m_owner; }
+    // The controls in template order.
+    const std::vector<QWidget*>& Controls() const { return m_controls; }
     QWidget* FirstTabStop() const;
     QWidget* Control(int id) const;
     // Draws as default the button that Enter would press with the focus where it is: the focused
     // push button, or else the default one.
     void UpdateDefaultButtonLook();
+    // Asks the dialog the colours of every edit and static, as before they are first drawn.
+    void AskColours();
 
 protected:
     // Called for keys no control took: Enter and Escape, as the layer's rules say.
@@ -32,14 +39,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Called when the desktop asks the dialog to go away some other way.
     void reject() override;
+    // Called for every event; a new palette of the desktop's asks the colours again.
+    bool event(QEvent* event) override;
 
 private:
-    // Called when the keyboard focus moves anywhere in the application: tells the dialog when one
-    // of its edits gains or loses it, as edits always have. The window's own activation moves no
-    // focus between controls and tells nothing.
+    // Called when the keyboard focus moves anywhere in the application: tells the dialog when it
+    // moved between its controls.
     void OnFocusChanged(QWidget* now);
 
     CDialog& m_owner;
+    std::vector<QWidget*> m_controls;
     QMetaObject::Connection m_focusWatch;
 };
 

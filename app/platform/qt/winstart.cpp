@@ -1,11 +1,12 @@
-// Starting the window system: Qt's application object made from the process's arguments, with
-// Qt's messages held back until it is up, a guard for Wayland compositors without a seat, and
-// the program named from its version block.
-#include "winstart.h"
-
+// Starting the window system: Qt's application object made from the process's arguments and
+// named from the program's version block, Qt's messages while it starts, and a guard for
+// Wayland compositors without a seat.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,14 +14,15 @@
 
 #include <QApplication>
 
-#include "afxentry.h"
 #include "afxqt.h"
-#include "afxres.h"
 
 namespace {
 
 int processArgc = 0;
 char** processArgv = nullptr;
+
+// The application object the back end made, when a window system was not up already.
+std::unique_ptr<QApplication> startedApplication;
 
 // A message Qt gave while it started, with its category copied: a plugin that failed to load
 // takes its category names with it.
@@ -30,23 +32,22 @@ struct HeldMessage {
     QString text;
 };
 
-// Until Qt is up its messages are held back. If it comes up they pass through as they came; if
-// it cannot, they say why, and the program adds one line of its own instead of a core dump.
+// Qt's messages while it starts. Where there is no display at all they are held back: if Qt
+// comes up they pass on as they came, and if it cannot, the program's one line says what to do
+// instead of Qt's words, which only confuse there. Otherwise they pass on at once, so that
+// whatever ends the start says why, and the program's own line follows them.
 struct StartupMessages {
     QtMessageHandler previous = nullptr;
+    bool hold = false;
     std::vector<HeldMessage> held;
+    // Qt's threads log too while it starts.
+    std::mutex lock;
 };
-StartupMessages* startupMessages = nullptr;
+// Kept past the start: a thread of Qt's may still be on its way into the handler.
+StartupMessages startupMessages;
 
-std::string ApplicationName() {
-    if (const AfxVersionInfo* version = AfxGetResourceModule().version) {
-        for (const AfxVersionString& s : version->strings) {
-            if (s.key == u"InternalName") {
-                return afx::ToQString(s.value).toStdString();
-            }
-        }
-    }
-    return "program";
+bool IsSetAndNotEmpty(const char* variable) {
+    return !qEnvironmentVariableIsEmpty(variable);
 }
 
 // The program as it was started, so that the hint can be run as it stands: "build/brevant" from
@@ -54,7 +55,7 @@ std::string ApplicationName() {
 std::string StartedAs() {
     std::string name = processArgv != nullptr && processArgv[0] != nullptr && *processArgv[0]
                            ? processArgv[0]
-                           : ApplicationName();
+                           : afx::ProgramName();
     const bool plain = name.find_first_not_of(
                            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
                            "_-+./=:,@%") == std::string::npos;
@@ -68,40 +69,77 @@ std::string StartedAs() {
     return quoted + "'";
 }
 
-bool IsSetAndNotEmpty(const char* variable) {
-    return !qEnvironmentVariableIsEmpty(variable);
-}
-
-void ReplayHeldMessages(const StartupMessages& messages) {
-    for (const HeldMessage& m : messages.held) {
-        const QMessageLogContext context(nullptr, 0, nullptr,
-                                         m.category.empty() ? nullptr : m.category.c_str());
-        // The handlers only write; a fatal message's abort is Qt's own, after them.
-        messages.previous(m.type == QtFatalMsg ? QtCriticalMsg : m.type, context, m.text);
+// The platform the user named, as Qt reads it: the last -platform (or --platform) argument,
+// else QT_QPA_PLATFORM. Qt takes no "-platform=NAME" form.
+QString NamedPlatform() {
+    std::optional<QString> argument;
+    for (int i = 1; i + 1 < processArgc; ++i) {
+        const char* arg = processArgv[i];
+        if (arg == nullptr || arg[0] != '-') {
+            continue;
+        }
+        if (arg[1] == '-') {
+            ++arg;
+        }
+        if (std::strcmp(arg, "-platform") == 0) {
+            argument = QString::fromLocal8Bit(processArgv[++i]);
+        }
     }
+    return argument ? *argument : qEnvironmentVariable("QT_QPA_PLATFORM");
 }
 
-void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    startupMessages->held.push_back({type, context.category ? context.category : "", text});
-    if (type != QtFatalMsg) {
+// Whether Qt may choose its Wayland platform: one of the named platforms (a list such as
+// "wayland;xcb", each with options after a colon) is a Wayland one in any letter case, since
+// Qt's plugin names match so; with none named, a Wayland session or display.
+bool MayUseWayland(const QString& named) {
+    if (named.isEmpty()) {
+        return qEnvironmentVariableIsSet("WAYLAND_SOCKET") ||
+               IsSetAndNotEmpty("WAYLAND_DISPLAY") ||
+               qgetenv("XDG_SESSION_TYPE") == "wayland";
+    }
+    for (const QString& platform : named.split(u';')) {
+        if (platform.section(u':', 0, 0).trimmed().startsWith(u"wayland", Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void PassOn(const StartupMessages& messages, QtMsgType type, const char* category,
+            const QString& text) {
+    const QMessageLogContext context(nullptr, 0, nullptr, category);
+    // The handlers only write; a fatal message's abort is Qt's own, after them.
+    messages.previous(type == QtFatalMsg ? QtCriticalMsg : type, context, text);
+}
+
+void PassOnHeld(StartupMessages& messages) {
+    for (const HeldMessage& m : messages.held) {
+        PassOn(messages, m.type, m.category.empty() ? nullptr : m.category.c_str(), m.text);
+    }
+    messages.held.clear();
+}
+
+void OnStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    StartupMessages& messages = startupMessages;
+    const std::lock_guard<std::mutex> locked(messages.lock);
+    if (messages.hold && type != QtFatalMsg) {
+        messages.held.push_back({type, context.category ? context.category : "", text});
         return;
     }
-    const std::string name = ApplicationName();
-    // With nowhere to show a window at all, Qt's own words only confuse: say what to do.
-    const bool noDisplay = !IsSetAndNotEmpty("DISPLAY") && !IsSetAndNotEmpty("WAYLAND_DISPLAY") &&
-                           !IsSetAndNotEmpty("QT_QPA_PLATFORM");
-    if (noDisplay) {
-        std::fprintf(stderr,
-                     "%s: cannot open a display; set DISPLAY or WAYLAND_DISPLAY, or run it on a "
-                     "virtual X server: xvfb-run %s\n",
-                     name.c_str(), StartedAs().c_str());
-    } else {
-        ReplayHeldMessages(*startupMessages);
-        std::fprintf(stderr, "%s: cannot start the window system\n", name.c_str());
+    if (type == QtFatalMsg && messages.hold) {
+        // With nowhere to show a window at all, Qt's own words only confuse: say what to do.
+        afx::StartupFailed(afx::StartupFailure::kNoDisplay,
+                           "set DISPLAY or WAYLAND_DISPLAY, or run it on a virtual X server: "
+                           "xvfb-run " +
+                               StartedAs());
     }
-    std::fflush(stderr);
-    // Qt would abort after this handler and leave a core dump for what is the user's setup.
-    std::_Exit(1);
+    PassOnHeld(messages);
+    PassOn(messages, type, context.category, text);
+    // Qt aborts after a fatal message, leaving a core dump for what is the user's setup. Its
+    // Wayland client ends the process at once after this warning, whatever thread says it.
+    if (type == QtFatalMsg || text.startsWith(QLatin1String("The Wayland connection"))) {
+        afx::StartupFailed(afx::StartupFailure::kOther);
+    }
 }
 
 // Qt 6.4's Wayland text input reaches for the display's first seat without looking whether there
@@ -137,20 +175,14 @@ bool UsesWaylandTextInput(const QByteArray& module) {
     return module.isEmpty() || module == "wayland";
 }
 
-void GuardAgainstASeatlessWaylandDisplay() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const bool handedOver = qEnvironmentVariableIsSet("WAYLAND_SOCKET");
-    const bool mayUseWayland = platform.isEmpty()
-                                   ? handedOver || IsSetAndNotEmpty("WAYLAND_DISPLAY") ||
-                                         qgetenv("XDG_SESSION_TYPE") == "wayland"
-                                   : platform.contains("wayland");
-    if (!mayUseWayland) {
+void GuardAgainstASeatlessWaylandDisplay(const QString& named) {
+    if (!MayUseWayland(named)) {
         return;
     }
     // A connection handed over by the compositor can be made only once, and that is Qt's: nothing
     // can look through it for a seat first. Where the input method would need one, the compose
     // context stands in, since a crash is worse than a missing input method.
-    if (handedOver) {
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET")) {
         if (UsesWaylandTextInput(qgetenv("QT_IM_MODULE"))) {
             qputenv("QT_IM_MODULE", "compose");
         }
@@ -161,47 +193,52 @@ void GuardAgainstASeatlessWaylandDisplay() {
     }
 }
 
+// Names the program to the desktop from its version block: application name and version, and
+// the desktop entry that goes with it.
+void NameApplication() {
+    const QString name = QString::fromStdString(afx::ProgramName());
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::setApplicationVersion(QString::fromStdString(afx::ProgramVersion()));
+    QGuiApplication::setDesktopFileName(name);
+}
+
 }  // namespace
 
-void AfxSetProcessArguments(int argc, char** argv) {
+namespace afx::backend {
+
+void SetProcessArguments(int argc, char** argv) {
     processArgc = argc;
     processArgv = argv;
 }
 
-namespace afx {
-
-void NameApplication() {
-    const AfxVersionInfo* version = AfxGetResourceModule().version;
-    if (version == nullptr) {
+void StartWindowSystem() {
+    NameApplication();
+    // A window system already up (a test harness, say) is used as it is.
+    if (QCoreApplication::instance() != nullptr) {
         return;
     }
-    const VS_FIXEDFILEINFO& f = version->fixed;
-    const QString name = QString::fromStdString(ApplicationName());
-    QCoreApplication::setApplicationName(name);
-    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3.%4")
-                                                .arg(f.dwFileVersionMS >> 16)
-                                                .arg(f.dwFileVersionMS & 0xFFFF)
-                                                .arg(f.dwFileVersionLS >> 16)
-                                                .arg(f.dwFileVersionLS & 0xFFFF));
-    QGuiApplication::setDesktopFileName(name);
-}
-
-std::unique_ptr<QApplication> StartWindowSystem() {
     static char fallbackName[] = "program";
     static char* fallbackArgv[] = {fallbackName, nullptr};
     if (processArgv == nullptr) {
         processArgc = 1;
         processArgv = fallbackArgv;
     }
-    GuardAgainstASeatlessWaylandDisplay();
-    StartupMessages messages;
-    startupMessages = &messages;
-    messages.previous = qInstallMessageHandler(HoldStartupMessage);
-    auto app = std::make_unique<QApplication>(processArgc, processArgv);
+    const QString named = NamedPlatform();
+    GuardAgainstASeatlessWaylandDisplay(named);
+    StartupMessages& messages = startupMessages;
+    messages.hold = named.isEmpty() && !IsSetAndNotEmpty("DISPLAY") &&
+                    !IsSetAndNotEmpty("WAYLAND_DISPLAY") &&
+                    !qEnvironmentVariableIsSet("WAYLAND_SOCKET");
+    messages.previous = qInstallMessageHandler(OnStartupMessage);
+    startedApplication = std::make_unique<QApplication>(processArgc, processArgv);
     qInstallMessageHandler(messages.previous);
-    startupMessages = nullptr;
-    ReplayHeldMessages(messages);
-    return app;
+    const std::lock_guard<std::mutex> locked(messages.lock);
+    PassOnHeld(messages);
+    messages.hold = false;
 }
 
-}  // namespace afx
+void StopWindowSystem() {
+    startedApplication.reset();
+}
+
+}  // namespace afx::backend

@@ -1,8 +1,8 @@
 // Dialogs over Win32: the template made ready for the platform's dialog manager, and the modal
-// run, whose reports become the dialog's commands under the layer's rules.
+// run, whose reports reach the library.
 #include "afxw32.h"
 
-namespace afx {
+namespace afx::backend {
 
 namespace {
 
@@ -28,41 +28,19 @@ DialogTemplate ForWin32(DialogTemplate t) {
     return t;
 }
 
-// One modal run: the dialog's reports, turned into its commands.
+// One modal run: the dialog's reports, passed on to the library.
 class ModalRun final : public w32::DialogEvents {
 public:
     ModalRun(CDialog& dialog, const DialogTemplate& t) : m_dialog(dialog), m_template(t) {}
 
     bool InitDialog(w32::Handle hwnd) override {
         m_made = true;
-        m_dialog.m_hWnd = static_cast<HWND>(hwnd);
-        // Screen readers name each edit after its label, which Windows' own rule would not
-        // find: it comes after the edit in the template.
-        const std::vector<int> labels = LabelsOfEdits(m_template);
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            const DialogTemplateItem& item = m_template.items[i];
-            const w32::Handle edit = item.classAtom == kEditClass
-                                         ? w32::DialogItem(hwnd, static_cast<int>(item.id))
-                                         : nullptr;
-            if (edit == nullptr) {
-                continue;
-            }
-            w32::LimitText(edit, kEditTextLimit);
-            if (labels[i] >= 0) {
-                w32::SetAccessibleName(edit, m_template.items[labels[i]].text);
-            }
-        }
-        if (const UINT defId = DialogAccess::DefID(m_dialog)) {
-            w32::SetDefaultButton(hwnd, defId);
-        }
-        return DialogAccess::InitDialog(m_dialog) != FALSE;
+        return DialogCreated(m_dialog, ToHwnd(hwnd), m_template) != FALSE;
     }
 
     void Command(unsigned id, unsigned code, bool fromControl) override {
         if (code == EN_SETFOCUS || (code == kButtonSetFocus && fromControl)) {
-            const w32::Handle control = w32::DialogItem(m_dialog.m_hWnd, static_cast<int>(id));
-            DialogAccess::FocusMovedTo(m_dialog, static_cast<HWND>(control), id,
-                                       code == EN_SETFOCUS);
+            FocusMovedTo(m_dialog, DialogItem(m_dialog.m_hWnd, static_cast<int>(id)));
             return;
         }
         // Focus leaving an edit is told when it arrives elsewhere in the dialog.
@@ -86,14 +64,17 @@ public:
         }
     }
 
+    std::array<int, 2> Colours(w32::Handle control) override {
+        const CtlColors colours = ControlColors(m_dialog, ToHwnd(control));
+        return {colours.nTextColor, colours.nBkColor};
+    }
+
     void Destroying(w32::Handle hwnd) override {
         for (w32::Handle control : w32::Children(hwnd)) {
             w32::ForgetWindow(control);
-            DetachWindow(static_cast<HWND>(control));
         }
         w32::ForgetWindow(hwnd);
-        DetachWindow(static_cast<HWND>(hwnd));
-        m_dialog.m_hWnd = nullptr;
+        DialogDestroying(m_dialog);
     }
 
     // Whether the window was made; -1 is a result like any other once it was.
@@ -115,20 +96,23 @@ INT_PTR RunModalDialog(CDialog& dialog, const DialogTemplate& t, HWND parent) {
     if (!run.Made()) {
         FatalProgrammingError("DoModal: the window system could not make the dialog", -1);
     }
-    dialog.m_hWnd = nullptr;
     return result;
-}
-
-HWND DialogItem(HWND dialog, int id) {
-    return static_cast<HWND>(w32::DialogItem(dialog, id));
 }
 
 void EndDialogWindow(HWND dialog, int result) {
     w32::EndDialog(dialog, result);
 }
 
+std::vector<HWND> Controls(HWND dialog) {
+    std::vector<HWND> controls;
+    for (w32::Handle child : w32::Children(dialog)) {
+        controls.push_back(ToHwnd(child));
+    }
+    return controls;
+}
+
 void ShowDefaultButton(HWND dialog, UINT id) {
     w32::SetDefaultButton(dialog, id);
 }
 
-}  // namespace afx
+}  // namespace afx::backend

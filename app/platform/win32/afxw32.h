@@ -4,13 +4,17 @@
 #pragma once
 
 #include "afxpriv.h"
-#include "afxwnd.h"
+#include "backend.h"
 #include "w32bridge.h"
 
 namespace afx {
 
-// The small image of an icon group the application loaded, given its large one; an icon the
-// layer did not load is its own small image.
-HICON SmallIconOf(HICON big);
+inline HWND ToHwnd(w32::Handle handle) {
+    return static_cast<HWND>(handle);
+}
+
+inline RECT ToRect(const w32::Rect& r) {
+    return {r[0], r[1], r[2], r[3]};
+}
 
 }  // namespace afx

@@ -1,72 +1,87 @@
-// The window core over Win32: text, icons, placement, tooltips and focus of a window or control.
-#include <string_view>
-
-#include "afxapp.h"
+// Windows and controls over Win32: each operation handed to Windows' side of the bridge.
 #include "afxw32.h"
-#include "afxwnd.h"
 
-namespace {
+namespace afx::backend {
 
-std::u16string_view TextOf(LPCTSTR text) {
-    return text ? std::u16string_view(text) : std::u16string_view();
-}
-
-}  // namespace
-
-void CWnd::GetWindowTextW(CString& rString) const {
-    rString = m_hWnd ? afx::w32::WindowText(m_hWnd) : std::u16string();
-}
-
-void CWnd::SetWindowTextW(LPCTSTR lpszString) {
-    if (m_hWnd == nullptr) {
-        return;
+ControlKind KindOf(HWND window) {
+    switch (w32::Kind(window)) {
+        case 1:
+            return ControlKind::kStatic;
+        case 2:
+            return ControlKind::kEdit;
+        case 3:
+            return ControlKind::kButton;
+        default:
+            return ControlKind::kWindow;
     }
-    std::u16string_view text = TextOf(lpszString);
-    if (afx::w32::IsEdit(m_hWnd)) {
-        // The edit's limit holds for the program's text too, not only for typing.
-        text = text.substr(0, kEditTextLimit);
-        afx::w32::SetText(m_hWnd, text);
-        // A long number must show from its start, not read as a short, wrong tail.
-        afx::w32::CaretToStart(m_hWnd);
-        return;
-    }
-    afx::w32::SetText(m_hWnd, text);
 }
 
-HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
-    if (m_hWnd == nullptr) {
-        return nullptr;
-    }
-    // An icon group loaded by the application has an image for each size; the desktop takes one
-    // for each slot.
-    const HICON image = bBigIcon ? hIcon : afx::SmallIconOf(hIcon);
-    return static_cast<HICON>(afx::w32::SetIcon(m_hWnd, image, bBigIcon != FALSE));
+int ControlId(HWND control) {
+    return w32::ControlId(control);
 }
 
-void CWnd::CenterWindow(CWnd* pAlternateOwner) {
-    if (m_hWnd == nullptr) {
-        return;
-    }
-    // Over the window given, or else over the owner; the desktop means its work area.
-    HWND over = nullptr;
-    if (pAlternateOwner == nullptr) {
-        over = static_cast<HWND>(afx::w32::Owner(m_hWnd));
-    } else if (pAlternateOwner != GetDesktopWindow()) {
-        over = pAlternateOwner->m_hWnd;
-    }
-    afx::w32::CenterWindow(m_hWnd, over);
+std::u16string Text(HWND window) {
+    return w32::WindowText(window);
 }
 
-void CWnd::SetToolTipText(LPCTSTR lpszText) {
-    if (m_hWnd == nullptr) {
-        return;
-    }
-    afx::w32::SetToolTip(m_hWnd, TextOf(lpszText));
-    afx::w32::SetAccessibleDescription(m_hWnd, TextOf(lpszText));
+void SetText(HWND window, std::u16string_view text) {
+    w32::SetText(window, text);
 }
 
-CWnd* CWnd::SetFocus() {
-    const HWND had = static_cast<HWND>(m_hWnd ? afx::w32::SetFocus(m_hWnd) : afx::w32::Focus());
-    CWinApp* app = AfxGetApp();
-    return had && app ? app->GetCWndFromMap(had) : nullptr;
+void LimitText(HWND edit, int limit) {
+    w32::LimitText(edit, limit);
 }
+
+void CaretToStart(HWND edit) {
+    w32::CaretToStart(edit);
+}
+
+HWND SetFocus(HWND window) {
+    return ToHwnd(w32::SetFocus(window));
+}
+
+HWND Focus() {
+    return ToHwnd(w32::Focus());
+}
+
+void SetToolTip(HWND control, std::u16string_view text) {
+    w32::SetToolTip(control, text);
+}
+
+void SetAccessibleName(HWND control, std::u16string_view name) {
+    w32::SetAccessibleName(control, name);
+}
+
+void SetAccessibleDescription(HWND control, std::u16string_view description) {
+    w32::SetAccessibleDescription(control, description);
+}
+
+// MSAA has no relation between a label and its field; the name says it all.
+void SetLabel(HWND, HWND) {}
+
+// Windows asks the colours each time it draws a control (WM_CTLCOLOR...).
+void Invalidate(HWND control) {
+    w32::Invalidate(control);
+}
+
+RECT WindowRect(HWND window) {
+    return ToRect(w32::WindowRect(window));
+}
+
+RECT WorkArea(HWND window) {
+    return ToRect(w32::WorkArea(window));
+}
+
+void MoveWindow(HWND window, int x, int y) {
+    w32::MoveWindow(window, x, y);
+}
+
+HWND Owner(HWND window) {
+    return ToHwnd(w32::Owner(window));
+}
+
+HICON SetIcon(HWND window, HICON image, bool big) {
+    return static_cast<HICON>(w32::SetIcon(window, image, big));
+}
+
+}  // namespace afx::backend

@@ -2,9 +2,10 @@
 // side includes this and its own headers, never <windows.h>; the Windows side includes this and
 // <windows.h>, never the layer's headers, whose stand-in names (DWORD, TCHAR, WS_...) the
 // Windows headers define otherwise. So everything here is in neutral types: handles are void*,
-// text is UTF-16 as char16_t, numbers are fixed-width.
+// text is UTF-16 as char16_t, numbers are fixed-width, rectangles are four ints.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -15,6 +16,9 @@ namespace afx::w32 {
 
 // A window, icon or module handle as the Windows side has it.
 using Handle = void*;
+
+// Left, top, right, bottom, in screen pixels.
+using Rect = std::array<int, 4>;
 
 // What a running dialog tells the layer. Called on the dialog's own thread, from inside its
 // modal loop.
@@ -28,6 +32,9 @@ public:
     virtual void Command(unsigned id, unsigned code, bool fromControl) = 0;
     // Called for the window's close button, or the desktop asking the dialog to close.
     virtual void Close() = 0;
+    // Called before a control is drawn: its text and background colours, as system colour
+    // indices.
+    virtual std::array<int, 2> Colours(Handle control) = 0;
     // Called as the window goes, while it and its controls still exist.
     virtual void Destroying(Handle dialog) = 0;
 
@@ -35,23 +42,31 @@ protected:
     ~DialogEvents() = default;
 };
 
+enum class Start { kUp, kNoDisplay, kFailed };
 // Starts what the program needs of Windows: common controls (comctl32 6), COM for the
-// accessibility services, and the crash and error boxes a test run must not wait on. Returns
-// false when the window system cannot be used.
-bool StartWindowSystem();
+// accessibility services, and a desktop to show windows on.
+Start StartWindowSystem();
 void StopWindowSystem();
 // Runs the thread's message loop until a quit message; returns its code.
 int RunMessageLoop();
 // The layer's side of the process entry: wWinMain hands over here.
 int EnterProgram(Handle instance, const char16_t* commandLine, int show);
+// The decimal mark of the user's default locale.
+char16_t DecimalMark();
+// To the standard output the program inherited, or else to the console of its parent.
+void WriteStandardOutput(std::u16string_view text);
+// Whether names and descriptions set through the accessibility property services read back
+// through MSAA, as on Windows, or not, as under Wine.
+bool ShowsAccessibleProperties();
 
 // Runs a dialog from template words in the standard binary form, modally, and returns the
 // result EndDialog gave it, or -1 when the dialog could not be made.
 std::intptr_t RunDialog(std::span<const std::uint16_t> words, Handle parent, DialogEvents& events);
 void EndDialog(Handle dialog, int result);
-Handle DialogItem(Handle dialog, int id);
 std::vector<Handle> Children(Handle window);
-bool IsEdit(Handle window);
+// The window's kind: 0 another window, 1 a static, 2 an edit, 3 a button.
+int Kind(Handle window);
+int ControlId(Handle control);
 // Makes this button the one Enter presses, and draws it so while the focus is not on a button.
 void SetDefaultButton(Handle dialog, unsigned id);
 
@@ -61,15 +76,17 @@ void SetText(Handle window, std::u16string_view text);
 void LimitText(Handle edit, int limit);
 // An edit: the caret before the first character, the start in view.
 void CaretToStart(Handle edit);
+void Invalidate(Handle window);
 
 Handle CreateIconFromPixels(int width, int height, std::span<const std::uint32_t> argb);
 void DestroyIcon(Handle icon);
 // Sets the window's large or small icon; returns the one it had.
 Handle SetIcon(Handle window, Handle icon, bool big);
-// Centres the window over another one, or over its work area when over is null; keeps the
-// whole window on that work area.
-void CenterWindow(Handle window, Handle over);
-// The window's owner, or null.
+Rect WindowRect(Handle window);
+// The work area of the monitor the window is on.
+Rect WorkArea(Handle window);
+void MoveWindow(Handle window, int x, int y);
+// A control's parent, a window's owner, or null.
 Handle Owner(Handle window);
 // Gives the window the focus; returns the window that had it.
 Handle SetFocus(Handle window);
@@ -77,7 +94,9 @@ Handle Focus();
 
 // The control's tooltip, shown by the dialog's one tooltip window and updated while it shows.
 void SetToolTip(Handle control, std::u16string_view text);
-// What screen readers read for the control, through the accessibility property services.
+// What screen readers read for the control, through the accessibility property services. The
+// texts are also kept on the control, as the properties "afxAccName" and "afxAccDescription"
+// (each a NUL-terminated UTF-16 text), where Windows' own accessibility cannot be read back.
 void SetAccessibleName(Handle control, std::u16string_view name);
 void SetAccessibleDescription(Handle control, std::u16string_view description);
 // Called as a window goes: drops what the accessibility services and the tooltip kept for it.

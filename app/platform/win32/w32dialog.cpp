@@ -4,6 +4,8 @@
 // <windows.h> comes first: the headers after it build on its types.
 #include "w32text.h"
 
+#include <array>
+
 #include <commctrl.h>
 #include <objbase.h>
 
@@ -25,6 +27,19 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
                 events->Command(LOWORD(wParam), HIWORD(wParam), lParam != 0);
             }
             return TRUE;
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC: {
+            if (events == nullptr) {
+                return FALSE;
+            }
+            // The colours are the desktop's own system colours, so that a high-contrast theme
+            // draws every one of them in its own.
+            const std::array<int, 2> colours = events->Colours(reinterpret_cast<HWND>(lParam));
+            const auto dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, GetSysColor(colours[0]));
+            SetBkColor(dc, GetSysColor(colours[1]));
+            return reinterpret_cast<INT_PTR>(GetSysColorBrush(colours[1]));
+        }
         case WM_CLOSE:
             if (events != nullptr) {
                 events->Close();
@@ -43,15 +58,23 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-bool StartWindowSystem() {
+Start StartWindowSystem() {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     if (!InitCommonControlsEx(&controls)) {
-        return false;
+        return Start::kFailed;
     }
+    // Where there is no desktop to show windows on (Wine with no X display, a service's
+    // session), no window can be made at all; a hidden one shows whether one can.
+    HWND probe = CreateWindowExW(0, WC_STATICW, L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    if (probe == nullptr) {
+        return Start::kNoDisplay;
+    }
+    DestroyWindow(probe);
     // The accessibility property services are COM objects, used from this thread alone.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    return SUCCEEDED(com) || com == RPC_E_CHANGED_MODE;
+    return SUCCEEDED(com) || com == RPC_E_CHANGED_MODE ? Start::kUp : Start::kFailed;
 }
 
 int RunMessageLoop() {
@@ -76,10 +99,6 @@ void EndDialog(Handle dialog, int result) {
     ::EndDialog(ToHwnd(dialog), result);
 }
 
-Handle DialogItem(Handle dialog, int id) {
-    return GetDlgItem(ToHwnd(dialog), id);
-}
-
 std::vector<Handle> Children(Handle window) {
     std::vector<Handle> children;
     for (HWND child = GetWindow(ToHwnd(window), GW_CHILD); child != nullptr;
@@ -99,8 +118,18 @@ bool HasClass(Handle window, const wchar_t* name) {
 
 }  // namespace
 
-bool IsEdit(Handle window) {
-    return HasClass(window, WC_EDITW);
+int Kind(Handle window) {
+    if (HasClass(window, WC_STATICW)) {
+        return 1;
+    }
+    if (HasClass(window, WC_EDITW)) {
+        return 2;
+    }
+    return HasClass(window, WC_BUTTONW) ? 3 : 0;
+}
+
+int ControlId(Handle control) {
+    return GetDlgCtrlID(ToHwnd(control));
 }
 
 void SetDefaultButton(Handle dialog, unsigned id) {

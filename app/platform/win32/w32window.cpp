@@ -4,6 +4,7 @@
 #include "w32text.h"
 
 #include <algorithm>
+#include <string>
 
 #include <commctrl.h>
 #include <initguid.h>
@@ -16,6 +17,9 @@ namespace afx::w32 {
 namespace {
 
 constexpr wchar_t kToolTipProperty[] = L"afxToolTip";
+// Where the accessible name and description the program set are kept for reading back.
+constexpr wchar_t kNameProperty[] = L"afxAccName";
+constexpr wchar_t kDescriptionProperty[] = L"afxAccDescription";
 
 // The accessibility property services: made once, on first use, and released at the end.
 IAccPropServices* accPropServices = nullptr;
@@ -36,6 +40,15 @@ void SetAccessibleProperty(Handle control, const MSAAPROPID& property, std::u16s
         services->SetHwndPropStr(ToHwnd(control), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                                  property, ToWide(text).c_str());
     }
+}
+
+void KeepText(Handle control, const wchar_t* property, std::u16string_view text) {
+    auto* kept = static_cast<std::wstring*>(GetPropW(ToHwnd(control), property));
+    if (kept == nullptr) {
+        kept = new std::wstring;
+        SetPropW(ToHwnd(control), property, kept);
+    }
+    *kept = ToWide(text);
 }
 
 HWND DialogOf(Handle control) {
@@ -139,31 +152,32 @@ Handle SetIcon(Handle window, Handle icon, bool big) {
         ToHwnd(window), WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
 }
 
-void CenterWindow(Handle window, Handle over) {
-    HWND hwnd = ToHwnd(window);
-    RECT frame{};
-    GetWindowRect(hwnd, &frame);
+Rect WindowRect(Handle window) {
+    RECT r{};
+    GetWindowRect(ToHwnd(window), &r);
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+Rect WorkArea(Handle window) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoW(MonitorFromWindow(over ? ToHwnd(over) : hwnd, MONITOR_DEFAULTTONEAREST),
-                    &monitor);
-    const RECT area = monitor.rcWork;
-    RECT target = area;
-    if (over != nullptr) {
-        GetWindowRect(ToHwnd(over), &target);
-    }
-    const LONG width = frame.right - frame.left;
-    const LONG height = frame.bottom - frame.top;
-    LONG x = (target.left + target.right - width) / 2;
-    LONG y = (target.top + target.bottom - height) / 2;
-    // Keep the whole window on the work area, as centring always has.
-    x = std::clamp(x, area.left, std::max(area.left, area.right - width));
-    y = std::clamp(y, area.top, std::max(area.top, area.bottom - height));
-    SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    GetMonitorInfoW(MonitorFromWindow(ToHwnd(window), MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& r = monitor.rcWork;
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+void MoveWindow(Handle window, int x, int y) {
+    SetWindowPos(ToHwnd(window), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 Handle Owner(Handle window) {
-    return GetWindow(ToHwnd(window), GW_OWNER);
+    HWND hwnd = ToHwnd(window);
+    return (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd)
+                                                           : GetWindow(hwnd, GW_OWNER);
+}
+
+void Invalidate(Handle window) {
+    InvalidateRect(ToHwnd(window), nullptr, TRUE);
 }
 
 Handle SetFocus(Handle window) {
@@ -205,10 +219,12 @@ void SetToolTip(Handle control, std::u16string_view text) {
 
 void SetAccessibleName(Handle control, std::u16string_view name) {
     SetAccessibleProperty(control, PROPID_ACC_NAME, name);
+    KeepText(control, kNameProperty, name);
 }
 
 void SetAccessibleDescription(Handle control, std::u16string_view description) {
     SetAccessibleProperty(control, PROPID_ACC_DESCRIPTION, description);
+    KeepText(control, kDescriptionProperty, description);
 }
 
 void ForgetWindow(Handle window) {
@@ -218,6 +234,79 @@ void ForgetWindow(Handle window) {
                                         CHILDID_SELF, properties, 2);
     }
     RemovePropW(ToHwnd(window), kToolTipProperty);
+    for (const wchar_t* property : {kNameProperty, kDescriptionProperty}) {
+        delete static_cast<std::wstring*>(RemovePropW(ToHwnd(window), property));
+    }
+}
+
+bool ShowsAccessibleProperties() {
+    // A name set on a window of its own, read back as a screen reader would read it.
+    HWND probe = CreateWindowExW(0, WC_STATICW, L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    if (probe == nullptr) {
+        return false;
+    }
+    SetAccessibleProperty(probe, PROPID_ACC_NAME, u"probe");
+    bool shows = false;
+    IAccessible* accessible = nullptr;
+    if (SUCCEEDED(AccessibleObjectFromWindow(probe, static_cast<DWORD>(OBJID_CLIENT),
+                                             IID_IAccessible,
+                                             reinterpret_cast<void**>(&accessible)))) {
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR name = nullptr;
+        shows = SUCCEEDED(accessible->get_accName(self, &name)) && name != nullptr &&
+                std::wstring_view(name, SysStringLen(name)) == L"probe";
+        SysFreeString(name);
+        accessible->Release();
+    }
+    ForgetWindow(probe);
+    DestroyWindow(probe);
+    return shows;
+}
+
+char16_t DecimalMark() {
+    wchar_t mark[8] = {};
+    return GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, mark, 8) == 2
+               ? static_cast<char16_t>(mark[0])
+               : u'.';
+}
+
+void WriteStandardOutput(std::u16string_view text) {
+    // A window program has no console of its own: its output goes where it was sent (a pipe or
+    // a file), or else to the console of the program that started it, if any.
+    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    bool console = false;
+    if (out == nullptr || out == INVALID_HANDLE_VALUE) {
+        if (!AttachConsole(ATTACH_PARENT_PROCESS)) {
+            return;
+        }
+        out = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                          nullptr);
+        console = true;
+    } else {
+        DWORD mode = 0;
+        console = GetConsoleMode(out, &mode) != FALSE;
+    }
+    if (out == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    DWORD written = 0;
+    const std::wstring wide = ToWide(text);
+    if (console) {
+        // A console shows UTF-16 as it is, whatever its code page.
+        WriteConsoleW(out, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+    } else {
+        const int length = static_cast<int>(wide.size());
+        const int bytes =
+            WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+        std::string utf8(static_cast<std::size_t>(std::max(bytes, 0)), '\0');
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), bytes, nullptr,
+                            nullptr);
+        WriteFile(out, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
+    }
 }
 
 }  // namespace afx::w32

@@ -1,0 +1,160 @@
+// The contract between the class library and its back ends, written once: every operation a back
+// end provides, with what it must do, and what a back end's window system may lack. One back end
+// is built in, chosen by BREVANT_BACKEND: qt/ (Qt Widgets), win32/ (Win32 itself) or null/ (no
+// window system at all: it records what it is asked, so the library runs on any machine).
+//
+// The library's rules are not the back ends' and stand in its shared sources: what an edit holds
+// and where its caret goes when the program writes it, that a tooltip is what screen readers
+// read, which static names each field, where a window is centred, which image of an icon group
+// is the small one, how the program starts, and how it says why it cannot. A back end translates
+// the calls below to its window system, and tells the library what happens there through the
+// calls at the end of this header. No toolkit types.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "afxdlg.h"
+#include "afxres.h"
+#include "dlgtemplate.h"
+
+namespace afx::backend {
+
+// ---- What a window system may lack ----
+
+enum Capability : unsigned {
+    // The names and descriptions the library sets reach screen readers and read back through the
+    // platform's accessibility interface. Wine's MSAA shows none of them.
+    kShowsAccessibleProperties = 1u << 0,
+    // A program places its own windows. A Wayland compositor places them itself.
+    kPlacesWindows = 1u << 1,
+};
+// The capabilities of the window system the program runs on, as far as it can be told.
+unsigned Capabilities();
+
+// ---- The process ----
+
+// Only for back ends entered through main(): keeps the process's own arguments, from which the
+// window system reads its options (Qt's -platform, -display, ...).
+void SetProcessArguments(int argc, char** argv);
+// Brings the window system up for the program. It returns only when it is up; where it cannot
+// come up it ends the program through afx::StartupFailed, which says why.
+void StartWindowSystem();
+// Runs the application's message loop until the program asks to quit; returns its exit code.
+int RunMessageLoop();
+// Takes down what StartWindowSystem brought up.
+void StopWindowSystem();
+// The decimal mark of the user's number settings, as the platform gives it.
+char16_t DecimalMark();
+// Writes the text to the standard output the program was started with (a terminal, a pipe or a
+// file), even where the program has no console of its own.
+void WriteStandardOutput(std::u16string_view text);
+
+// ---- Icons ----
+
+// An icon of the one image, or null when it cannot be made; the library releases it.
+HICON CreateIcon(const AfxIconImage& image);
+void DestroyIcon(HICON icon);
+// Sets the window's large or small icon image, leaving the other; returns the one it had there.
+HICON SetIcon(HWND window, HICON image, bool big);
+
+// ---- Dialogs ----
+
+// Makes the dialog's window from the template, with its controls in template order (their
+// z-order and tab order) at the template's dialog units mapped to pixels in its font; then calls
+// afx::DialogCreated with the template and, when that returns TRUE, puts the focus on the first tab stop. Runs the
+// window modally, reporting focus moves, edits' changes, clicks, Enter, Escape and the close
+// button to the library, until EndDialogWindow; calls afx::DialogDestroying while the window and
+// its controls still exist; returns EndDialogWindow's result.
+INT_PTR RunModalDialog(CDialog& dialog, const DialogTemplate& t, HWND parent);
+// Ends the modal run of the dialog's window with this result.
+void EndDialogWindow(HWND dialog, int result);
+// The dialog's controls in template order.
+std::vector<HWND> Controls(HWND dialog);
+// Draws as the default button the one Enter would press now that the dialog's default is this id:
+// the focused push button, or else this one.
+void ShowDefaultButton(HWND dialog, UINT id);
+
+// ---- Windows and controls ----
+
+enum class ControlKind { kWindow, kStatic, kEdit, kButton };
+ControlKind KindOf(HWND window);
+// The template id of a control.
+int ControlId(HWND control);
+std::u16string Text(HWND window);
+// Replaces the whole text, as given; an edit reports the change as typing does.
+void SetText(HWND window, std::u16string_view text);
+// An edit takes at most this many characters, typed or pasted.
+void LimitText(HWND edit, int limit);
+// An edit: the caret before the first character, and the start of the text in view.
+void CaretToStart(HWND edit);
+// Gives the window the keyboard focus, as the dialog manager moves it; returns the one that had it.
+HWND SetFocus(HWND window);
+// The window with the keyboard focus, or null.
+HWND Focus();
+// The control's tooltip; one that is showing changes with it.
+void SetToolTip(HWND control, std::u16string_view text);
+// What screen readers read as the control's name, and after its value, its description.
+void SetAccessibleName(HWND control, std::u16string_view name);
+void SetAccessibleDescription(HWND control, std::u16string_view description);
+// Relates the static to the control it names, where the platform's accessibility has relations.
+void SetLabel(HWND control, HWND label);
+// Draws the control again soon, in the colours afx::ControlColors gives for it then. A back end
+// that does not ask at each drawing asks once the controls exist and at each Invalidate.
+void Invalidate(HWND control);
+// The window's frame in screen pixels, and the work area of the screen it is on.
+RECT WindowRect(HWND window);
+RECT WorkArea(HWND window);
+// Moves the window's frame to this top-left corner.
+void MoveWindow(HWND window, int x, int y);
+// The window that owns this one, or null.
+HWND Owner(HWND window);
+
+}  // namespace afx::backend
+
+// ---- The library's side, which the back ends call ----
+
+namespace afx {
+
+// Called once the dialog's window and its controls exist, one for each of the template's items,
+// before it is shown: the library binds the window, limits the edits, names each edit after its
+// label, shows the default button and runs OnInitDialog, whose result it returns.
+BOOL DialogCreated(CDialog& dialog, HWND window, const DialogTemplate& t);
+// Called when the keyboard focus has moved to one of the dialog's controls: tells the dialog when
+// an edit loses or gains it (EN_KILLFOCUS, EN_SETFOCUS) and when a push button gains it
+// (BN_SETFOCUS). The window's own activation moves no focus between controls: a control taking
+// it back tells nothing.
+void FocusMovedTo(CDialog& dialog, HWND control);
+// Called as the dialog's window goes, while its controls still exist: every CWnd attached to it
+// or to them forgets it.
+void DialogDestroying(CDialog& dialog);
+// Whether EndDialog was called, and with what; the button Enter presses outside a push button.
+bool DialogEnding(const CDialog& dialog);
+int DialogResult(const CDialog& dialog);
+UINT DefaultButton(const CDialog& dialog);
+
+// What the desktop can do to a dialog besides clicking its controls.
+enum class DialogAction {
+    kEnter,   // Enter where no control takes it
+    kEscape,  // Escape
+    kClose,   // the window's close button, or the desktop asking it to close
+};
+// The command (a BN_CLICKED of this id) that an action stands for, or 0 for none. Enter presses
+// the focused push button, or else the default one, and otherwise does nothing: it never ends
+// the dialog or throws typed values away. Escape is Cancel. The close button stands for the
+// caption's OK button, and means nothing once the dialog is ending anyway.
+UINT CommandForAction(const CDialog& dialog, DialogAction action, UINT focusedPushButton);
+
+// The colours the dialog draws one of its controls in, asked of its OnCtlColor.
+CtlColors ControlColors(CDialog& dialog, HWND control);
+
+enum class StartupFailure {
+    kNoDisplay,  // there is no display to show a window on
+    kOther,      // the window system refused for another reason, which it has said
+};
+// Says on stderr, under the program's name, why the window system cannot come up, with the back
+// end's hint on what to do, and ends the program with status 1: no core dump, no box.
+[[noreturn]] void StartupFailed(StartupFailure failure, std::string_view hint = {});
+
+}  // namespace afx
