@@ -47,9 +47,9 @@ public:
 // "brevant 1.0.0.25", from the version block.
 std::u16string VersionText() {
     const AfxVersionInfo* version = AfxGetResourceModule().version;
-    std::u16string text(AfxVersionString(version, u"InternalName"));
+    std::u16string text(AfxFindVersionString(version, u"InternalName"));
     text += u' ';
-    text += AfxVersionString(version, u"ProductVersion");
+    text += AfxFindVersionString(version, u"ProductVersion");
     text += u'\n';
     return text;
 }

@@ -5,13 +5,17 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <string>
+#include <utility>
 
 #include <QImage>
 #include <QSet>
 
 #include "app/platform/dlgtemplate.h"
 #include "platform_fixture.h"
+#include "product.h"
 #include "resources/brevant_rc.h"
+#include "resources/version.h"
 
 namespace {
 
@@ -65,43 +69,51 @@ TEST(Resources, TruncatedTemplatesAreRefusedNotOverread) {
     }
 }
 
+// The numbers come from version.h alone, so a new build number needs no change here.
 TEST(Resources, VersionBlockReadsBackFieldByField) {
     const AfxVersionInfo* v = brevantResources.version;
     ASSERT_NE(v, nullptr);
     const VS_FIXEDFILEINFO& f = v->fixed;
+    const DWORD ms = BREVANT_VERSION_MAJOR << 16 | BREVANT_VERSION_MINOR;
+    const DWORD ls = BREVANT_VERSION_PATCH << 16 | BREVANT_VERSION_BUILD;
     EXPECT_EQ(f.dwSignature, 0xFEEF04BDu);
-    EXPECT_EQ(f.dwFileVersionMS, 0x00010000u);  // 1.0
-    EXPECT_EQ(f.dwFileVersionLS, 0x00000019u);  // 0.25
-    EXPECT_EQ(f.dwProductVersionMS, 0x00010000u);
-    EXPECT_EQ(f.dwProductVersionLS, 0x00000019u);
+    EXPECT_EQ(f.dwFileVersionMS, ms);
+    EXPECT_EQ(f.dwFileVersionLS, ls);
+    EXPECT_EQ(f.dwProductVersionMS, ms);
+    EXPECT_EQ(f.dwProductVersionLS, ls);
     EXPECT_EQ(f.dwFileFlagsMask, 0x3Fu);
-    EXPECT_EQ(f.dwFileFlags, 0x1u);
-    EXPECT_EQ(f.dwFileOS, 0x4u);
+    EXPECT_EQ(f.dwFileFlags, 0u);
+    EXPECT_EQ(f.dwFileOS, 0x40004u);  // VOS_NT_WINDOWS32, as the file's own block says
     EXPECT_EQ(f.dwFileType, 0x1u);
     EXPECT_EQ(f.dwFileSubtype, 0u);
     EXPECT_EQ(f.dwFileDateMS, 0u);
     EXPECT_EQ(f.dwFileDateLS, 0u);
     EXPECT_EQ(v->stringTable, u"040904B0");
-    const std::pair<const char16_t*, const char16_t*> expected[] = {
-        {u"CompanyName", u""},
-        {u"FileDescription", u"brevant WCE MFC Application"},
-        {u"FileVersion", u"1, 0, 0, 25"},
+    const std::string number =
+        std::to_string(BREVANT_VERSION_MAJOR) + "." + std::to_string(BREVANT_VERSION_MINOR) + "." +
+        std::to_string(BREVANT_VERSION_PATCH) + "." + std::to_string(BREVANT_VERSION_BUILD);
+    const std::u16string version(number.begin(), number.end());
+    const std::string vendor = BREVANT_VENDOR;
+    const std::pair<std::u16string, std::u16string> expected[] = {
+        {u"CompanyName", std::u16string(vendor.begin(), vendor.end())},
+        {u"FileDescription", u"Brevant, an Ohm's law calculator"},
+        {u"FileVersion", version},
         {u"InternalName", u"brevant"},
-        {u"LegalCopyright", nullptr},
-        {u"LegalTrademarks", u""},
-        {u"OriginalFilename", u"brevant.EXE"},
-        {u"ProductName", u"brevant Application"},
-        {u"ProductVersion", u"1, 0, 0, 25"},
+        {u"LegalCopyright", {}},
+        {u"OriginalFilename", u"brevant.exe"},
+        {u"ProductName", u"Brevant"},
+        {u"ProductVersion", version},
     };
     ASSERT_EQ(v->strings.size(), std::size(expected));
     for (std::size_t i = 0; i < v->strings.size(); ++i) {
         EXPECT_EQ(v->strings[i].key, expected[i].first);
-        if (expected[i].second != nullptr) {
+        if (!expected[i].second.empty()) {
             EXPECT_EQ(v->strings[i].value, expected[i].second);
         } else {
             EXPECT_FALSE(v->strings[i].value.empty());
         }
     }
+    EXPECT_FALSE(vendor.empty());
     EXPECT_EQ(v->language, 0x0409);
     EXPECT_EQ(v->codePage, 0x04B0);
 }

@@ -84,8 +84,8 @@ const ExpectedItem kExpectedItems[15] = {
     {kStaticClass, 0xFFFF, nullptr, 2, 184, 102, 8, 0x50020000},
     {kStaticClass, 0xFFFF, nullptr, 2, 193, 114, 8, 0x50020000},
     {kStaticClass, 0xFFFF, nullptr, 2, 202, 100, 8, 0x50020000},
-    {kButtonClass, 1004, u"Calculate", 78, 88, 36, 12, 0x50010000},
-    {kButtonClass, 1005, u"Clear", 40, 88, 36, 12, 0x50010000},
-    {kStaticClass, 1006, u"", 2, 104, 116, 64, 0x50020000},
+    {kButtonClass, 1004, u"&Calculate", 40, 88, 36, 12, 0x50010000},
+    {kButtonClass, 1005, u"C&lear", 78, 88, 36, 12, 0x50010000},
+    {kStaticClass, 1006, u"", 2, 104, 116, 64, 0x50020080},
 };
 // clang-format on

@@ -38,7 +38,7 @@ HICON IconFromImage(const AfxIconImage& image) {
 }
 
 std::string VersionString(std::u16string_view key) {
-    return ToUtf8(AfxVersionString(AfxGetResourceModule().version, key));
+    return ToUtf8(AfxFindVersionString(AfxGetResourceModule().version, key));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ const AfxIconResource* AfxFindIconResource(const AfxResourceModule& module, UINT
     return nullptr;
 }
 
-std::u16string_view AfxVersionString(const AfxVersionInfo* version, std::u16string_view key) {
+std::u16string_view AfxFindVersionString(const AfxVersionInfo* version, std::u16string_view key) {
     if (version != nullptr) {
         for (const AfxVersionString& s : version->strings) {
             if (s.key == key) {

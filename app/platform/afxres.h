@@ -205,4 +205,4 @@ const AfxResourceModule& AfxGetResourceModule();
 const AfxDialogResource* AfxFindDialogResource(const AfxResourceModule& module, UINT id);
 const AfxIconResource* AfxFindIconResource(const AfxResourceModule& module, UINT id);
 // The version block's string of this key ("InternalName", "ProductVersion", ...), or "".
-std::u16string_view AfxVersionString(const AfxVersionInfo* version, std::u16string_view key);
+std::u16string_view AfxFindVersionString(const AfxVersionInfo* version, std::u16string_view key);
