@@ -75,9 +75,9 @@ constexpr AfxIconResource kIcons[] = {{IDR_MAINFRAME, kMainIconImages}};
 
 // Both version blocks, this one and the one Windows reads from the file (brevant.rc), say the
 // same in the same words.
-#define BREVANT_VERSION_TEXT                                 \
-    u"" BREVANT_STR(BREVANT_VERSION_MAJOR) "." BREVANT_STR( \
-        BREVANT_VERSION_MINOR) "." BREVANT_STR(BREVANT_VERSION_PATCH) "." BREVANT_STR(BREVANT_VERSION_BUILD)
+#define BREVANT_VERSION_TEXT                                                                       \
+    u"" BREVANT_STR(BREVANT_VERSION_MAJOR) "." BREVANT_STR(BREVANT_VERSION_MINOR) "." BREVANT_STR( \
+        BREVANT_VERSION_PATCH) "." BREVANT_STR(BREVANT_VERSION_BUILD)
 
 constexpr AfxVersionString kVersionStrings[] = {
     {u"CompanyName", u"" BREVANT_VENDOR},

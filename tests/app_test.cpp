@@ -46,6 +46,14 @@ Row Readouts(DialogDriver& d) {
     return readouts;
 }
 
+// Ends the run as a user does: Escape clears where a field holds text, and then closes.
+void EscapeOut(DialogDriver& d) {
+    d.Key(TestKey::kEscape);
+    if (d.IsOpen()) {
+        d.Key(TestKey::kEscape);
+    }
+}
+
 // Clicks into a field and types over what it held.
 void TypeInto(DialogDriver& d, int id, const Text& text) {
     d.Click(id);
@@ -81,10 +89,11 @@ TEST(Calculator, KeepsWhatYouTypeAndSaysWhatItDid) {
         EXPECT_PRED2(Has, Status(d), u"Solved from Volts and Ohms.");
 
         d.Key(TestKey::kBackTab);
-        EXPECT_EQ(Status(d), u"Amps: 2.5531915 mA");
+        EXPECT_EQ(Status(d), u"Amps: 2.5531915\u00a0mA");
         d.Key(TestKey::kSelectAll);
         d.Keys(u"10m");
-        EXPECT_EQ(Status(d), u"Amps: 10 mA");
+        // Watts, solved from the Amps just changed, is left behind.
+        EXPECT_EQ(Status(d), u"Amps: 10\u00a0mA. Press Calculate to update Watts.");
         d.Key(TestKey::kEnter);
         EXPECT_EQ(Shown(d), (Row{u"12", u"10m", u"1.2 k\u03a9", u"120 mW"}));
         EXPECT_PRED2(Has, Status(d), u"Solved from Volts and Amps. Replaced your Ohms 4k7.");
@@ -133,20 +142,29 @@ TEST(Calculator, KeepsWhatYouTypeAndSaysWhatItDid) {
         TypeInto(d, IDC_OHMS, u"4k7");
         d.Key(TestKey::kEnter);
         EXPECT_EQ(Shown(d), (Row{u"\u221212", u"", u"4k7", u""}));
-        EXPECT_EQ(Status(d), u"Two known values needed: only Ohms is known. Volts has no number.");
+        EXPECT_EQ(Status(d),
+                  u"Two known values needed: only Ohms is known. Volts: only values above zero "
+                  u"count.");
 
         d.Click(IDC_CLEAR);
         EXPECT_EQ(Status(d), u"Type two values, such as 12, 1.5 V, 220mA or 4k7.");
-        // The decimal comma reads as the point, and what was read shows before Calculate.
+        // The decimal comma reads as the point, and what was read shows before Calculate; three
+        // digits after it group the thousands.
         d.Keys(u"1,5");
         EXPECT_EQ(Shown(d), (Row{u"1,5", u"", u"", u""}));
-        EXPECT_EQ(Status(d), u"Volts: 1.5 V");
+        EXPECT_EQ(Status(d), u"Volts: 1.5\u00a0V");
         d.Keys(u"00");
-        EXPECT_EQ(Status(d), u"Volts: 1.5 V");
+        EXPECT_EQ(Status(d), u"Volts: 1.5\u00a0kV");
         d.Key(TestKey::kSelectAll);
         d.Keys(u"10 000 V");
-        EXPECT_EQ(Status(d), u"Volts: 10 kV");
-        d.Key(TestKey::kEscape);
+        EXPECT_EQ(Status(d), u"Volts: 10\u00a0kV");
+        // Arithmetic reads too.
+        d.Key(TestKey::kSelectAll);
+        d.Keys(u"5-2");
+        TypeInto(d, IDC_AMPS, u"20mA");
+        d.Key(TestKey::kEnter);
+        EXPECT_EQ(Shown(d)[2], u"150 \u03a9");
+        EscapeOut(d);
     });
 }
 
@@ -181,7 +199,7 @@ TEST(Calculator, ReadoutsFollowTheFieldsAndShowTheExactResults) {
             EXPECT_EQ(d.AccessibleName(IDC_AMPS), u"Amps");
             EXPECT_EQ(d.AccessibleDescription(IDC_AMPS), u"333.33334 mA");
             EXPECT_EQ(d.AccessibleName(IDC_STATUS),
-                      u"Solved from Volts and Ohms. Watts: a 1 W resistor or larger.");
+                      u"Solved from Volts and Ohms. Watts: a 1\u00a0W resistor or larger.");
         }
 
         d.Click(IDC_CLEAR);
@@ -202,12 +220,15 @@ TEST(Calculator, ShowsThePartsToBuy) {
         EXPECT_EQ(Shown(d)[3], u"240 mW");
         EXPECT_EQ(Readouts(d)[2], u"600 \u03a9; E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 (+0.7 %)");
         EXPECT_EQ(Readouts(d)[3], u"240 mW; a 1/2 W resistor or larger");
-        EXPECT_EQ(Status(d),
-                  u"Solved from Volts and Amps. Ohms: E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 "
-                  u"(+0.7 %). Watts: a 1/2 W resistor or larger.");
+        EXPECT_EQ(
+            Status(d),
+            u"Solved from Volts and Amps. Ohms: E24\u00a0620\u00a0\u03a9 (+3.3\u00a0%), "
+            u"E96\u00a0604\u00a0\u03a9 (+0.7\u00a0%). Watts: a 1/2\u00a0W resistor or larger.");
         // The focus in Ohms tells the same.
         d.Key(TestKey::kTab);
-        EXPECT_EQ(Status(d), u"Ohms: 600 \u03a9; E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 (+0.7 %)");
+        EXPECT_EQ(Status(d),
+                  u"Ohms: 600\u00a0\u03a9; E24\u00a0620\u00a0\u03a9 (+3.3\u00a0%), "
+                  u"E96\u00a0604\u00a0\u03a9 (+0.7\u00a0%)");
         // The longest status line still fits: every line of it shows.
         d.Click(IDC_CLEAR);
         TypeInto(d, IDC_OHMS, u"1234567890123456789 mOhm");
@@ -216,13 +237,13 @@ TEST(Calculator, ShowsThePartsToBuy) {
         TypeInto(d, IDC_VOLTS, u"100000");
         TypeInto(d, IDC_AMPS, u"400u");
         d.Key(TestKey::kEnter);
-        EXPECT_PRED2(
-            Has, Status(d),
-            u"Replaced your Ohms 1234567890123456\u2026. Replaced your Watts "
-            u"1234567890123456\u2026. Ohms: E24 240 M\u03a9 (\u22124.0 %), E96 249 M\u03a9 "
-            u"(\u22120.4 %). Watts: more than 25 W: a power resistor.");
+        // A cut quote ends at its cut mark, with no full stop after it.
+        EXPECT_PRED2(Has, Status(d),
+                     u"Replaced your Ohms 1234567890123456\u2026 Replaced your Watts "
+                     u"1234567890123456\u2026 ");
+        EXPECT_PRED2(Has, Status(d), u"Watts: a power resistor rated above 25\u00a0W.");
         EXPECT_TRUE(d.TextFits(IDC_STATUS));
-        d.Key(TestKey::kEscape);
+        EscapeOut(d);
     });
 }
 
@@ -271,7 +292,7 @@ TEST(Calculator, WorksFromTheKeyboardAlone) {
         d.Key(TestKey::kKeypadEnter);
         EXPECT_TRUE(d.IsOpen());
         EXPECT_EQ(Shown(d)[2], u"4 \u03a9");
-        d.Key(TestKey::kEscape);
+        EscapeOut(d);
     });
 }
 
@@ -285,13 +306,97 @@ TEST(Calculator, ResultsShowFromTheirStart) {
         }
         // The field typed in keeps its caret where the typing left it.
         EXPECT_EQ(d.Caret(IDC_OHMS), 3);
-        d.Key(TestKey::kEscape);
+        EscapeOut(d);
     });
 }
 
 TEST(Calculator, EscapeAndTheCloseButtonBothEndTheProgramAlike) {
     EXPECT_EQ(RunProgram([](DialogDriver& d) { d.Key(TestKey::kEscape); }), 0);
     EXPECT_EQ(RunProgram([](DialogDriver& d) { d.Close(); }), 0);
+    // The close button ends it whatever the fields hold.
+    EXPECT_EQ(RunProgram([](DialogDriver& d) {
+                  d.Keys(u"12");
+                  d.Close();
+              }),
+              0);
+}
+
+// Escape with anything typed clears, as a calculator's key does, and only then closes.
+TEST(Calculator, EscapeClearsBeforeItCloses) {
+    EXPECT_EQ(RunProgram([](DialogDriver& d) {
+                  TypeInto(d, IDC_OHMS, u"4k7");
+                  d.Key(TestKey::kEscape);
+                  EXPECT_TRUE(d.IsOpen());
+                  EXPECT_EQ(Shown(d), Row{});
+                  EXPECT_EQ(Status(d), u"Cleared. Escape again closes Brevant.");
+                  EXPECT_EQ(d.FocusedId(), IDC_VOLTS);
+                  d.Key(TestKey::kEscape);
+                  EXPECT_FALSE(d.IsOpen());
+              }),
+              0);
+}
+
+// Alt and the marked letter press a button from anywhere; on a button the status says what it
+// does.
+TEST(Calculator, ButtonsHaveMnemonicsAndSayWhatTheyDo) {
+    RunProgram([](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_CALCULATE), u"&Calculate");
+        EXPECT_EQ(d.Text(IDC_CLEAR), u"C&lear");
+        d.Keys(u"12");
+        d.Key(TestKey::kTab);
+        d.Keys(u"3");
+        d.AltKey(u'c');
+        EXPECT_EQ(Shown(d), (Row{u"12", u"3", u"4 \u03a9", u"36 W"}));
+        d.AltKey(u'l');
+        EXPECT_EQ(Shown(d), Row{});
+        const struct {
+            int tabs;
+            int id;
+            Text status;
+        } buttons[] = {
+            {4, IDC_CALCULATE, u"Calculate solves from two of your values."},
+            {5, IDC_CLEAR, u"Clear empties the four fields."},
+        };
+        for (const auto& b : buttons) {
+            d.Click(IDC_VOLTS);
+            for (int i = 0; i < b.tabs; ++i) {
+                d.Key(TestKey::kTab);
+            }
+            EXPECT_EQ(d.FocusedId(), b.id);
+            EXPECT_EQ(Status(d), b.status);
+        }
+        EscapeOut(d);
+    });
+}
+
+// Typed values, results and results left behind by a change each look their own, in the
+// desktop's colours.
+TEST(Calculator, ResultsAndStaleResultsLookTheirOwn) {
+    RunProgram([](DialogDriver& d) {
+        const DialogDriver::Colours empty = d.ColoursOf(IDC_AMPS);
+        TypeInto(d, IDC_VOLTS, u"230");
+        TypeInto(d, IDC_WATTS, u"1500");
+        const DialogDriver::Colours typed = d.ColoursOf(IDC_VOLTS);
+        EXPECT_EQ(typed, empty);
+        d.Key(TestKey::kEnter);
+        const DialogDriver::Colours result = d.ColoursOf(IDC_AMPS);
+        EXPECT_EQ(d.ColoursOf(IDC_OHMS), result);
+        EXPECT_EQ(d.ColoursOf(IDC_VOLTS), typed);
+        EXPECT_NE(result.background, typed.background);
+        TypeInto(d, IDC_VOLTS, u"12");
+        const DialogDriver::Colours stale = d.ColoursOf(IDC_AMPS);
+        EXPECT_EQ(d.ColoursOf(IDC_OHMS), stale);
+        EXPECT_NE(stale.text, result.text);
+        EXPECT_EQ(Status(d), u"Volts: 12\u00a0V. Press Calculate to update Amps and Ohms.");
+        if (d.ShowsAccessibleProperties()) {
+            EXPECT_TRUE(d.AccessibleDescription(IDC_AMPS).ends_with(u", from before your change"));
+        }
+        d.Key(TestKey::kEnter);
+        EXPECT_EQ(d.ColoursOf(IDC_AMPS), result);
+        d.Click(IDC_CLEAR);
+        EXPECT_EQ(d.ColoursOf(IDC_AMPS), empty);
+        d.Key(TestKey::kEscape);
+    });
 }
 
 TEST(Calculator, IgnoresTheCommandLine) {

@@ -148,7 +148,13 @@ if len(statuses) == 1 and len(fields) == 4 and len(buttons) == 2:
     time.sleep(0.3)
     pump()
     check("the status line told of its change", True,
-          "Solved from Volts and Ohms. Watts: a 1/8 W resistor or larger." in renamed)
+          "Solved from Volts and Ohms. Watts: a 1/8\u00a0W resistor or larger." in renamed)
+
+    # A result a change has left behind says so after its value.
+    set_text("Volts", "10")
+    check("a stale result says so", True,
+          wait_for(lambda: fields["Amps"].description.endswith(", from before your change"), True))
+    set_text("Volts", "12")
 
     set_text("Amps", "10m")
     press(calculate)
@@ -171,7 +177,7 @@ if len(statuses) == 1 and len(fields) == 4 and len(buttons) == 2:
         ({"Volts": "5k", "Amps": "100n"}, ["5k", "100n", "50 G\u03a9", "500 \u00b5W"],
          "Solved from Volts and Amps."),
         ({"Volts": "\u221212", "Ohms": "4k7"}, ["\u221212", "", "4k7", ""],
-         "Two known values needed: only Ohms is known. Volts has no number."),
+         "Two known values needed: only Ohms is known. Volts: only values above zero count."),
     ]:
         press(buttons["Clear"])
         wait_for(texts, ["", "", "", ""])
@@ -188,8 +194,8 @@ if len(statuses) == 1 and len(fields) == 4 and len(buttons) == 2:
     set_text("Amps", "20m")
     press(calculate)
     row("12 V at 20 mA", ["12", "20m", "600 \u03a9", "240 mW"],
-        "Solved from Volts and Amps. Ohms: E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 (+0.7 %). "
-        "Watts: a 1/2 W resistor or larger.")
+        "Solved from Volts and Amps. Ohms: E24\u00a0620\u00a0\u03a9 (+3.3\u00a0%), "
+        "E96\u00a0604\u00a0\u03a9 (+0.7\u00a0%). Watts: a 1/2\u00a0W resistor or larger.")
     for name, readout in {"Ohms": "600 \u03a9; E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 (+0.7 %)",
                           "Watts (power)": "240 mW; a 1/2 W resistor or larger"}.items():
         field = fields[name]

@@ -15,6 +15,8 @@ public:
     // Types the text where the focus is, key by key.
     virtual void Keys(std::u16string_view text) = 0;
     virtual void Key(TestKey key) = 0;
+    // Alt and a letter, which presses the button whose text marks that letter.
+    virtual void AltKey(char16_t letter) = 0;
     // Clicks the control with the mouse: presses a button, or puts the caret into an edit.
     virtual void Click(int id) = 0;
     // The window's close button.
@@ -39,6 +41,13 @@ public:
     // Whether the window sits in the middle of the work area, as far as the platform places it.
     virtual bool IsCentred() = 0;
     virtual bool HasBothIcons() = 0;
+    // The colours a control is drawn in now, as 0xRRGGBB.
+    struct Colours {
+        unsigned text;
+        unsigned background;
+        bool operator==(const Colours&) const = default;
+    };
+    virtual Colours ColoursOf(int id) = 0;
 
 protected:
     ~DialogDriver() = default;

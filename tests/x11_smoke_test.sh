@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built program in a real X server: its window "Brevant" appears with the desktop's class,
-# takes typed values from the keyboard, calculates on Enter, keeps what was typed, and ends with
-# status 0 on Escape, in the C locale and in a comma-decimal one, whatever its command line says.
+# takes typed values from the keyboard, calculates on Enter and on Alt+C, clears on Alt+L, keeps
+# what was typed, clears on a first Escape and ends with status 0 on the second, in the C locale
+# and in a comma-decimal one, whatever its command line says.
 # Runs inside xvfb-run; reads results back through the clipboard.
 set -u
 program=$1
@@ -15,10 +16,22 @@ field_text() {  # Copies the focused field through the clipboard.
     xclip -o -selection clipboard 2>/dev/null
 }
 
+# Types the text into the focused field until it shows there whole: xdotool maps a key for a
+# character outside the keymap, such as U+2212, and the server can drop the first press of it.
+type_field() {
+    local attempt
+    for attempt in 1 2 3; do
+        key ctrl+a BackSpace
+        xdotool type --delay 30 "$1"
+        [ "$(field_text)" = "$1" ] && return
+    done
+}
+
 start() {  # locale, then the program's arguments
     local locale=$1
     shift
-    env -u QT_QPA_PLATFORM LANG="$locale" LC_ALL="$locale" "$program" "$@" 2>/dev/null &
+    env -u QT_QPA_PLATFORM LANG="$locale" LC_ALL="$locale" LANGUAGE=en "$program" "$@" \
+        2>/dev/null &
     pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brevant$' | head -n 1)
     if [ -z "$window" ]; then
@@ -31,9 +44,10 @@ start() {  # locale, then the program's arguments
     sleep 0.3
 }
 
-session() {  # locale, then the program's arguments
-    local locale=$1
-    start "$@" || return
+session() {  # locale, its decimal mark, then the program's arguments
+    local locale=$1 mark=$2
+    shift 2
+    start "$locale" "$@" || return
     check "WM_CLASS" 'WM_CLASS(STRING) = "brevant", "brevant"' "$(xprop -id "$window" WM_CLASS)"
 
     # Focus starts in Volts. Volts 12, Ohms in the resistor code, and Enter in Ohms calculates;
@@ -45,11 +59,11 @@ session() {  # locale, then the program's arguments
     kill -0 "$pid" 2>/dev/null || { fail "Enter closed the program ($locale)"; return; }
     check "Ohms ($locale)" "4k7" "$(field_text)"
     key shift+Tab
-    check "Amps ($locale)" "2.55319 mA" "$(field_text)"
+    check "Amps ($locale)" "2${mark}55319 mA" "$(field_text)"
     key shift+Tab
     check "Volts ($locale)" "12" "$(field_text)"
     key Tab Tab Tab
-    check "Watts ($locale)" "30.6383 mW" "$(field_text)"
+    check "Watts ($locale)" "30${mark}6383 mW" "$(field_text)"
 
     # A new current decides with the voltage; the resistance follows, and a second Enter keeps
     # every text.
@@ -57,7 +71,7 @@ session() {  # locale, then the program's arguments
     xdotool type --delay 30 "10m"
     key Return
     key Tab
-    check "Ohms from Volts and Amps ($locale)" "1.2 kΩ" "$(field_text)"
+    check "Ohms from Volts and Amps ($locale)" "1${mark}2 kΩ" "$(field_text)"
     key Tab
     check "Watts from Volts and Amps ($locale)" "120 mW" "$(field_text)"
     key Return
@@ -65,8 +79,8 @@ session() {  # locale, then the program's arguments
     key shift+Tab shift+Tab
     check "Amps again ($locale)" "10m" "$(field_text)"
 
-    # A paste of a million characters into Volts keeps the edit's limit, and Calculate answers
-    # from it, capped, without writing over it.
+    # A paste of a million characters into Volts keeps the edit's limit, and Calculate neither
+    # writes over it nor solves from a value past the limit.
     key shift+Tab
     head -c 1000000 /dev/zero | tr '\0' '7' | xclip -selection clipboard -i
     key ctrl+a ctrl+v
@@ -74,11 +88,11 @@ session() {  # locale, then the program's arguments
     key Return
     check "Volts after the paste ($locale)" 32767 "$(field_text | wc -c)"
     key Tab Tab
-    check "Ohms after the paste ($locale)" "214.748 GΩ" "$(field_text)"
+    check "Ohms after the paste ($locale)" "1${mark}2 kΩ" "$(field_text)"
 
     # Clear empties every field and puts the focus back in Volts.
     key Tab Tab Tab space
-    xdotool type --delay 30 "−12"
+    type_field "−12"
     check "Volts after Clear ($locale)" "−12" "$(field_text)"
 
     # What resistor for 20 mA from 12 V: 600 Ω, turning 240 mW into heat.
@@ -91,6 +105,35 @@ session() {  # locale, then the program's arguments
     key Tab
     check "Watts for 20 mA ($locale)" "240 mW" "$(field_text)"
 
+    # Alt+L clears and puts the focus in Volts; arithmetic reads; Alt+C calculates and leaves
+    # the focus where it was.
+    key alt+l
+    xdotool type --delay 30 "5-2"
+    key Tab
+    xdotool type --delay 30 "20mA"
+    key alt+c
+    check "Amps after Alt+C ($locale)" "20mA" "$(field_text)"
+    key Tab
+    check "Ohms after Alt+C ($locale)" "150 Ω" "$(field_text)"
+    key shift+Tab shift+Tab
+    check "Volts after Alt+C ($locale)" "5-2" "$(field_text)"
+
+    # The point groups thousands where the comma is the decimal mark.
+    key alt+l
+    xdotool type --delay 30 "12"
+    key Tab Tab
+    xdotool type --delay 30 "1.000"
+    key Return shift+Tab
+    if [ "$mark" = "," ]; then
+        check "Amps for 1.000 Ω ($locale)" "12 mA" "$(field_text)"
+    else
+        check "Amps for 1.000 Ω ($locale)" "12 A" "$(field_text)"
+    fi
+
+    # The first Escape clears what is typed; the second, with every field empty, ends it.
+    key Escape
+    sleep 0.3
+    kill -0 "$pid" 2>/dev/null || { fail "the first Escape closed the program ($locale)"; return; }
     key Escape
     local status=0
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -103,7 +146,7 @@ session() {  # locale, then the program's arguments
     check "exit status ($locale)" 0 "$status"
 }
 
-session C.UTF-8
-session de_DE.UTF-8 --volts 99 "words on the command line"
+session C.UTF-8 .
+session de_DE.UTF-8 , --volts 99 "words on the command line"
 
 finish

@@ -116,7 +116,8 @@ BOOL DialogCreated(CDialog& dialog, HWND window, const DialogTemplate& t) {
     }
     const std::vector<int> labels = LabelsOfEdits(t);
     if (labels.size() != controls.size()) {
-        FatalProgrammingError("the window system made another number of controls than", static_cast<long>(labels.size()));
+        FatalProgrammingError("the window system made another number of controls than",
+                              static_cast<long>(labels.size()));
     }
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (labels[i] >= 0) {
@@ -162,6 +163,27 @@ UINT CommandForAction(const CDialog& dialog, DialogAction action, UINT focusedPu
             return IDCANCEL;
         case DialogAction::kClose:
             return DialogAccess::Ending(dialog) ? 0 : IDOK;
+    }
+    return 0;
+}
+
+namespace {
+
+char16_t FoldCase(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+}  // namespace
+
+UINT CommandForMnemonic(const CDialog& dialog, char16_t letter) {
+    if (dialog.m_hWnd == nullptr || letter == 0) {
+        return 0;
+    }
+    for (HWND control : backend::Controls(dialog.m_hWnd)) {
+        if (backend::KindOf(control) == backend::ControlKind::kButton &&
+            FoldCase(MnemonicOf(backend::Text(control))) == FoldCase(letter)) {
+            return static_cast<UINT>(backend::ControlId(control));
+        }
     }
     return 0;
 }

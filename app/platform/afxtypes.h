@@ -43,10 +43,10 @@ inline constexpr int SW_SHOWNORMAL = 1;
 
 // The desktop's own colours, by their system index: a control drawn in them follows the user's
 // theme, high contrast included.
-inline constexpr int COLOR_WINDOW = 5;       // an edit's background
-inline constexpr int COLOR_WINDOWTEXT = 8;   // text in an edit or a static
-inline constexpr int COLOR_BTNFACE = 15;     // a dialog's face, behind its statics and read-only text
-inline constexpr int COLOR_GRAYTEXT = 17;    // text of what is disabled
+inline constexpr int COLOR_WINDOW = 5;      // an edit's background
+inline constexpr int COLOR_WINDOWTEXT = 8;  // text in an edit or a static
+inline constexpr int COLOR_BTNFACE = 15;   // a dialog's face, behind its statics and read-only text
+inline constexpr int COLOR_GRAYTEXT = 17;  // text of what is disabled
 
 // The kind of control OnCtlColor is asked about.
 inline constexpr UINT CTLCOLOR_EDIT = 1;

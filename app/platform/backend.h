@@ -63,10 +63,10 @@ HICON SetIcon(HWND window, HICON image, bool big);
 
 // Makes the dialog's window from the template, with its controls in template order (their
 // z-order and tab order) at the template's dialog units mapped to pixels in its font; then calls
-// afx::DialogCreated with the template and, when that returns TRUE, puts the focus on the first tab stop. Runs the
-// window modally, reporting focus moves, edits' changes, clicks, Enter, Escape and the close
-// button to the library, until EndDialogWindow; calls afx::DialogDestroying while the window and
-// its controls still exist; returns EndDialogWindow's result.
+// afx::DialogCreated with the template and, when that returns TRUE, puts the focus on the first tab
+// stop. Runs the window modally, reporting focus moves, edits' changes, clicks, Enter, Escape and
+// the close button to the library, until EndDialogWindow; calls afx::DialogDestroying while the
+// window and its controls still exist; returns EndDialogWindow's result.
 INT_PTR RunModalDialog(CDialog& dialog, const DialogTemplate& t, HWND parent);
 // Ends the modal run of the dialog's window with this result.
 void EndDialogWindow(HWND dialog, int result);
@@ -145,6 +145,10 @@ enum class DialogAction {
 // the dialog or throws typed values away. Escape is Cancel. The close button stands for the
 // caption's OK button, and means nothing once the dialog is ending anyway.
 UINT CommandForAction(const CDialog& dialog, DialogAction action, UINT focusedPushButton);
+
+// The push button whose text marks this letter with "&", in any case, or 0 for none: what Alt
+// and the letter press.
+UINT CommandForMnemonic(const CDialog& dialog, char16_t letter);
 
 // The colours the dialog draws one of its controls in, asked of its OnCtlColor.
 CtlColors ControlColors(CDialog& dialog, HWND control);

@@ -1,4 +1,6 @@
 // The test driver over Qt: Qt's test events into the dialog's widgets, found by template id.
+#include <algorithm>
+
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +61,19 @@ public:
         }
     }
 
+    // A mnemonic shows the button pressed for a moment before it clicks; wait for the click.
+    void AltKey(char16_t letter) override {
+        QTest::keyClick(Focus(), static_cast<char>(letter), Qt::AltModifier);
+        const auto buttons = m_window->findChildren<QPushButton*>();
+        const bool released = QTest::qWaitFor(
+            [&buttons] {
+                return std::none_of(buttons.begin(), buttons.end(),
+                                    [](const QPushButton* b) { return b->isDown(); });
+            },
+            2000);
+        EXPECT_TRUE(released) << "a button stays pressed";
+    }
+
     void Click(int id) override { QTest::mouseClick(Control(id), Qt::LeftButton); }
     void Close() override { m_window->close(); }
 
@@ -116,6 +131,17 @@ public:
     bool HasBothIcons() override {
         const auto sizes = m_window->windowIcon().availableSizes();
         return sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32));
+    }
+
+    Colours ColoursOf(int id) override {
+        QWidget* control = Control(id);
+        const QPalette& palette = control->palette();
+        const bool edit = qobject_cast<QLineEdit*>(control) != nullptr;
+        return {
+            palette.color(QPalette::Active, edit ? QPalette::Text : QPalette::WindowText).rgb() &
+                0xFFFFFFu,
+            palette.color(QPalette::Active, edit ? QPalette::Base : QPalette::Window).rgb() &
+                0xFFFFFFu};
     }
 
 private:

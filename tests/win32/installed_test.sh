@@ -2,7 +2,8 @@
 # The Windows installer as a user meets it, under Wine in the tests' X server: it installs
 # silently under Program Files with a Start-menu shortcut and an uninstaller; the installed
 # program shows its dialog, calculates the worked example's first two rows from the keyboard
-# (read back through the clipboard) and ends with status 0 on Escape; the uninstaller removes it.
+# (read back through the clipboard), clears on Alt+L, calculates on Alt+C, clears on a first
+# Escape and ends with status 0 on the second; the uninstaller removes it.
 #
 #   installed_test.sh INSTALLER [SCREENSHOT.png]
 set -u
@@ -59,6 +60,18 @@ check "row 2: Watts" "120 mW" "$(field_text)"
 if [ -n "$screenshot" ]; then
     import -window "$window" "$screenshot" 2>/dev/null
 fi
+# Alt+L clears and puts the focus in Volts; Alt+C presses Calculate, which takes the focus
+# as a clicked button does on Windows.
+key alt+l
+xdotool type --delay 40 "5-2"
+key Tab
+xdotool type --delay 40 "20mA"
+key alt+c
+key shift+Tab shift+Tab
+check "Alt+C: Ohms" "150 Ω" "$(field_text)"
+key Escape
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "the first Escape ended the program, with text in the fields"
 key Escape
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
 if kill -0 "$pid" 2>/dev/null; then

@@ -71,6 +71,11 @@ public:
         }
     }
 
+    void AltKey(char16_t letter) override {
+        PostMessageW(Focus(), WM_SYSCHAR, letter, 1 | (1u << 29));  // bit 29: Alt is down
+        Pump();
+    }
+
     void Click(int id) override {
         HWND control = Control(id);
         RECT box{};
@@ -148,6 +153,24 @@ public:
     bool HasBothIcons() override {
         return SendMessageW(m_dialog, WM_GETICON, ICON_BIG, 0) != 0 &&
                SendMessageW(m_dialog, WM_GETICON, ICON_SMALL, 0) != 0;
+    }
+
+    // Asks the dialog, as Windows does before it draws the control.
+    Colours ColoursOf(int id) override {
+        HWND control = Control(id);
+        wchar_t name[16] = {};
+        GetClassNameW(control, name, 16);
+        const UINT message = _wcsicmp(name, L"Edit") == 0 ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC;
+        HDC dc = GetDC(control);
+        SendMessageW(m_dialog, message, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(control));
+        const auto rgb = [](COLORREF c) {
+            return static_cast<unsigned>(GetRValue(c)) << 16 |
+                   static_cast<unsigned>(GetGValue(c)) << 8 | GetBValue(c);
+        };
+        const Colours colours{rgb(GetTextColor(dc)), rgb(GetBkColor(dc))};
+        ReleaseDC(control, dc);
+        return colours;
     }
 
     // Runs what was posted through the dialog manager, as the modal loop would.

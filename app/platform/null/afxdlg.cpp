@@ -21,8 +21,7 @@ std::vector<Window*>& ModalRuns() {
 
 RECT Placed(const RECT& origin, short x, short y, short cx, short cy) {
     const PixelRect r = MapDialogRect(kBaseUnits, x, y, cx, cy);
-    return {origin.left + r.x, origin.top + r.y, origin.left + r.x + r.cx,
-            origin.top + r.y + r.cy};
+    return {origin.left + r.x, origin.top + r.y, origin.left + r.x + r.cx, origin.top + r.y + r.cy};
 }
 
 backend::ControlKind KindOfClass(WORD classAtom) {
@@ -73,7 +72,8 @@ Window* NextTabStop(Window* dialog, bool forward) {
         }
     }
     for (int step = 1; step <= count; ++step) {
-        const int i = ((at < 0 && !forward ? count : at) + (forward ? step : -step) + count) % count;
+        const int i =
+            ((at < 0 && !forward ? count : at) + (forward ? step : -step) + count) % count;
         Window* control = controls[static_cast<std::size_t>(i)].get();
         if (IsTabStop(*control)) {
             return control;
@@ -223,8 +223,8 @@ INT_PTR RunModalDialog(CDialog& dialog, const DialogTemplate& t, HWND parent) {
         control->text = item.text;
         control->rect = null::Placed(window->rect, item.x, item.y, item.cx, item.cy);
         control->parent = window.get();
-        control->isDefault = control->kind == ControlKind::kButton &&
-                             (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+        control->isDefault =
+            control->kind == ControlKind::kButton && (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
         window->controls.push_back(std::move(control));
     }
     Window* const had = null::detail::FocusedWindow();
@@ -269,9 +269,9 @@ void ShowDefaultButton(HWND dialog, UINT id) {
     const bool onButton = focused != nullptr && focused->parent == WindowOf(dialog) &&
                           focused->kind == ControlKind::kButton;
     for (const auto& control : WindowOf(dialog)->controls) {
-        control->isDefault = control->kind == ControlKind::kButton &&
-                             (onButton ? control.get() == focused
-                                       : control->id == static_cast<int>(id));
+        control->isDefault =
+            control->kind == ControlKind::kButton &&
+            (onButton ? control.get() == focused : control->id == static_cast<int>(id));
     }
 }
 

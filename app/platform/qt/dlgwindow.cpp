@@ -150,6 +150,7 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& t, QWidget* par
             }
             previousInTabOrder = control;
         }
+        control->installEventFilter(this);
         m_controls.push_back(control);
     }
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
@@ -192,6 +193,22 @@ bool DialogWindow::event(QEvent* event) {
         AskColours();
     }
     return handled;
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && text.size() == 1) {
+            const UINT id = CommandForMnemonic(m_owner, text[0].unicode());
+            auto* button = id ? qobject_cast<QPushButton*>(Control(static_cast<int>(id))) : nullptr;
+            if (button != nullptr && button->isVisible() && button->isEnabled()) {
+                button->click();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QWidget* DialogWindow::FirstTabStop() const {

@@ -39,6 +39,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Called when the desktop asks the dialog to go away some other way.
     void reject() override;
+    // Called for every event of the controls: Alt and a button's marked letter press it, even
+    // where the window system's shortcuts do not see the key, and the focus stays, as it does
+    // for a shortcut.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Called for every event; a new palette of the desktop's asks the colours again.
     bool event(QEvent* event) override;
 

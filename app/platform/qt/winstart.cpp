@@ -93,8 +93,7 @@ QString NamedPlatform() {
 // Qt's plugin names match so; with none named, a Wayland session or display.
 bool MayUseWayland(const QString& named) {
     if (named.isEmpty()) {
-        return qEnvironmentVariableIsSet("WAYLAND_SOCKET") ||
-               IsSetAndNotEmpty("WAYLAND_DISPLAY") ||
+        return qEnvironmentVariableIsSet("WAYLAND_SOCKET") || IsSetAndNotEmpty("WAYLAND_DISPLAY") ||
                qgetenv("XDG_SESSION_TYPE") == "wayland";
     }
     for (const QString& platform : named.split(u';')) {
