@@ -162,14 +162,15 @@ void PressMnemonic(char16_t letter) {
     if (dialog == nullptr) {
         return;
     }
+    if (const UINT id = CommandForMnemonic(*dialog->dialog, letter)) {
+        Click(ControlOf(dialog, static_cast<int>(id)));
+        return;
+    }
     for (std::size_t i = 0; i < dialog->controls.size(); ++i) {
         Window* control = dialog->controls[i].get();
-        if (Folded(MnemonicOf(control->text)) != Folded(letter)) {
+        if (control->kind != backend::ControlKind::kStatic ||
+            Folded(MnemonicOf(control->text)) != Folded(letter)) {
             continue;
-        }
-        if (control->kind == backend::ControlKind::kButton) {
-            Click(control);
-            return;
         }
         // A static's letter moves to the control after it.
         for (std::size_t j = i + 1; j < dialog->controls.size(); ++j) {

@@ -1,0 +1,111 @@
+// The test driver over the null back end: input goes in through its dialog manager's rules, and
+// what a control holds is read from the record the library left, so the tests written for every
+// back end run in-process with no window system.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdlib>
+
+#include "dialog_driver.h"
+#include "null/afxnull.h"
+
+namespace {
+
+using afx::null::Window;
+
+class NullDriver final : public DialogDriver {
+public:
+    explicit NullDriver(Window* dialog) : m_dialog(dialog) {}
+
+    void Keys(std::u16string_view text) override {
+        for (char16_t c : text) {
+            afx::null::Type(c);
+        }
+    }
+
+    void Key(TestKey key) override {
+        using afx::null::Key;
+        // In the order of TestKey; the null keyboard's Enter is the keypad's too.
+        constexpr Key kKeys[] = {Key::kTab,    Key::kBackTab, Key::kEnter,    Key::kEnter,
+                                 Key::kEscape, Key::kSpace,   Key::kSelectAll};
+        afx::null::PressKey(kKeys[static_cast<std::size_t>(key)]);
+    }
+    void AltKey(char16_t letter) override { afx::null::PressMnemonic(letter); }
+    void Click(int id) override { afx::null::Click(&Control(id)); }
+    void Close() override { afx::null::Close(m_dialog); }
+
+    std::u16string Text(int id) override { return Control(id).text; }
+    std::u16string ToolTip(int id) override { return Control(id).toolTip; }
+    // A static no name was set for is named by its text, as every platform's accessibility has it.
+    std::u16string AccessibleName(int id) override {
+        const Window& control = Control(id);
+        return control.accessibleName.empty() && control.kind == afx::backend::ControlKind::kStatic
+                   ? control.text
+                   : control.accessibleName;
+    }
+    std::u16string AccessibleDescription(int id) override {
+        return Control(id).accessibleDescription;
+    }
+    bool ShowsAccessibleProperties() override {
+        return (afx::backend::Capabilities() & afx::backend::kShowsAccessibleProperties) != 0;
+    }
+    std::u16string Title() override { return m_dialog->text; }
+    int FocusedId() override {
+        const Window* focused = afx::null::detail::FocusedWindow();
+        return focused != nullptr && focused->parent == m_dialog ? focused->id : -1;
+    }
+    bool IsDefault(int id) override { return Control(id).isDefault; }
+    int Caret(int id) override { return Control(id).caret; }
+    // There are no fonts to measure with: every text counts as fitting.
+    bool TextFits(int) override { return true; }
+    bool IsOpen() override { return !m_dialog->ended; }
+    bool IsCentred() override {
+        const RECT& area = afx::null::detail::WorkAreaSetting();
+        const RECT& frame = m_dialog->rect;
+        return std::abs((frame.left + frame.right) - (area.left + area.right)) <= 1 &&
+               std::abs((frame.top + frame.bottom) - (area.top + area.bottom)) <= 1;
+    }
+    bool HasBothIcons() override {
+        return m_dialog->bigIcon != nullptr && m_dialog->smallIcon != nullptr;
+    }
+    // The system colours' indices stand for the colours themselves.
+    Colours ColoursOf(int id) override {
+        const CtlColors& colours = Control(id).colours;
+        return {static_cast<unsigned>(colours.nTextColor), static_cast<unsigned>(colours.nBkColor)};
+    }
+
+private:
+    Window& Control(int id) const {
+        for (const auto& control : m_dialog->controls) {
+            if (control->id == id) {
+                return *control;
+            }
+        }
+        ADD_FAILURE() << "the dialog has no control " << id;
+        return *m_dialog;
+    }
+
+    Window* m_dialog;
+};
+
+}  // namespace
+
+std::shared_ptr<bool> OnNextDialog(DriverBody body) {
+    auto ran = std::make_shared<bool>(false);
+    afx::null::Post([body = std::move(body), ran] {
+        Window* dialog = afx::null::ActiveDialog();
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no modal dialog is up";
+            return;
+        }
+        *ran = true;
+        NullDriver driver(dialog);
+        body(driver);
+        if (!dialog->ended) {
+            ADD_FAILURE() << "the dialog is still open after the test body";
+            dialog->ended = true;
+            dialog->result = -1;
+        }
+    });
+    return ran;
+}
