@@ -45,6 +45,18 @@ cannot_start() {  # what, what Qt's words must name, then the environment
 }
 cannot_start "unreachable display" 'could not connect to display :97' DISPLAY=:97
 cannot_start "unknown platform" 'nosuchplatform' DISPLAY=:97 QT_QPA_PLATFORM=nosuchplatform
+# A handed-over Wayland socket that is no Wayland connection: here, one whose other end is shut.
+shut_socket='
+import os, socket, sys
+a, b = socket.socketpair()
+b.close()
+os.set_inheritable(a.fileno(), True)
+os.execvpe(sys.argv[1], sys.argv[1:], dict(os.environ, WAYLAND_SOCKET=str(a.fileno())))
+'
+run QT_QPA_PLATFORM=wayland /usr/bin/python3 -c "$shut_socket" "$program"
+check_run "a socket that is not Wayland: status 1, not $status" test "$status" -eq 1
+check_run "a socket that is not Wayland: the program says so" \
+    test "$(tail -n 1 "$out")" = "brevant: cannot start the window system"
 
 # Up and running: Qt's warnings while it starts reach the user, and the dialog waits.
 run -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen timeout 2 "$program"

@@ -92,6 +92,13 @@ if start_weston headless-backend.so "$socket"; then
         env WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_IM_MODULE=wayland "$program"
     stays_up "on a handed-over socket" \
         run_on_handed_socket "$XDG_RUNTIME_DIR/$socket" env QT_QPA_PLATFORM=wayland "$program"
+    # However the platform is named: on the command line, in any letter case, or the EGL one.
+    stays_up "with -platform wayland" \
+        env -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$socket "$program" -platform wayland
+    for name in WAYLAND Wayland wayland-egl; do
+        stays_up "with QT_QPA_PLATFORM=$name" \
+            env WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=$name "$program"
+    done
     stop_weston
 fi
 
