@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The program started where the window system cannot come up. With no display at all it says so
 # in one line whose hint runs the program as it was started; for any other failure it passes on
-# what Qt said and ends with one line of its own. Always exit status 1, never a core dump. Where
-# Qt does come up, its warnings pass through.
+# what Qt said and ends with one line of its own. Always exit status 1, never a core dump. Asked
+# only for its help or version, it answers with no display at all. Where Qt does come up, its
+# warnings pass through.
 set -u
 program=$(realpath "$1")
+version=$2
 . "$(dirname "$0")/checks.sh"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
@@ -57,6 +59,15 @@ run QT_QPA_PLATFORM=wayland /usr/bin/python3 -c "$shut_socket" "$program"
 check_run "a socket that is not Wayland: status 1, not $status" test "$status" -eq 1
 check_run "a socket that is not Wayland: the program says so" \
     test "$(tail -n 1 "$out")" = "brevant: cannot start the window system"
+
+# --help and --version answer without a display, and leave the window system alone.
+run "$program" --version
+check_run "--version: status 0, not $status" test "$status" -eq 0
+check_run "--version: the program's name and version" \
+    test "$("$program" --version 2>/dev/null)" = "brevant $version"
+run "$program" --help
+check_run "--help: status 0, not $status" test "$status" -eq 0
+check_run "--help: tells the keys" grep -q 'Alt+L' <<<"$("$program" --help 2>/dev/null)"
 
 # Up and running: Qt's warnings while it starts reach the user, and the dialog waits.
 run -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen timeout 2 "$program"
