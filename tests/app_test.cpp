@@ -224,6 +224,7 @@ TEST(Calculator, ShowsThePartsToBuy) {
             Status(d),
             u"Solved from Volts and Amps. Ohms: E24\u00a0620\u00a0\u03a9 (+3.3\u00a0%), "
             u"E96\u00a0604\u00a0\u03a9 (+0.7\u00a0%). Watts: a 1/2\u00a0W resistor or larger.");
+        EXPECT_TRUE(d.DrawsEveryCharacter(IDC_STATUS));
         // The focus in Ohms tells the same.
         d.Key(TestKey::kTab);
         EXPECT_EQ(Status(d),

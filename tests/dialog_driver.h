@@ -37,6 +37,8 @@ public:
     virtual int Caret(int id) = 0;
     // Whether all of a static's text shows in its box.
     virtual bool TextFits(int id) = 0;
+    // Whether every character of the control's text is drawn, none as a box.
+    virtual bool DrawsEveryCharacter(int id) = 0;
     virtual bool IsOpen() = 0;
     // Whether the window sits in the middle of the work area, as far as the platform places it.
     virtual bool IsCentred() = 0;

@@ -58,6 +58,7 @@ public:
     int Caret(int id) override { return Control(id).caret; }
     // There are no fonts to measure with: every text counts as fitting.
     bool TextFits(int) override { return true; }
+    bool DrawsEveryCharacter(int) override { return true; }
     bool IsOpen() override { return !m_dialog->ended; }
     bool IsCentred() override {
         const RECT& area = afx::null::detail::WorkAreaSetting();

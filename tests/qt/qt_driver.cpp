@@ -113,6 +113,8 @@ public:
         auto* label = qobject_cast<QLabel*>(Control(id));
         return label != nullptr && label->heightForWidth(label->width()) <= label->height();
     }
+    // Qt draws a character its font lacks from another font that has it.
+    bool DrawsEveryCharacter(int) override { return true; }
     bool IsOpen() override { return m_window->isVisible(); }
     bool IsCentred() override {
         // On Wayland the compositor alone places windows, and a client never learns where.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,21 @@ public:
         SelectObject(dc, old);
         ReleaseDC(control, dc);
         return needed.bottom - needed.top <= box.bottom - box.top;
+    }
+    bool DrawsEveryCharacter(int id) override {
+        HWND control = Control(id);
+        std::wstring text(reinterpret_cast<const wchar_t*>(Text(id).c_str()));
+        std::erase_if(text, [](wchar_t c) { return c < L' '; });
+        std::vector<WORD> glyphs(text.size());
+        HDC dc = GetDC(control);
+        HGDIOBJ old =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        const DWORD got = GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()),
+                                           glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+        SelectObject(dc, old);
+        ReleaseDC(control, dc);
+        return got != GDI_ERROR &&
+               std::find(glyphs.begin(), glyphs.end(), WORD{0xFFFF}) == glyphs.end();
     }
     bool IsOpen() override { return IsWindow(m_dialog) && IsWindowVisible(m_dialog); }
     bool IsCentred() override {

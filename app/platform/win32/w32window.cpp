@@ -4,7 +4,9 @@
 #include "w32text.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <commctrl.h>
 #include <initguid.h>
@@ -20,6 +22,8 @@ constexpr wchar_t kToolTipProperty[] = L"afxToolTip";
 // Where the accessible name and description the program set are kept for reading back.
 constexpr wchar_t kNameProperty[] = L"afxAccName";
 constexpr wchar_t kDescriptionProperty[] = L"afxAccDescription";
+// A static's own font, made where the dialog's font lacks a character of its text.
+constexpr wchar_t kFallbackFontProperty[] = L"afxFallbackFont";
 
 // The accessibility property services: made once, on first use, and released at the end.
 IAccPropServices* accPropServices = nullptr;
@@ -92,8 +96,65 @@ std::u16string WindowText(Handle window) {
     return ToU16(text);
 }
 
+namespace {
+
+// Whether the font has a glyph for every character of the text that is drawn (line breaks and
+// other controls are not).
+bool DrawsAll(HFONT font, const std::wstring& text) {
+    std::wstring drawn;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(drawn),
+                 [](wchar_t c) { return c >= L' '; });
+    if (drawn.empty()) {
+        return true;
+    }
+    std::vector<WORD> glyphs(drawn.size());
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    const DWORD got = GetGlyphIndicesW(dc, drawn.c_str(), static_cast<int>(drawn.size()),
+                                       glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return got != GDI_ERROR &&
+           std::none_of(glyphs.begin(), glyphs.end(), [](WORD g) { return g == 0xFFFF; });
+}
+
+// A static draws its text with GDI alone, which, unlike an edit, takes no character from another
+// font: where the dialog's font lacks one (Wine's Tahoma has no Ω), the static is given the first
+// of the desktop's interface fonts, at the same size, that has them all.
+void KeepTextDrawable(HWND control, const std::wstring& text) {
+    auto* fallback = static_cast<HFONT>(GetPropW(control, kFallbackFontProperty));
+    HWND dialog = GetParent(control);
+    auto dialogFont = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+    if (dialogFont == nullptr || DrawsAll(fallback ? fallback : dialogFont, text)) {
+        return;
+    }
+    LOGFONTW face{};
+    GetObjectW(dialogFont, sizeof(face), &face);
+    for (const wchar_t* name : {L"Segoe UI", L"Microsoft Sans Serif", L"MS Sans Serif", L"Arial"}) {
+        lstrcpynW(face.lfFaceName, name, LF_FACESIZE);
+        HFONT font = CreateFontIndirectW(&face);
+        if (font != nullptr && DrawsAll(font, text)) {
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+            SetPropW(control, kFallbackFontProperty, font);
+            if (fallback != nullptr) {
+                DeleteObject(fallback);
+            }
+            return;
+        }
+        if (font != nullptr) {
+            DeleteObject(font);
+        }
+    }
+}
+
+}  // namespace
+
 void SetText(Handle window, std::u16string_view text) {
-    SetWindowTextW(ToHwnd(window), ToWide(text).c_str());
+    const std::wstring wide = ToWide(text);
+    if (Kind(window) == 1) {
+        KeepTextDrawable(ToHwnd(window), wide);
+    }
+    SetWindowTextW(ToHwnd(window), wide.c_str());
 }
 
 void LimitText(Handle edit, int limit) {
@@ -234,6 +295,9 @@ void ForgetWindow(Handle window) {
                                         CHILDID_SELF, properties, 2);
     }
     RemovePropW(ToHwnd(window), kToolTipProperty);
+    if (HANDLE font = RemovePropW(ToHwnd(window), kFallbackFontProperty)) {
+        DeleteObject(font);
+    }
     for (const wchar_t* property : {kNameProperty, kDescriptionProperty}) {
         delete static_cast<std::wstring*>(RemovePropW(ToHwnd(window), property));
     }
