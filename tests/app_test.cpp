@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "modal_driver.h"
 #include "resources/resource.h"
@@ -396,6 +397,34 @@ TEST(Calculator, ResultsAndStaleResultsLookTheirOwn) {
         EXPECT_EQ(d.ColoursOf(IDC_AMPS), result);
         d.Click(IDC_CLEAR);
         EXPECT_EQ(d.ColoursOf(IDC_AMPS), empty);
+        d.Key(TestKey::kEscape);
+    });
+}
+
+// An edit holds 32,767 characters at the most, pasted or typed: what comes past that is dropped.
+TEST(Calculator, FieldsHoldAtMost32767Characters) {
+    RunProgram([](DialogDriver& d) {
+        d.Paste(Text(32766, u'7'));
+        d.Keys(u"12");
+        EXPECT_EQ(d.Text(IDC_VOLTS), Text(32766, u'7') + u"1");
+        d.Key(TestKey::kSelectAll);
+        d.Paste(Text(40000, u'5'));
+        EXPECT_EQ(d.Text(IDC_VOLTS), Text(32767, u'5'));
+        EscapeOut(d);
+    });
+}
+
+// Each field is named after its label for screen readers, as the program hands the names to the
+// platform, on every back end.
+TEST(Calculator, FieldsAreNamedAfterTheirLabels) {
+    RunProgram([](DialogDriver& d) {
+        const std::pair<int, Text> names[] = {{IDC_VOLTS, u"Volts"},
+                                              {IDC_AMPS, u"Amps"},
+                                              {IDC_OHMS, u"Ohms"},
+                                              {IDC_WATTS, u"Watts (power)"}};
+        for (const auto& [id, name] : names) {
+            EXPECT_EQ(d.NameGiven(id), name) << id;
+        }
         d.Key(TestKey::kEscape);
     });
 }

@@ -14,6 +14,8 @@ class DialogDriver {
 public:
     // Types the text where the focus is, key by key.
     virtual void Keys(std::u16string_view text) = 0;
+    // Pastes the text where the focus is, through the clipboard.
+    virtual void Paste(std::u16string_view text) = 0;
     virtual void Key(TestKey key) = 0;
     // Alt and a letter, which presses the button whose text marks that letter.
     virtual void AltKey(char16_t letter) = 0;
@@ -27,6 +29,9 @@ public:
     // What a screen reader is told of the control, as far as the platform shows it.
     virtual std::u16string AccessibleName(int id) = 0;
     virtual std::u16string AccessibleDescription(int id) = 0;
+    // The name the program gave the control for screen readers, as it handed it to the platform,
+    // whether or not the platform shows it.
+    virtual std::u16string NameGiven(int id) = 0;
     // Whether the platform's accessibility layer shows names and descriptions set by the program.
     virtual bool ShowsAccessibleProperties() = 0;
     virtual std::u16string Title() = 0;

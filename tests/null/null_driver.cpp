@@ -23,6 +23,8 @@ public:
         }
     }
 
+    void Paste(std::u16string_view text) override { afx::null::Paste(text); }
+
     void Key(TestKey key) override {
         using afx::null::Key;
         // In the order of TestKey; the null keyboard's Enter is the keypad's too.
@@ -46,6 +48,7 @@ public:
     std::u16string AccessibleDescription(int id) override {
         return Control(id).accessibleDescription;
     }
+    std::u16string NameGiven(int id) override { return Control(id).accessibleName; }
     bool ShowsAccessibleProperties() override {
         return (afx::backend::Capabilities() & afx::backend::kShowsAccessibleProperties) != 0;
     }

@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +63,11 @@ public:
         }
     }
 
+    void Paste(std::u16string_view text) override {
+        QGuiApplication::clipboard()->setText(QString::fromStdU16String(std::u16string(text)));
+        QTest::keyClick(Focus(), Qt::Key_V, Qt::ControlModifier);
+    }
+
     // A mnemonic shows the button pressed for a moment before it clicks; wait for the click.
     void AltKey(char16_t letter) override {
         QTest::keyClick(Focus(), static_cast<char>(letter), Qt::AltModifier);
@@ -95,6 +102,7 @@ public:
     std::u16string AccessibleDescription(int id) override {
         return Accessible(id, QAccessible::Description);
     }
+    std::u16string NameGiven(int id) override { return ToU16(Control(id)->accessibleName()); }
     bool ShowsAccessibleProperties() override { return true; }
     std::u16string Title() override { return ToU16(m_window->windowTitle()); }
     int FocusedId() override {

@@ -37,6 +37,23 @@ public:
         }
     }
 
+    void Paste(std::u16string_view text) override {
+        if (!OpenClipboard(m_dialog)) {
+            ADD_FAILURE() << "the clipboard cannot be opened";
+            return;
+        }
+        EmptyClipboard();
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+        auto* chars = static_cast<wchar_t*>(GlobalLock(memory));
+        std::copy(text.begin(), text.end(), chars);
+        chars[text.size()] = L'\0';
+        GlobalUnlock(memory);
+        SetClipboardData(CF_UNICODETEXT, memory);
+        CloseClipboard();
+        SendMessageW(Focus(), WM_PASTE, 0, 0);
+        Pump();
+    }
+
     void Key(TestKey key) override {
         switch (key) {
             case TestKey::kTab:
@@ -111,6 +128,11 @@ public:
 
     std::u16string AccessibleName(int id) override { return Accessible(id, true); }
     std::u16string AccessibleDescription(int id) override { return Accessible(id, false); }
+    // The back end keeps each name it hands to the property services beside the control.
+    std::u16string NameGiven(int id) override {
+        const auto* name = static_cast<const std::wstring*>(GetPropW(Control(id), L"afxAccName"));
+        return name ? ToU16(name->c_str(), name->size()) : std::u16string();
+    }
     bool ShowsAccessibleProperties() override { return Accessible(-1, true) == u"probe"; }
 
     std::u16string Title() override { return TextOf(m_dialog); }

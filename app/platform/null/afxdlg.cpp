@@ -2,6 +2,7 @@
 // from the template, runs what is posted until the dialog ends, and takes input through the
 // dialog manager's rules.
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "afxnull.h"
@@ -144,17 +145,31 @@ void Type(char16_t c) {
     if (edit == nullptr) {
         return;
     }
-    const auto from = static_cast<std::size_t>(std::min(edit->anchor, edit->caret));
-    const auto to = static_cast<std::size_t>(std::max(edit->anchor, edit->caret));
     // A full edit takes no more typing.
+    const std::size_t selected = static_cast<std::size_t>(std::abs(edit->caret - edit->anchor));
     if (edit->limit > 0 &&
-        edit->text.size() - (to - from) + 1 > static_cast<std::size_t>(edit->limit)) {
+        edit->text.size() - selected + 1 > static_cast<std::size_t>(edit->limit)) {
         return;
     }
-    std::u16string text = edit->text;
-    text.replace(from, to - from, 1, c);
-    edit->anchor = edit->caret = static_cast<int>(from) + 1;
-    detail::EditText(edit, std::move(text));
+    Paste(std::u16string_view(&c, 1));
+}
+
+void Paste(std::u16string_view text) {
+    Window* edit = FocusedEdit();
+    if (edit == nullptr) {
+        return;
+    }
+    const auto from = static_cast<std::size_t>(std::min(edit->anchor, edit->caret));
+    const auto to = static_cast<std::size_t>(std::max(edit->anchor, edit->caret));
+    const std::size_t kept = edit->text.size() - (to - from);
+    if (edit->limit > 0) {
+        text = text.substr(0, static_cast<std::size_t>(edit->limit) -
+                                  std::min(kept, static_cast<std::size_t>(edit->limit)));
+    }
+    std::u16string changed = edit->text;
+    changed.replace(from, to - from, text);
+    edit->anchor = edit->caret = static_cast<int>(from + text.size());
+    detail::EditText(edit, std::move(changed));
 }
 
 void PressMnemonic(char16_t letter) {

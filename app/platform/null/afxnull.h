@@ -75,6 +75,8 @@ void Post(std::function<void()> task);
 enum class Key { kTab, kBackTab, kEnter, kEscape, kSpace, kSelectAll };
 void PressKey(Key key);
 void Type(char16_t c);
+// Pastes the text over the selection at once, as much of it as the edit's limit leaves room for.
+void Paste(std::u16string_view text);
 // Alt and the letter: presses the button whose text marks it, or moves to the control after
 // the static that marks it.
 void PressMnemonic(char16_t letter);
