@@ -5,13 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
-#include <QImage>
-#include <QSet>
-
 #include "app/platform/dlgtemplate.h"
+#include "app/platform/xpmimage.h"
 #include "platform_fixture.h"
 #include "product.h"
 #include "resources/brevant_rc.h"
@@ -124,16 +124,13 @@ TEST(Resources, IconGroupHoldsTwoSixteenColourImages) {
     ASSERT_EQ(icon->images.size(), 2u);
     const std::array<int, 2> sizes{32, 16};
     for (std::size_t i = 0; i < 2; ++i) {
-        const QImage image(icon->images[i].xpm);
-        EXPECT_EQ(image.size(), QSize(sizes[i], sizes[i]));
+        const std::optional<XpmImage> image = DecodeXpm(icon->images[i].xpm);
+        ASSERT_TRUE(image.has_value()) << i;
+        EXPECT_EQ(image->width, sizes[i]);
+        EXPECT_EQ(image->height, sizes[i]);
         EXPECT_EQ(icon->images[i].width, sizes[i]);
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                colours.insert(image.pixel(x, y));
-            }
-        }
-        EXPECT_LE(colours.size(), 16);
+        const std::set<std::uint32_t> colours(image->argb.begin(), image->argb.end());
+        EXPECT_LE(colours.size(), 16u);
     }
 }
 
