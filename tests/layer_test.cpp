@@ -100,6 +100,11 @@ TEST(Layer, EditsHearTheFocusComeAndGo) {
         // Setting the focus where it already is moves nothing.
         dialog.m_edit.SetFocus();
         EXPECT_EQ(dialog.focus.size(), 3u);
+        // A range entry serves every id in its range, and is told which.
+        EXPECT_TRUE(dialog.OnCmdMsg(IDC_TEST_EDIT + 5, EN_SETFOCUS));
+        EXPECT_EQ(dialog.focus.back(), "focus 25");
+        EXPECT_FALSE(dialog.OnCmdMsg(IDC_TEST_EDIT + 6, EN_SETFOCUS));
+        EXPECT_FALSE(dialog.OnCmdMsg(IDC_TEST_EDIT - 1, EN_KILLFOCUS));
         d.Key(TestKey::kEscape);
     });
 }
@@ -124,8 +129,12 @@ TEST(Layer, ToolTipsAreDescriptionsAndLabelsAreNames) {
         }
         withTip.m_edit.SetToolTipText(u"120 V");
         EXPECT_EQ(d.ToolTip(IDC_TEST_EDIT), u"120 V");
+        withTip.m_edit.SetToolTipText(nullptr);
+        EXPECT_EQ(d.ToolTip(IDC_TEST_EDIT), u"");
         d.Key(TestKey::kEscape);
     });
+    // Once the window is gone there is nothing to set.
+    withTip.m_edit.SetToolTipText(u"after");
 }
 
 }  // namespace

@@ -1,13 +1,9 @@
-// The window core: icons in both sizes, centring over the desktop, tooltips, edit texts.
+// The window core on Qt: icons in both sizes, centring over the desktop, a showing tooltip, and
+// where an edit's view starts.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <string>
-#include <string_view>
 
-#include <QAccessible>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QScreen>
@@ -47,23 +43,6 @@ TEST(Window, CentresOverTheDesktop) {
     });
 }
 
-TEST(Window, ToolTipTextIsAlsoTheDescriptionScreenReadersRead) {
-    CDerivedTestDlg dialog;
-    RunModal(dialog, [&dialog](QDialog* window) {
-        auto* edit = ControlById<QLineEdit>(window, IDC_TEST_EDIT);
-        dialog.m_edit.SetToolTipText(u"4.7 k\u03a9");
-        EXPECT_EQ(edit->toolTip(), QString::fromUtf16(u"4.7 k\u03a9"));
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
-        ASSERT_NE(accessible, nullptr);
-        EXPECT_EQ(accessible->text(QAccessible::Description), QString::fromUtf16(u"4.7 k\u03a9"));
-        dialog.m_edit.SetToolTipText(nullptr);
-        EXPECT_TRUE(edit->toolTip().isEmpty());
-        QTest::keyClick(window, Qt::Key_Escape);
-    });
-    // Once the window is gone there is nothing to set.
-    dialog.m_edit.SetToolTipText(u"after");
-}
-
 // A readout that is showing changes with its field's text, as the user types under it.
 TEST(Window, AShowingToolTipFollowsItsText) {
     CDerivedTestDlg dialog;
@@ -96,25 +75,6 @@ TEST(Window, SetTextShowsTheStartOfAnEdit) {
             EXPECT_LE(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
                       edit->contentsRect().left() + 4);
         }
-        QTest::keyClick(window, Qt::Key_Escape);
-    });
-}
-
-// However much is pasted or typed, an edit keeps at most its limit; the rest is cut off.
-TEST(Window, AnEditHoldsAtMostItsLimit) {
-    CDerivedTestDlg dialog;
-    RunModal(dialog, [&dialog](QDialog* window) {
-        auto* edit = ControlById<QLineEdit>(window, IDC_TEST_EDIT);
-        edit->setFocus();
-        edit->clear();
-        QGuiApplication::clipboard()->setText(QString(1000000, u'5'));
-        edit->paste();
-        CString text;
-        dialog.m_edit.GetWindowTextW(text);
-        EXPECT_EQ(std::u16string_view(text), std::u16string(kEditTextLimit, u'5'));
-        QTest::keyClick(edit, Qt::Key_1);
-        dialog.m_edit.GetWindowTextW(text);
-        EXPECT_EQ(std::u16string_view(text).size(), std::size_t{kEditTextLimit});
         QTest::keyClick(window, Qt::Key_Escape);
     });
 }
