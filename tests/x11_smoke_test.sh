@@ -7,13 +7,12 @@
 set -u
 program=$1
 . "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/keys.sh"
 pid=
-
-key() { xdotool key --clearmodifiers --delay 30 "$@"; sleep 0.15; }
 
 field_text() {  # Copies the focused field through the clipboard.
     key ctrl+a ctrl+c
-    xclip -o -selection clipboard 2>/dev/null
+    clipboard
 }
 
 # Types the text into the focused field until it shows there whole: xdotool maps a key for a
@@ -22,7 +21,7 @@ type_field() {
     local attempt
     for attempt in 1 2 3; do
         key ctrl+a BackSpace
-        xdotool type --delay 30 "$1"
+        type_keys "$1"
         [ "$(field_text)" = "$1" ] && return
     done
 }
@@ -52,9 +51,9 @@ session() {  # locale, its decimal mark, then the program's arguments
 
     # Focus starts in Volts. Volts 12, Ohms in the resistor code, and Enter in Ohms calculates;
     # what was typed stays as typed.
-    xdotool type --delay 30 "12"
+    type_keys "12"
     key Tab Tab
-    xdotool type --delay 30 "4k7"
+    type_keys "4k7"
     key Return
     kill -0 "$pid" 2>/dev/null || { fail "Enter closed the program ($locale)"; return; }
     check "Ohms ($locale)" "4k7" "$(field_text)"
@@ -68,7 +67,7 @@ session() {  # locale, its decimal mark, then the program's arguments
     # A new current decides with the voltage; the resistance follows, and a second Enter keeps
     # every text.
     key shift+Tab shift+Tab
-    xdotool type --delay 30 "10m"
+    type_keys "10m"
     key Return
     key Tab
     check "Ohms from Volts and Amps ($locale)" "1${mark}2 kΩ" "$(field_text)"
@@ -97,9 +96,9 @@ session() {  # locale, its decimal mark, then the program's arguments
 
     # What resistor for 20 mA from 12 V: 600 Ω, turning 240 mW into heat.
     key ctrl+a
-    xdotool type --delay 30 "12"
+    type_keys "12"
     key Tab
-    xdotool type --delay 30 "20m"
+    type_keys "20m"
     key Return Tab
     check "Ohms for 20 mA ($locale)" "600 Ω" "$(field_text)"
     key Tab
@@ -108,9 +107,9 @@ session() {  # locale, its decimal mark, then the program's arguments
     # Alt+L clears and puts the focus in Volts; arithmetic reads; Alt+C calculates and leaves
     # the focus where it was.
     key alt+l
-    xdotool type --delay 30 "5-2"
+    type_keys "5-2"
     key Tab
-    xdotool type --delay 30 "20mA"
+    type_keys "20mA"
     key alt+c
     check "Amps after Alt+C ($locale)" "20mA" "$(field_text)"
     key Tab
@@ -120,9 +119,9 @@ session() {  # locale, its decimal mark, then the program's arguments
 
     # The point groups thousands where the comma is the decimal mark.
     key alt+l
-    xdotool type --delay 30 "12"
+    type_keys "12"
     key Tab Tab
-    xdotool type --delay 30 "1.000"
+    type_keys "1.000"
     key Return shift+Tab
     if [ "$mark" = "," ]; then
         check "Amps for 1.000 Ω ($locale)" "12 mA" "$(field_text)"

@@ -24,10 +24,12 @@ check_ok "the licence is installed beside it" cmp -s "$(dirname "$0")/../../LICE
 shortcut=$(find "$drive" -path '*Start Menu/Programs/Brevant/Brevant.lnk' 2>/dev/null | head -n 1)
 check_ok "a Start-menu shortcut is made" test -n "$shortcut"
 
-key() { xdotool key --delay 40 "$@"; sleep 0.3; }
+. "$(dirname "$0")/../keys.sh"
+KEY_DELAY=40
+KEY_PAUSE=0.3
 field_text() {  # Copies the focused field, whose text Tab selected, through the clipboard.
     key ctrl+c
-    xclip -o -selection clipboard 2>/dev/null
+    clipboard
 }
 
 wine "$home/brevant.exe" </dev/null >/dev/null 2>&1 &
@@ -43,16 +45,16 @@ xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --syn
 sleep 0.5
 check_ok "the window has an icon" bash -c "xprop -id $window _NET_WM_ICON | grep -q 'Icon ('"
 
-xdotool type --delay 40 "12"
+type_keys "12"
 key Tab Tab
-xdotool type --delay 40 "4k7"
+type_keys "4k7"
 key Return
 key shift+Tab
 check "row 1: Amps" "2.55319 mA" "$(field_text)"
 key Tab Tab
 check "row 1: Watts" "30.6383 mW" "$(field_text)"
 key shift+Tab shift+Tab
-xdotool type --delay 40 "10m"
+type_keys "10m"
 key Return
 key Tab
 check "row 2: Ohms" "1.2 kΩ" "$(field_text)"
@@ -64,9 +66,9 @@ fi
 # Alt+L clears and puts the focus in Volts; Alt+C presses Calculate, which takes the focus
 # as a clicked button does on Windows.
 key alt+l
-xdotool type --delay 40 "5-2"
+type_keys "5-2"
 key Tab
-xdotool type --delay 40 "20mA"
+type_keys "20mA"
 key alt+c
 key shift+Tab shift+Tab
 check "Alt+C: Ohms" "150 Ω" "$(field_text)"
