@@ -16,6 +16,7 @@
 #include "product.h"
 #include "resources/brevant_rc.h"
 #include "resources/version.h"
+#include "version_number.h"
 
 namespace {
 
@@ -89,10 +90,7 @@ TEST(Resources, VersionBlockReadsBackFieldByField) {
     EXPECT_EQ(f.dwFileDateMS, 0u);
     EXPECT_EQ(f.dwFileDateLS, 0u);
     EXPECT_EQ(v->stringTable, u"040904B0");
-    const std::string number =
-        std::to_string(BREVANT_VERSION_MAJOR) + "." + std::to_string(BREVANT_VERSION_MINOR) + "." +
-        std::to_string(BREVANT_VERSION_PATCH) + "." + std::to_string(BREVANT_VERSION_BUILD);
-    const std::u16string version(number.begin(), number.end());
+    const std::u16string version = VersionNumber();
     const std::string vendor = BREVANT_VENDOR;
     const std::pair<std::u16string, std::u16string> expected[] = {
         {u"CompanyName", std::u16string(vendor.begin(), vendor.end())},
