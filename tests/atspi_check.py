@@ -90,6 +90,14 @@ buttons = {c.name: c for c in dialog if c.getRole() == pyatspi.ROLE_PUSH_BUTTON}
 check("the buttons", ["Calculate", "Clear"], sorted(buttons))
 for name, button in buttons.items():
     check(f"{name} can be pressed", True, "Press" in actions(button))
+if len(buttons) == 2:
+    left = {name: b.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x for name, b in buttons.items()}
+    check("Calculate stands left of Clear", True, left["Calculate"] < left["Clear"])
+    for name, letter in [("Calculate", "c"), ("Clear", "l")]:
+        action = buttons[name].queryAction()
+        bindings = [action.getKeyBinding(i) for i in range(action.nActions)]
+        check(f"{name}'s key is Alt+{letter.upper()}", True,
+              any(letter in b.lower() and "alt" in b.lower() for b in bindings))
 
 statuses = [c for c in dialog if c.getRole() == pyatspi.ROLE_LABEL and c.name.startswith("Type two")]
 check("the status line at start", ["Type two values, such as 12, 1.5 V, 220mA or 4k7."],
