@@ -147,6 +147,15 @@ TEST(Calculator, KeepsWhatYouTypeAndSaysWhatItDid) {
                   u"Two known values needed: only Ohms is known. Volts: only values above zero "
                   u"count.");
 
+        // What the reader left of a value is said while typing, and again with the answer.
+        d.Click(IDC_CLEAR);
+        d.Keys(u"12 volts please");
+        EXPECT_EQ(Status(d), u"Volts: 12\u00a0V, ignoring \"please\"");
+        TypeInto(d, IDC_AMPS, u"2");
+        d.Key(TestKey::kEnter);
+        EXPECT_PRED2(Has, Status(d),
+                     u"Solved from Volts and Amps. Volts: 12\u00a0V, ignoring \"please\".");
+
         d.Click(IDC_CLEAR);
         EXPECT_EQ(Status(d), u"Type two values, such as 12, 1.5 V, 220mA or 4k7.");
         // The decimal comma reads as the point, and what was read shows before Calculate; three
