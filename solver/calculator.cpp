@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <new>
 #include <span>
 
 #include "circuit.h"
@@ -99,11 +100,14 @@ bool AppendQuoted(std::u16string& out, std::u16string_view text) {
 // is never broken between a number and its unit.
 void AppendValue(std::u16string& out, std::u16string_view text) {
     const std::size_t start = out.size();
-    out += text;
-    for (std::size_t i = start + 1; i < out.size(); ++i) {
-        if (out[i] == u' ' && out[i - 1] >= u'0' && out[i - 1] <= u'9') {
-            out[i] = u'\u00a0';
-        }
+    out.resize(start + text.size());
+    char16_t* to = out.data() + start;
+    char16_t before = start > 0 ? out[start - 1] : u'\0';
+    // A character at a time: the value was written just now, and copying it whole stalls.
+    for (const char16_t c : text) {
+        const bool afterDigit = before >= u'0' && before <= u'9';
+        *to++ = (c == u' ') & afterDigit ? u'\u00a0' : c;
+        before = c;
     }
 }
 
@@ -149,16 +153,18 @@ void AppendDeviation(Text& out, int tenths, char16_t decimalMark) {
     out.Append(tenths > 0 ? u"+"sv : u"\u2212"sv);
     const unsigned magnitude =
         tenths > 0 ? static_cast<unsigned>(tenths) : static_cast<unsigned>(-(tenths + 1)) + 1u;
-    std::array<char16_t, 16> digits;  // filled from the back
-    std::size_t first = digits.size();
-    digits[--first] = static_cast<char16_t>(u'0' + magnitude % 10);
-    digits[--first] = decimalMark;
-    unsigned whole = magnitude / 10;
-    do {
-        digits[--first] = static_cast<char16_t>(u'0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
-    out.Append(std::u16string_view(digits.data() + first, digits.size() - first));
+    // Written a character at a time, front first: digits gathered in a buffer and then copied
+    // whole stall the copy.
+    const unsigned whole = magnitude / 10;
+    unsigned power = 1;
+    while (power <= whole / 10) {
+        power *= 10;
+    }
+    for (; power != 0; power /= 10) {
+        out.Push(static_cast<char16_t>(u'0' + whole / power % 10));
+    }
+    out.Push(decimalMark);
+    out.Push(static_cast<char16_t>(u'0' + magnitude % 10));
     out.Append(u" %"sv);
 }
 
@@ -221,7 +227,7 @@ Decimal Calculator::ShownOf(const FieldState& state) const {
 
 std::u16string_view Calculator::Text(Field field) const {
     const FieldState& state = StateOf(field);
-    return state.users ? std::u16string_view(state.typed) : std::u16string_view(state.written);
+    return state.users ? std::u16string_view(state.typed) : state.written.View();
 }
 
 std::span<char16_t> Calculator::HeldText::RoomFor(std::u16string_view unit) {
@@ -315,7 +321,7 @@ const Calculator::ReadoutText& Calculator::ReadoutOf(Field field) const {
 
 bool Calculator::IsResult(Field field) const {
     const FieldState& state = StateOf(field);
-    return !state.users && !state.written.empty();
+    return !state.users && state.written.size() != 0;
 }
 
 bool Calculator::IsStale(Field field) const {
@@ -327,7 +333,9 @@ void Calculator::Edit(Field field, std::u16string_view text) {
     state.typed.assign(text);
     state.users = true;
     state.changed = true;
-    state.reading = ReadQuantity(text, field, m_decimalMark);
+    // Made in place: a reading copied whole just after it was written field by field stalls.
+    ::new (static_cast<void*>(&state.reading))
+        QuantityReading(ReadQuantity(text, field, m_decimalMark));
     state.readout.made = false;
     // The results on screen were solved from what the user had before this change.
     for (FieldState& other : m_fields) {
@@ -443,13 +451,13 @@ void Calculator::Calculate() {
             }
         }
         state.solved = slot(field);
-        std::array<char16_t, kWrittenRoom + 8> text;  // read only up to what was written
         ReadoutText& r = state.readout;
         r.text.Clear();
+        state.written.Clear();
         const std::u16string_view unit = InfoOf(field).unit;
-        const WrittenResult written =
-            WriteResult(state.solved, unit, text, r.text.RoomFor(unit), m_decimalMark);
-        state.written.assign(text.data(), written.textLength);
+        const WrittenResult written = WriteResult(state.solved, unit, state.written.RoomFor(unit),
+                                                  r.text.RoomFor(unit), m_decimalMark);
+        state.written.Advance(written.textLength);
         state.shown = written.shown;
         state.users = false;
         state.stale = false;

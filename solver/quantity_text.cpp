@@ -394,27 +394,33 @@ bool ReadNumber(std::u16string_view text, std::size_t& pos, char16_t decimalMark
     return true;
 }
 
+// The digits that count as a whole number, where none was dropped and there are at most eight,
+// which float holds exactly; used is how many count.
+std::optional<std::uint32_t> ShortWhole(const Significand& sig, std::size_t used) {
+    if (sig.dropped || used > 8) {
+        return std::nullopt;
+    }
+    std::uint32_t whole = 0;
+    for (std::size_t i = 0; i < used; ++i) {
+        whole = whole * 10 + static_cast<std::uint32_t>(sig.digits[i] - '0');
+    }
+    return whole;
+}
+
 // The common case, a few digits and a small exponent: the digits form a whole number that a
 // float holds exactly, and so does the power of ten, so one division or multiplication rounds
 // once and correctly. Returns false when the number is not of that kind.
-bool RoundShortToFloat(const Significand& sig, float& value) {
+bool RoundShortToFloat(const Significand& sig, std::size_t used, std::uint32_t whole,
+                       float& value) {
     static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                              1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-    constexpr std::uint64_t kExactInFloat = std::uint64_t{1} << 24;
+    constexpr std::uint32_t kExactInFloat = std::uint32_t{1} << 24;
     constexpr std::int64_t kLargestPower = 10;
-    const std::size_t used = sig.Used();
-    if (sig.dropped || used > 8) {
-        return false;
-    }
-    std::uint64_t whole = 0;
-    for (std::size_t i = 0; i < used; ++i) {
-        whole = whole * 10 + static_cast<std::uint64_t>(sig.digits[i] - '0');
-    }
     const std::int64_t power = sig.exponent - static_cast<std::int64_t>(used);
     if (whole > kExactInFloat || power > kLargestPower || power < -kLargestPower) {
         return false;
     }
-    const float exact = static_cast<float>(whole);
+    const auto exact = static_cast<float>(whole);
     value = power >= 0 ? exact * kPowersOfTen[power] : exact / kPowersOfTen[-power];
     return true;
 }
@@ -461,9 +467,9 @@ T FromSignificand(const Significand& sig) {
 }
 
 // Rounds 0.DIGITS x 10^exponent to the nearest float; the exponent is at most 10.
-float RoundToFloat(const Significand& sig) {
+float RoundToFloat(const Significand& sig, std::size_t used, std::optional<std::uint32_t> whole) {
     float value = 0.0f;
-    if (RoundShortToFloat(sig, value)) {
+    if (whole && RoundShortToFloat(sig, used, *whole, value)) {
         return value;
     }
     return FromSignificand<float>(sig);
@@ -519,23 +525,18 @@ QuantityReading ClassifyNumber(const Significand& sig, bool negative, std::size_
         reading.kind = negative ? ReadingKind::kNotPositive : ReadingKind::kAboveCap;
         return reading;
     }
-    const float magnitude = RoundToFloat(sig);
+    const std::size_t used = sig.Used();
+    const std::optional<std::uint32_t> whole = ShortWhole(sig, used);
+    const float magnitude = RoundToFloat(sig, used, whole);
     if (negative) {
         reading.value = -magnitude;
         reading.kind = ReadingKind::kNotPositive;
         return reading;
     }
     reading.value = magnitude;
-    if (!sig.dropped) {
-        const std::size_t used = sig.Used();
-        if (used <= 6) {
-            std::uint32_t digits = 0;
-            for (std::size_t i = 0; i < used; ++i) {
-                digits = digits * 10 + static_cast<std::uint32_t>(sig.digits[i] - '0');
-            }
-            reading.digits = digits;
-            reading.exponent = static_cast<int>(sig.exponent) - static_cast<int>(used);
-        }
+    if (whole && used <= 6) {
+        reading.digits = *whole;
+        reading.exponent = static_cast<int>(sig.exponent) - static_cast<int>(used);
     }
     return reading;
 }
@@ -908,34 +909,35 @@ Decimal DecimalOf(const Digits& d) {
     return decimal;
 }
 
-// The shortest digits of a normal float rounded to six, where that is the float's own six-digit
-// rounding. A normal float's spacing is far below that of six-digit decimals. The shortest digits
-// lie in the float's rounding interval, and are the nearest to it of all with as few digits; so no
-// seven-digit halfway point lies between them and the float unless it is in that interval, and then
-// the shortest has seven digits at the most, and is that point or on the float's side of it. Only a
-// seventh digit 5 that ends the digits leaves the side open.
-std::optional<Digits> RoundedToSix(const Digits& d) {
+// Rounds the shortest digits of a normal float to six in place, where that is the float's own
+// six-digit rounding, and says whether it was. A normal float's spacing is far below that of
+// six-digit decimals. The shortest digits lie in the float's rounding interval, and are the nearest
+// to it of all with as few digits; so no seven-digit halfway point lies between them and the float
+// unless it is in that interval, and then the shortest has seven digits at the most, and is that
+// point or on the float's side of it. Only a seventh digit 5 that ends the digits leaves the side
+// open.
+bool RoundToSix(Digits& d) {
     if (d.count <= 6) {
-        return d;
+        return true;
     }
     if (d.count == 7 && d.chars[6] == '5') {
-        return std::nullopt;
+        return false;
     }
-    Digits six = d;
-    six.count = 6;
-    if (d.chars[6] >= '5') {
+    const bool up = d.chars[6] >= '5';
+    d.count = 6;
+    if (up) {
         std::size_t i = 6;
-        while (i > 0 && six.chars[i - 1] == '9') {
-            six.chars[--i] = '0';
+        while (i > 0 && d.chars[i - 1] == '9') {
+            d.chars[--i] = '0';
         }
         if (i == 0) {
-            six.chars[0] = '1';
-            ++six.exponent;
+            d.chars[0] = '1';
+            ++d.exponent;
         } else {
-            ++six.chars[i - 1];
+            ++d.chars[i - 1];
         }
     }
-    return six;
+    return true;
 }
 
 // Writes digits in the engineering form: the point moved by a multiple of three so that
@@ -1009,12 +1011,12 @@ Digits ScientificDigits(float value, std::optional<int> precision) {
         std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
 }
 
-// Six digits exactly, padded with zeros, as the six-digit scientific form shows them.
-Digits PaddedToSix(Digits d) {
+// Six digits exactly, padded with zeros, as the six-digit scientific form shows them. In place:
+// digits written a byte at a time and then copied whole stall the copy on every press.
+void PadToSix(Digits& d) {
     while (d.count < 6) {
         d.chars[d.count++] = '0';
     }
-    return d;
 }
 
 std::u16string ToText(std::u16string_view unit,
@@ -1052,23 +1054,16 @@ WrittenResult WriteResult(float value, std::u16string_view unit, std::span<char1
     if (!IsKnownValue(value)) {
         return written;
     }
-    const Digits shortest = ScientificDigits(value, std::nullopt);
-    written.readoutLength = WriteDigits(shortest, unit, readout.data(), decimalMark);
+    Digits digits = ScientificDigits(value, std::nullopt);
+    written.readoutLength = WriteDigits(digits, unit, readout.data(), decimalMark);
     // Below the normal floats the spacing of floats outgrows that of six-digit decimals, and the
     // shortest digits say too little.
-    const std::optional<Digits> six =
-        value >= std::numeric_limits<float>::min() ? RoundedToSix(shortest) : std::nullopt;
-    const Digits rounded = six ? *six : ScientificDigits(value, 5);
-    written.shown = DecimalOf(rounded);
-    // Six digits or fewer that read back as a normal float are its six-digit rounding too, and
-    // then the texts agree but where the scientific form pads its digits.
-    if (six && shortest.count <= 6 && shortest.exponent >= kLowestPrefixed &&
-        shortest.exponent <= kHighestPrefixed) {
-        std::copy_n(readout.begin(), written.readoutLength, text.begin());
-        written.textLength = written.readoutLength;
-    } else {
-        written.textLength = WriteDigits(PaddedToSix(rounded), unit, text.data(), decimalMark);
+    if (value < std::numeric_limits<float>::min() || !RoundToSix(digits)) {
+        digits = ScientificDigits(value, 5);
     }
+    written.shown = DecimalOf(digits);
+    PadToSix(digits);
+    written.textLength = WriteDigits(digits, unit, text.data(), decimalMark);
     return written;
 }
 
@@ -1078,7 +1073,9 @@ std::size_t WriteDecimal(Decimal decimal, std::u16string_view unit, std::span<ch
         return 0;
     }
     // Past the prefixes, the six-digit scientific form that FormatQuantity writes there.
-    return WriteDigits(PaddedToSix(DigitsOf(decimal)), unit, out.data(), decimalMark);
+    Digits digits = DigitsOf(decimal);
+    PadToSix(digits);
+    return WriteDigits(digits, unit, out.data(), decimalMark);
 }
 
 std::u16string FormatQuantity(float value, std::u16string_view unit, char16_t decimalMark) {

@@ -58,9 +58,10 @@ bool ToNineDigits(Decimal value, NineDigits& out) {
     if (value.digits == 0 || value.digits >= kPowersOfTen[9]) {
         return false;
     }
+    // Counted without a loop: a press counts the digits of each value several times.
     int count = 1;
-    while (value.digits >= kPowersOfTen[static_cast<std::size_t>(count)]) {
-        ++count;
+    for (std::size_t i = 1; i < 9; ++i) {
+        count += static_cast<int>(value.digits >= kPowersOfTen[i]);
     }
     out.whole = value.digits * kPowersOfTen[static_cast<std::size_t>(9 - count)];
     out.decade = value.exponent + count - 1;
@@ -123,23 +124,20 @@ StandardValue NearestStandard(Decimal ohms, int series) {
     const auto at = [&](std::size_t i) { return table[i * step]; };
     // Series values are whole in the leading digits' units, so the last one at or below those
     // digits is the last one at or below the value.
-    const std::size_t low = full / step;
+    // Steps are powers of two; a shift spares a division on every press.
+    const std::size_t low = full >> std::countr_zero(step);
     const std::uint64_t below = InNineDigits(at(low), threeDigits);
     // The next value up is in this decade, or the first of the next one, 10 x 10^decade.
     const bool nextDecade = low + 1 == count;
     const std::uint64_t above =
         nextDecade ? std::uint64_t{1000000000} : InNineDigits(at(low + 1), threeDigits);
     const int shift = threeDigits ? 2 : 1;
-    StandardValue nearest;
-    if (2 * value.whole <= below + above) {
-        nearest.digits = at(low);
-        nearest.exponent = value.decade - shift;
-    } else {
-        nearest.digits = nextDecade ? at(0) : at(low + 1);
-        nearest.exponent = value.decade - shift + (nextDecade ? 1 : 0);
-    }
-    nearest.value = DecimalToFloat(nearest.digits, nearest.exponent);
-    return nearest;
+    // Whole values, not the fields of the result: halves written one by one and then read back
+    // as one stall the read.
+    const bool up = 2 * value.whole > below + above;
+    const std::uint32_t digits = !up ? at(low) : nextDecade ? at(0) : at(low + 1);
+    const int exponent = value.decade - shift + (up && nextDecade ? 1 : 0);
+    return {digits, exponent, DecimalToFloat(digits, exponent)};
 }
 
 int DeviationInTenthsOfPercent(Decimal ohms, const StandardValue& standard) {
