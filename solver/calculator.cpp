@@ -99,15 +99,21 @@ bool AppendQuoted(std::u16string& out, std::u16string_view text) {
 // Appends a value the program wrote: the space after a number is a no-break one, so that a line
 // is never broken between a number and its unit.
 void AppendValue(std::u16string& out, std::u16string_view text) {
+    if (text.empty()) {
+        return;
+    }
     const std::size_t start = out.size();
+    const char16_t before = start > 0 ? out[start - 1] : u'\0';
     out.resize(start + text.size());
     char16_t* to = out.data() + start;
-    char16_t before = start > 0 ? out[start - 1] : u'\0';
-    // A character at a time: the value was written just now, and copying it whole stalls.
-    for (const char16_t c : text) {
-        const bool afterDigit = before >= u'0' && before <= u'9';
-        *to++ = (c == u' ') & afterDigit ? u'\u00a0' : c;
-        before = c;
+    const auto afterDigit = [](char16_t c, char16_t previous) {
+        return (c == u' ') & (previous >= u'0') & (previous <= u'9');
+    };
+    // Each character from the text alone, not from what was written before it, so that the
+    // copy runs many characters at a time.
+    to[0] = afterDigit(text[0], before) ? u'\u00a0' : text[0];
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        to[i] = afterDigit(text[i], text[i - 1]) ? u'\u00a0' : text[i];
     }
 }
 

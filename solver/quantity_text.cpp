@@ -950,11 +950,24 @@ std::size_t WriteDigits(const Digits& d, std::u16string_view unit, char16_t* tex
                         char16_t decimalMark) {
     std::size_t length = 0;
     if (d.exponent >= kLowestPrefixed && d.exponent <= kHighestPrefixed) {
-        static constexpr char16_t kPrefixes[] = {u'f', u'p', u'n', u'\u00b5', u'm', 0,
-                                                 u'k', u'M', u'G', u'T',      u'P', u'E'};
-        const int position = d.exponent - kLowestPrefixed;
-        const char16_t prefix = kPrefixes[position / 3];
-        const auto wholeDigits = static_cast<std::size_t>(position % 3 + 1);
+        // The prefix and the digits before the point for each exponent, looked up: a press
+        // writes a dozen values.
+        struct Place {
+            char16_t prefix;
+            std::uint8_t wholeDigits;
+        };
+        static constexpr auto kPlaces = [] {
+            constexpr char16_t kPrefixes[] = {u'f', u'p', u'n', u'\u00b5', u'm', 0,
+                                              u'k', u'M', u'G', u'T',      u'P', u'E'};
+            std::array<Place, kHighestPrefixed - kLowestPrefixed + 1> places{};
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                places[i] = {kPrefixes[i / 3], static_cast<std::uint8_t>(i % 3 + 1)};
+            }
+            return places;
+        }();
+        const Place place = kPlaces[static_cast<std::size_t>(d.exponent - kLowestPrefixed)];
+        const char16_t prefix = place.prefix;
+        const std::size_t wholeDigits = place.wholeDigits;
         std::size_t count = d.count;
         while (count > 1 && d.chars[count - 1] == '0') {
             --count;

@@ -137,7 +137,11 @@ StandardValue NearestStandard(Decimal ohms, int series) {
     const bool up = 2 * value.whole > below + above;
     const std::uint32_t digits = !up ? at(low) : nextDecade ? at(0) : at(low + 1);
     const int exponent = value.decade - shift + (up && nextDecade ? 1 : 0);
-    return {digits, exponent, DecimalToFloat(digits, exponent)};
+    return {digits, exponent};
+}
+
+float StandardValue::Value() const {
+    return digits == 0 ? 0.0f : DecimalToFloat(digits, exponent);
 }
 
 int DeviationInTenthsOfPercent(Decimal ohms, const StandardValue& standard) {

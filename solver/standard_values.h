@@ -9,11 +9,13 @@
 #include "decimal.h"
 
 // A standard value as the series writes it: its digits times a power of ten (4.75 kΩ is 475 and
-// 1), and that decimal rounded once to the nearest float. A value of 0 stands for none.
+// 1). Digits of 0 stand for none.
 struct StandardValue {
     std::uint32_t digits = 0;
     int exponent = 0;
-    float value = 0.0f;
+    // The decimal rounded once to the nearest float; worked out only when asked for, as the
+    // readouts need the decimal alone.
+    float Value() const;
 };
 
 // The value of the E6, E12, E24, E48 or E96 series (series 6, 12, 24, 48 or 96) nearest to ohms in

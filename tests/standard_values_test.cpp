@@ -200,7 +200,7 @@ TEST(NearestStandard, AgreesWithASearchOfEveryDecade) {
             const std::string decimal = Show(want);
             float nearest = 0.0f;
             std::from_chars(decimal.data(), decimal.data() + decimal.size(), nearest);
-            ASSERT_EQ(got.value, nearest) << decimal;
+            ASSERT_EQ(got.Value(), nearest) << decimal;
         }
     }
 }
@@ -216,7 +216,8 @@ TEST(WriteDecimal, WritesWhatFormatQuantityWritesOfTheFloat) {
             const StandardValue s = NearestStandard(ohms, series);
             std::array<char16_t, kWrittenRoom + 1> text;
             const std::size_t length = WriteDecimal({s.digits, s.exponent}, kUnitOhms, text);
-            ASSERT_EQ(std::u16string_view(text.data(), length), FormatQuantity(s.value, kUnitOhms))
+            ASSERT_EQ(std::u16string_view(text.data(), length),
+                      FormatQuantity(s.Value(), kUnitOhms))
                 << Show(ohms);
         }
     }
