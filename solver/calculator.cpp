@@ -345,10 +345,9 @@ void Calculator::Edit(Field field, std::u16string_view text) {
     state.readout.made = false;
     // The results on screen were solved from what the user had before this change.
     for (FieldState& other : m_fields) {
-        if (!other.users && !other.stale) {
-            other.stale = true;
-            other.readout.made = false;
-        }
+        const bool leftBehind = !other.users & !other.stale;
+        other.stale = other.stale | leftBehind;
+        other.readout.made = other.readout.made & !leftBehind;
     }
     if (m_focus == field) {
         m_status = FocusStatus(field);

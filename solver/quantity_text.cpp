@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <system_error>
 
@@ -306,27 +307,53 @@ Prefix ReadPrefix(std::u16string_view text, std::size_t numberEnd) {
     };
     // Where two words start alike the first that counts wins: "mega" before "meg", which also
     // reads "megohm" and SPICE's "Meg"; "kilohm" and "gigohm" are the only words that drop a
-    // letter.
+    // letter. Grouped by first letter, so that a symbol or a unit letter meets no word at all.
     static constexpr PrefixWord kWords[] = {
-        {u"femto", -15, false}, {u"pico", -12, false}, {u"nano", -9, false}, {u"micro", -6, false},
-        {u"milli", -3, false},  {u"kilo", 3, false},   {u"kil", 3, true},    {u"mega", 6, false},
-        {u"meg", 6, false},     {u"giga", 9, false},   {u"gig", 9, true},    {u"tera", 12, false},
-        {u"peta", 15, false},   {u"exa", 18, false}};
+        {u"femto", -15, false}, {u"pico", -12, false}, {u"peta", 15, false}, {u"nano", -9, false},
+        {u"micro", -6, false},  {u"milli", -3, false}, {u"mega", 6, false},  {u"meg", 6, false},
+        {u"kilo", 3, false},    {u"kil", 3, true},     {u"giga", 9, false},  {u"gig", 9, true},
+        {u"tera", 12, false},   {u"exa", 18, false}};
     if (pos == text.size()) {
         return {0, numberEnd};
     }
-    // The words' first letters, so that a unit letter or a symbol is not compared with each.
-    const char16_t initial = text[pos] | 0x20;
-    if (IsAsciiLetter(text[pos]) &&
-        std::u16string_view(u"fpnmkgte").find(initial) != std::u16string_view::npos) {
-        for (const PrefixWord& w : kWords) {
-            if (w.word[0] != initial || !HasWordAt(text, pos, w.word)) {
-                continue;
-            }
-            const std::size_t next = pos + w.word.size();
-            if (w.beforeOhmOnly ? HasWordAt(text, next, u"ohm") : EndsPrefix(text, next)) {
-                return {w.scale, next};
-            }
+    std::span<const PrefixWord> words;
+    if (IsAsciiLetter(text[pos])) {
+        switch (text[pos] | 0x20) {
+            case u'f':
+                words = std::span(kWords).subspan(0, 1);
+                break;
+            case u'p':
+                words = std::span(kWords).subspan(1, 2);
+                break;
+            case u'n':
+                words = std::span(kWords).subspan(3, 1);
+                break;
+            case u'm':
+                words = std::span(kWords).subspan(4, 4);
+                break;
+            case u'k':
+                words = std::span(kWords).subspan(8, 2);
+                break;
+            case u'g':
+                words = std::span(kWords).subspan(10, 2);
+                break;
+            case u't':
+                words = std::span(kWords).subspan(12, 1);
+                break;
+            case u'e':
+                words = std::span(kWords).subspan(13, 1);
+                break;
+            default:
+                break;
+        }
+    }
+    for (const PrefixWord& w : words) {
+        if (!HasWordAt(text, pos, w.word)) {
+            continue;
+        }
+        const std::size_t next = pos + w.word.size();
+        if (w.beforeOhmOnly ? HasWordAt(text, next, u"ohm") : EndsPrefix(text, next)) {
+            return {w.scale, next};
         }
     }
     // "1 E5" is a misplaced exponent, not exa.
