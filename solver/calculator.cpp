@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <new>
 #include <span>
+#include <tuple>
 
 #include "circuit.h"
 #include "standard_values.h"
@@ -251,16 +252,21 @@ void Calculator::WriteParts(Field field, Decimal shown, HeldText& out) const {
     if (shown.digits == 0) {
         return;
     }
-    if (field == Field::kOhms && IsInStandardRange(shown)) {
-        for (int series : {24, 96}) {
-            const StandardValue standard = NearestStandard(shown, series);
-            out.Append(series == 24 ? u"; E24 "sv : u", E96 "sv);
+    if (field == Field::kOhms) {
+        const std::optional<StandardParts> parts = StandardPartsOf(shown);
+        if (!parts) {
+            return;
+        }
+        for (const auto& [label, standard, tenths] :
+             {std::tuple(u"; E24 "sv, parts->e24, parts->e24Tenths),
+              std::tuple(u", E96 "sv, parts->e96, parts->e96Tenths)}) {
+            out.Append(label);
             if (const std::span<char16_t> room = out.RoomFor(kUnitOhms); !room.empty()) {
                 out.Advance(WriteDecimal({standard.digits, standard.exponent}, kUnitOhms, room,
                                          m_decimalMark));
             }
             out.Append(u" ("sv);
-            AppendDeviation(out, DeviationInTenthsOfPercent(shown, standard), m_decimalMark);
+            AppendDeviation(out, tenths, m_decimalMark);
             out.Append(u")"sv);
         }
     } else if (field == Field::kWatts) {

@@ -891,19 +891,18 @@ struct Digits {
     int exponent = 0;
 };
 
+// Reads to_chars' scientific form of a float, "d[.ddd]e+XX": a float's decimal exponent has two
+// digits, so the form's end is known without a search.
 Digits DigitsOf(std::string_view scientific) {
     Digits d;
-    std::size_t i = 0;
-    for (; scientific[i] != 'e'; ++i) {
-        if (scientific[i] != '.') {
-            d.chars[d.count++] = scientific[i];
-        }
+    const std::size_t e = scientific.size() - 4;
+    d.chars[0] = scientific[0];
+    d.count = 1;
+    for (std::size_t i = 2; i < e; ++i) {
+        d.chars[d.count++] = scientific[i];
     }
-    const bool negative = scientific[++i] == '-';
-    for (++i; i < scientific.size(); ++i) {
-        d.exponent = d.exponent * 10 + (scientific[i] - '0');
-    }
-    d.exponent = negative ? -d.exponent : d.exponent;
+    const int magnitude = (scientific[e + 2] - '0') * 10 + (scientific[e + 3] - '0');
+    d.exponent = scientific[e + 1] == '-' ? -magnitude : magnitude;
     return d;
 }
 

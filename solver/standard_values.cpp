@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -91,13 +92,7 @@ std::uint64_t InNineDigits(std::uint32_t seriesDigits, bool threeDigits) {
     return std::uint64_t{seriesDigits} * (threeDigits ? 1000000 : 10000000);
 }
 
-}  // namespace
-
-StandardValue NearestStandard(Decimal ohms, int series) {
-    NineDigits value;
-    if (!ToNineDigits(ohms, value)) {
-        return {};
-    }
+StandardValue NearestIn(const NineDigits& value, int series) {
     const std::uint32_t* table = nullptr;
     std::size_t step = 0;
     bool threeDigits = false;
@@ -140,15 +135,10 @@ StandardValue NearestStandard(Decimal ohms, int series) {
     return {digits, exponent};
 }
 
-float StandardValue::Value() const {
-    return digits == 0 ? 0.0f : DecimalToFloat(digits, exponent);
-}
-
-int DeviationInTenthsOfPercent(Decimal ohms, const StandardValue& standard) {
-    NineDigits value;
+int DeviationOf(const NineDigits& value, Decimal standard) {
     NineDigits part;
-    if (!ToNineDigits(ohms, value) || !ToNineDigits({standard.digits, standard.exponent}, part) ||
-        part.decade < value.decade - 1 || part.decade > value.decade + 1) {
+    if (!ToNineDigits(standard, part) || part.decade < value.decade - 1 ||
+        part.decade > value.decade + 1) {
         return 0;
     }
     // Both in units of 10^(value.decade - 9), where the part, within a decade, fits in 64 bits.
@@ -165,13 +155,43 @@ int DeviationInTenthsOfPercent(Decimal ohms, const StandardValue& standard) {
     return b >= a ? tenths : -tenths;
 }
 
-bool IsInStandardRange(Decimal ohms) {
-    NineDigits value;
-    if (!ToNineDigits(ohms, value)) {
-        return false;
-    }
+bool InStandardRange(const NineDigits& value) {
     return value.decade >= 0 &&
            (value.decade < 7 || (value.decade == 7 && value.whole == 100000000));
+}
+
+}  // namespace
+
+StandardValue NearestStandard(Decimal ohms, int series) {
+    NineDigits value;
+    return ToNineDigits(ohms, value) ? NearestIn(value, series) : StandardValue{};
+}
+
+float StandardValue::Value() const {
+    return digits == 0 ? 0.0f : DecimalToFloat(digits, exponent);
+}
+
+int DeviationInTenthsOfPercent(Decimal ohms, const StandardValue& standard) {
+    NineDigits value;
+    return ToNineDigits(ohms, value) ? DeviationOf(value, {standard.digits, standard.exponent}) : 0;
+}
+
+bool IsInStandardRange(Decimal ohms) {
+    NineDigits value;
+    return ToNineDigits(ohms, value) && InStandardRange(value);
+}
+
+std::optional<StandardParts> StandardPartsOf(Decimal ohms) {
+    NineDigits value;
+    if (!ToNineDigits(ohms, value) || !InStandardRange(value)) {
+        return std::nullopt;
+    }
+    StandardParts parts;
+    parts.e24 = NearestIn(value, 24);
+    parts.e24Tenths = DeviationOf(value, {parts.e24.digits, parts.e24.exponent});
+    parts.e96 = NearestIn(value, 96);
+    parts.e96Tenths = DeviationOf(value, {parts.e96.digits, parts.e96.exponent});
+    return parts;
 }
 
 float StandardPowerRating(Decimal watts) {

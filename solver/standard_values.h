@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "decimal.h"
 
@@ -29,6 +30,17 @@ int DeviationInTenthsOfPercent(Decimal ohms, const StandardValue& standard);
 
 // Whether resistors of the standard series are sold at this value: from 1 Ω to 10 MΩ.
 bool IsInStandardRange(Decimal ohms);
+
+// The resistors a readout names for a resistance: the nearest E24 and E96 values and how far each
+// lies, as NearestStandard and DeviationInTenthsOfPercent find them; none outside the standard
+// range. One call, so that a press reads the value's digits once.
+struct StandardParts {
+    StandardValue e24;
+    int e24Tenths = 0;
+    StandardValue e96;
+    int e96Tenths = 0;
+};
+std::optional<StandardParts> StandardPartsOf(Decimal ohms);
 
 // The smallest of the usual ratings, 1/8, 1/4, 1/2, 1, 2, 5, 10 and 25 W, that is at least twice
 // watts, exactly: the margin a resistor's dissipation is usually given. 0 when twice watts is
