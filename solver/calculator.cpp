@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <new>
 #include <span>
-#include <tuple>
 
 #include "circuit.h"
 #include "standard_values.h"
@@ -257,9 +256,8 @@ void Calculator::WriteParts(Field field, Decimal shown, HeldText& out) const {
         if (!parts) {
             return;
         }
-        for (const auto& [label, standard, tenths] :
-             {std::tuple(u"; E24 "sv, parts->e24, parts->e24Tenths),
-              std::tuple(u", E96 "sv, parts->e96, parts->e96Tenths)}) {
+        const auto writePart = [&](std::u16string_view label, const StandardValue& standard,
+                                   int tenths) {
             out.Append(label);
             if (const std::span<char16_t> room = out.RoomFor(kUnitOhms); !room.empty()) {
                 out.Advance(WriteDecimal({standard.digits, standard.exponent}, kUnitOhms, room,
@@ -268,7 +266,9 @@ void Calculator::WriteParts(Field field, Decimal shown, HeldText& out) const {
             out.Append(u" ("sv);
             AppendDeviation(out, tenths, m_decimalMark);
             out.Append(u")"sv);
-        }
+        };
+        writePart(u"; E24 "sv, parts->e24, parts->e24Tenths);
+        writePart(u", E96 "sv, parts->e96, parts->e96Tenths);
     } else if (field == Field::kWatts) {
         switch (static_cast<int>(StandardPowerRating(shown) * 8)) {
             case 1:

@@ -969,11 +969,11 @@ bool RoundToSix(Digits& d) {
 // Writes digits in the engineering form: the point moved by a multiple of three so that
 // 1 <= mantissa < 1000, trailing zeros dropped, a space, the prefix and the unit. Past the
 // prefixes there are it is the scientific form as to_chars writes it, with as many digits as
-// there are ("1e-27 W", "1.00000e+21 W"). The longest mantissa has 9 digits, a point and 3
-// padding zeros, the longest scientific form 15 characters; with a space and a prefix, all within
-// kWrittenRoom. Returns the length.
+// there are, padded with zeros to scientificDigits ("1e-27 W", "1.00000e+21 W"). The longest
+// mantissa has 9 digits, a point and 3 padding zeros, the longest scientific form 15 characters;
+// with a space and a prefix, all within kWrittenRoom. Returns the length.
 std::size_t WriteDigits(const Digits& d, std::u16string_view unit, char16_t* text,
-                        char16_t decimalMark) {
+                        char16_t decimalMark, std::size_t scientificDigits) {
     std::size_t length = 0;
     if (d.exponent >= kLowestPrefixed && d.exponent <= kHighestPrefixed) {
         // The prefix and the digits before the point for each exponent, looked up: a press
@@ -1013,10 +1013,11 @@ std::size_t WriteDigits(const Digits& d, std::u16string_view unit, char16_t* tex
         }
     } else {
         text[length++] = static_cast<char16_t>(d.chars[0]);
-        if (d.count > 1) {
+        const std::size_t shown = std::max(d.count, scientificDigits);
+        if (shown > 1) {
             text[length++] = decimalMark;
-            for (std::size_t i = 1; i < d.count; ++i) {
-                text[length++] = static_cast<char16_t>(d.chars[i]);
+            for (std::size_t i = 1; i < shown; ++i) {
+                text[length++] = static_cast<char16_t>(i < d.count ? d.chars[i] : '0');
             }
         }
         text[length++] = u'e';
@@ -1050,14 +1051,6 @@ Digits ScientificDigits(float value, std::optional<int> precision) {
         std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
 }
 
-// Six digits exactly, padded with zeros, as the six-digit scientific form shows them. In place:
-// digits written a byte at a time and then copied whole stall the copy on every press.
-void PadToSix(Digits& d) {
-    while (d.count < 6) {
-        d.chars[d.count++] = '0';
-    }
-}
-
 std::u16string ToText(std::u16string_view unit,
                       std::size_t (*write)(float, std::u16string_view, std::span<char16_t>,
                                            char16_t),
@@ -1075,7 +1068,7 @@ std::size_t WriteQuantity(float value, std::u16string_view unit, std::span<char1
         return 0;
     }
     // Six significant digits of the exact binary value, rounded once, ties to even.
-    return WriteDigits(ScientificDigits(value, 5), unit, out.data(), decimalMark);
+    return WriteDigits(ScientificDigits(value, 5), unit, out.data(), decimalMark, 6);
 }
 
 std::size_t WriteEngineering(float value, std::u16string_view unit, std::span<char16_t> out,
@@ -1084,7 +1077,7 @@ std::size_t WriteEngineering(float value, std::u16string_view unit, std::span<ch
         return 0;
     }
     // The shortest digits that read back as this very float.
-    return WriteDigits(ScientificDigits(value, std::nullopt), unit, out.data(), decimalMark);
+    return WriteDigits(ScientificDigits(value, std::nullopt), unit, out.data(), decimalMark, 1);
 }
 
 WrittenResult WriteResult(float value, std::u16string_view unit, std::span<char16_t> text,
@@ -1094,15 +1087,14 @@ WrittenResult WriteResult(float value, std::u16string_view unit, std::span<char1
         return written;
     }
     Digits digits = ScientificDigits(value, std::nullopt);
-    written.readoutLength = WriteDigits(digits, unit, readout.data(), decimalMark);
+    written.readoutLength = WriteDigits(digits, unit, readout.data(), decimalMark, 1);
     // Below the normal floats the spacing of floats outgrows that of six-digit decimals, and the
     // shortest digits say too little.
     if (value < std::numeric_limits<float>::min() || !RoundToSix(digits)) {
         digits = ScientificDigits(value, 5);
     }
     written.shown = DecimalOf(digits);
-    PadToSix(digits);
-    written.textLength = WriteDigits(digits, unit, text.data(), decimalMark);
+    written.textLength = WriteDigits(digits, unit, text.data(), decimalMark, 6);
     return written;
 }
 
@@ -1113,8 +1105,7 @@ std::size_t WriteDecimal(Decimal decimal, std::u16string_view unit, std::span<ch
     }
     // Past the prefixes, the six-digit scientific form that FormatQuantity writes there.
     Digits digits = DigitsOf(decimal);
-    PadToSix(digits);
-    return WriteDigits(digits, unit, out.data(), decimalMark);
+    return WriteDigits(digits, unit, out.data(), decimalMark, 6);
 }
 
 std::u16string FormatQuantity(float value, std::u16string_view unit, char16_t decimalMark) {
