@@ -350,10 +350,14 @@ void Calculator::Edit(Field field, std::u16string_view text) {
         QuantityReading(ReadQuantity(text, field, m_decimalMark));
     state.readout.made = false;
     // The results on screen were solved from what the user had before this change.
-    for (FieldState& other : m_fields) {
-        const bool leftBehind = !other.users & !other.stale;
-        other.stale = other.stale | leftBehind;
-        other.readout.made = other.readout.made & !leftBehind;
+    if (m_freshResults) {
+        for (FieldState& other : m_fields) {
+            if (!other.users && !other.stale) {
+                other.stale = true;
+                other.readout.made = false;
+            }
+        }
+        m_freshResults = false;
     }
     if (m_focus == field) {
         m_status = FocusStatus(field);
@@ -394,6 +398,7 @@ void Calculator::Clear() {
     for (FieldState& state : m_fields) {
         state = FieldState{};
     }
+    m_freshResults = false;
     m_status = kStartStatus;
 }
 
@@ -479,6 +484,7 @@ void Calculator::Calculate() {
         WriteParts(field, state.shown, r.text);
         r.partsLength = r.text.size() - r.valueLength;
         r.made = true;
+        m_freshResults = true;
     }
     // The parts to buy for what was solved, a sentence each.
     for (Field field : {Field::kOhms, Field::kWatts}) {

@@ -157,4 +157,6 @@ private:
     std::optional<Field> m_focus;
     std::u16string m_status;
     char16_t m_decimalMark;
+    // Some result is not yet stale: only then has an edit results to mark.
+    bool m_freshResults = false;
 };
