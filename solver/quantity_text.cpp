@@ -79,17 +79,6 @@ struct Significand {
     bool dropped = false;  // a nonzero digit was cut off after the kept ones
     std::int64_t exponent = 0;
 
-    void Add(char16_t digit) {
-        if (count == 0 && digit == u'0') {
-            return;
-        }
-        if (count < kKeptDigits) {
-            digits[count++] = static_cast<char>(digit);
-        } else if (digit != u'0') {
-            dropped = true;
-        }
-    }
-
     // The digits that count, trailing zeros left out.
     std::size_t Used() const {
         std::size_t used = count;
@@ -109,13 +98,18 @@ struct DigitRun {
 // Reads the longest run of digits from pos, feeding each to the significand.
 DigitRun ReadDigits(std::u16string_view text, std::size_t& pos, Significand& sig) {
     DigitRun run;
+    const std::size_t start = pos;
     for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
-        if (sig.count == 0 && text[pos] == u'0') {
+        const char16_t digit = text[pos];
+        if (sig.count == 0 && digit == u'0') {
             ++run.leadingZeros;
+        } else if (sig.count < kKeptDigits) {
+            sig.digits[sig.count++] = static_cast<char>(digit);
+        } else if (digit != u'0') {
+            sig.dropped = true;
         }
-        sig.Add(text[pos]);
-        ++run.length;
     }
+    run.length = pos - start;
     return run;
 }
 
