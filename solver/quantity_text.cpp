@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "float_from_chars.h"
+
 namespace {
 
 bool IsBlank(char16_t c) {
@@ -342,7 +344,7 @@ float RoundToFloat(const Significand& sig) {
     }
     *out++ = 'e';
     out = std::to_chars(out, buffer.data() + buffer.size(), sig.exponent).ptr;
-    std::from_chars(buffer.data(), out, value);
+    FloatFromChars(buffer.data(), out, value);
     return value;
 }
 

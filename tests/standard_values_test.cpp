@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "solver/float_from_chars.h"
 #include "solver/quantity_text.h"
 
 namespace {
@@ -161,7 +162,7 @@ TEST(NearestStandardValue, AgreesWithASearchOfEveryDecade) {
             const std::string decimal =
                 std::to_string(best.first) + "e" + std::to_string(best.second);
             float nearest = 0.0f;
-            std::from_chars(decimal.data(), decimal.data() + decimal.size(), nearest);
+            FloatFromChars(decimal.data(), decimal.data() + decimal.size(), nearest);
             ASSERT_EQ(got.value, nearest) << decimal;
             ASSERT_EQ(got.value, NearestStandardValue(ohms, series));
         }
