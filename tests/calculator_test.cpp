@@ -516,6 +516,9 @@ TEST(Calculator, EveryTextGivesResultsThatNeverDrift) {
 // reading nor the writing may follow it.
 // Windows names its locales otherwise; its tests say which one to use.
 TEST(Calculator, IgnoresACommaDecimalLocale) {
+#ifdef __wasi__
+    GTEST_SKIP() << "WASI's C library has only the C locale: there is no comma locale to set";
+#else
     const char* name = std::getenv("BREVANT_COMMA_LOCALE");
     name = name ? name : "de_DE.UTF-8";
     ASSERT_NE(std::setlocale(LC_ALL, name), nullptr)
@@ -540,6 +543,7 @@ TEST(Calculator, IgnoresACommaDecimalLocale) {
               (Shown{u"12.5 V", u"5 A",
                      u"2.5 \u03a9; E24 2.4 \u03a9 (\u22124.0 %), E96 2.49 \u03a9 (\u22120.4 %)",
                      u"62.5 W; more than 25 W: a power resistor"}));
+#endif
 }
 
 }  // namespace
