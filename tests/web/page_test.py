@@ -389,7 +389,7 @@ class Phone(PageCase):
         self.tap(self.field("amps"))
         self.keys("20")
         self.tap(self.key("\u00b5"))
-        self.assertEqual(self.status(), "Amps: 20 \u00b5A")
+        self.assertEqual(self.status(), "Amps: 20\u00a0\u00b5A")
         # The key replaces a selection, as typing does.
         self.chord(Keys.CONTROL, "a")
         self.tap(self.key("M"))
