@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The web page in a real browser: Debian's headless Chromium, driven through Selenium with real
-keys and taps, on the built site served on 127.0.0.1. The README's worked example row by row; the
-keyboard (tab order, Enter, Escape, Clear); each readout as its field's
+keys and taps, on the built site served on 127.0.0.1. The README's worked example row by row and
+its LED resistor; the keyboard (tab order, Enter, Escape, Clear); each readout as its field's
 description and tooltip; the status line as a polite live region; the looks of results and stale
 results; the decimal mark from the browser's languages; a phone's viewport with the prefix keys;
 and the zip, unpacked and served, still solving from its service worker once the server is gone.
@@ -177,8 +177,16 @@ class WorkedExample(PageCase):
         self.field("clear").click()
         self.keys(MINUS + "12", TAB, TAB, "4k7", ENTER)
         self.assertEqual(self.texts(), [MINUS + "12", "", "4k7", ""])
-        self.assertTrue(self.status().startswith("Two known values needed: only Ohms is known."),
-                        self.status())
+        self.assertTrue(self.status().startswith(
+            "Two known values needed: only Ohms is known. Volts: only values above zero count."),
+            self.status())
+
+    def test_the_led_resistor_from_arithmetic_in_a_field(self):
+        # A 5 V supply less the LED's 2 V, at 20 mA.
+        self.keys("5-2", TAB, "20mA", ENTER)
+        self.assertEqual(self.texts(), ["5-2", "20mA", "150 \u03a9", "60 mW"])
+        self.assertTrue(self.status().startswith("Solved from Volts and Amps."), self.status())
+        self.assertEqual(self.field("volts").get_attribute("title"), "3 V")
 
 
 class Keyboard(PageCase):
