@@ -12,6 +12,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "float_from_chars.h"
+
 namespace {
 
 // What may stand at the start of a field and around operators: the ASCII blanks and the spaces
@@ -483,7 +485,7 @@ T FromSignificand(const Significand& sig) {
     *out++ = 'e';
     out = std::to_chars(out, buffer.data() + buffer.size(), sig.exponent).ptr;
     T value = 0;
-    std::from_chars(buffer.data(), out, value);
+    FloatFromChars(buffer.data(), out, value);
     return value;
 }
 

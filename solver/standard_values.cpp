@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "float_from_chars.h"
+
 namespace {
 
 // E24 as IEC 60063 lists it, in tenths: eight of its values (2.7 3.0 3.3 3.6 3.9 4.3 4.7 8.2) are
@@ -83,7 +85,7 @@ float DecimalToFloat(std::uint32_t digits, int exponent) {
     out = std::copy_n("e", 1, out);
     out = std::to_chars(out, buffer.data() + buffer.size(), exponent).ptr;
     float value = 0.0f;
-    std::from_chars(buffer.data(), out, value);
+    FloatFromChars(buffer.data(), out, value);
     return value;
 }
 

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "solver/float_from_chars.h"
 #include "solver/quantity_text.h"
 
 namespace {
@@ -202,7 +203,7 @@ TEST(NearestStandard, AgreesWithASearchOfEveryDecade) {
             ASSERT_EQ(Show(Normalised(got)), Show(want)) << Show(ohms) << " in E" << series;
             const std::string decimal = Show(want);
             float nearest = 0.0f;
-            std::from_chars(decimal.data(), decimal.data() + decimal.size(), nearest);
+            FloatFromChars(decimal.data(), decimal.data() + decimal.size(), nearest);
             ASSERT_EQ(got.Value(), nearest) << decimal;
         }
     }
