@@ -12,19 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "calculate_inputs.h"
 #include "solver/calculator.h"
 
 namespace {
-
-// Field texts in the order of kFields: volts, amps, ohms, watts.
-using FieldTexts = std::array<std::u16string, kFieldCount>;
-
-// Typical field contents: two typed values and two blanks, in plain and electronics notation.
-const std::array<FieldTexts, 3> kInputs = {{
-    {u"12", u"", u"4k7", u""},
-    {u"12.9", u"0.75", u"", u""},
-    {u"", u"20 mA", u"", u"240m"},
-}};
 
 std::array<std::array<std::string, 4>, 3> NarrowInputs() {
     std::array<std::array<std::string, 4>, 3> narrow;

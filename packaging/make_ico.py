@@ -73,4 +73,5 @@ def main():
                 b"".join(data for _, _, data in images))
 
 
-main()
+if __name__ == "__main__":
+    main()

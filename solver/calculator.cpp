@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <new>
 #include <span>
 
 #include "circuit.h"
@@ -98,12 +99,21 @@ bool AppendQuoted(std::u16string& out, std::u16string_view text) {
 // Appends a value the program wrote: the space after a number is a no-break one, so that a line
 // is never broken between a number and its unit.
 void AppendValue(std::u16string& out, std::u16string_view text) {
+    if (text.empty()) {
+        return;
+    }
     const std::size_t start = out.size();
-    out += text;
-    for (std::size_t i = start + 1; i < out.size(); ++i) {
-        if (out[i] == u' ' && out[i - 1] >= u'0' && out[i - 1] <= u'9') {
-            out[i] = u'\u00a0';
-        }
+    const char16_t before = start > 0 ? out[start - 1] : u'\0';
+    out.resize(start + text.size());
+    char16_t* to = out.data() + start;
+    const auto afterDigit = [](char16_t c, char16_t previous) {
+        return (c == u' ') & (previous >= u'0') & (previous <= u'9');
+    };
+    // Each character from the text alone, not from what was written before it, so that the
+    // copy runs many characters at a time.
+    to[0] = afterDigit(text[0], before) ? u'\u00a0' : text[0];
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        to[i] = afterDigit(text[i], text[i - 1]) ? u'\u00a0' : text[i];
     }
 }
 
@@ -149,16 +159,18 @@ void AppendDeviation(Text& out, int tenths, char16_t decimalMark) {
     out.Append(tenths > 0 ? u"+"sv : u"\u2212"sv);
     const unsigned magnitude =
         tenths > 0 ? static_cast<unsigned>(tenths) : static_cast<unsigned>(-(tenths + 1)) + 1u;
-    std::array<char16_t, 16> digits;  // filled from the back
-    std::size_t first = digits.size();
-    digits[--first] = static_cast<char16_t>(u'0' + magnitude % 10);
-    digits[--first] = decimalMark;
-    unsigned whole = magnitude / 10;
-    do {
-        digits[--first] = static_cast<char16_t>(u'0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
-    out.Append(std::u16string_view(digits.data() + first, digits.size() - first));
+    // Written a character at a time, front first: digits gathered in a buffer and then copied
+    // whole stall the copy.
+    const unsigned whole = magnitude / 10;
+    unsigned power = 1;
+    while (power <= whole / 10) {
+        power *= 10;
+    }
+    for (; power != 0; power /= 10) {
+        out.Push(static_cast<char16_t>(u'0' + whole / power % 10));
+    }
+    out.Push(decimalMark);
+    out.Push(static_cast<char16_t>(u'0' + magnitude % 10));
     out.Append(u" %"sv);
 }
 
@@ -221,7 +233,7 @@ Decimal Calculator::ShownOf(const FieldState& state) const {
 
 std::u16string_view Calculator::Text(Field field) const {
     const FieldState& state = StateOf(field);
-    return state.users ? std::u16string_view(state.typed) : std::u16string_view(state.written);
+    return state.users ? std::u16string_view(state.typed) : state.written.View();
 }
 
 std::span<char16_t> Calculator::HeldText::RoomFor(std::u16string_view unit) {
@@ -239,18 +251,24 @@ void Calculator::WriteParts(Field field, Decimal shown, HeldText& out) const {
     if (shown.digits == 0) {
         return;
     }
-    if (field == Field::kOhms && IsInStandardRange(shown)) {
-        for (int series : {24, 96}) {
-            const StandardValue standard = NearestStandard(shown, series);
-            out.Append(series == 24 ? u"; E24 "sv : u", E96 "sv);
+    if (field == Field::kOhms) {
+        const std::optional<StandardParts> parts = StandardPartsOf(shown);
+        if (!parts) {
+            return;
+        }
+        const auto writePart = [&](std::u16string_view label, const StandardValue& standard,
+                                   int tenths) {
+            out.Append(label);
             if (const std::span<char16_t> room = out.RoomFor(kUnitOhms); !room.empty()) {
                 out.Advance(WriteDecimal({standard.digits, standard.exponent}, kUnitOhms, room,
                                          m_decimalMark));
             }
             out.Append(u" ("sv);
-            AppendDeviation(out, DeviationInTenthsOfPercent(shown, standard), m_decimalMark);
+            AppendDeviation(out, tenths, m_decimalMark);
             out.Append(u")"sv);
-        }
+        };
+        writePart(u"; E24 "sv, parts->e24, parts->e24Tenths);
+        writePart(u", E96 "sv, parts->e96, parts->e96Tenths);
     } else if (field == Field::kWatts) {
         switch (static_cast<int>(StandardPowerRating(shown) * 8)) {
             case 1:
@@ -315,7 +333,7 @@ const Calculator::ReadoutText& Calculator::ReadoutOf(Field field) const {
 
 bool Calculator::IsResult(Field field) const {
     const FieldState& state = StateOf(field);
-    return !state.users && !state.written.empty();
+    return !state.users && state.written.size() != 0;
 }
 
 bool Calculator::IsStale(Field field) const {
@@ -327,14 +345,19 @@ void Calculator::Edit(Field field, std::u16string_view text) {
     state.typed.assign(text);
     state.users = true;
     state.changed = true;
-    state.reading = ReadQuantity(text, field, m_decimalMark);
+    // Made in place: a reading copied whole just after it was written field by field stalls.
+    ::new (static_cast<void*>(&state.reading))
+        QuantityReading(ReadQuantity(text, field, m_decimalMark));
     state.readout.made = false;
     // The results on screen were solved from what the user had before this change.
-    for (FieldState& other : m_fields) {
-        if (!other.users && !other.stale) {
-            other.stale = true;
-            other.readout.made = false;
+    if (m_freshResults) {
+        for (FieldState& other : m_fields) {
+            if (!other.users && !other.stale) {
+                other.stale = true;
+                other.readout.made = false;
+            }
         }
+        m_freshResults = false;
     }
     if (m_focus == field) {
         m_status = FocusStatus(field);
@@ -375,6 +398,7 @@ void Calculator::Clear() {
     for (FieldState& state : m_fields) {
         state = FieldState{};
     }
+    m_freshResults = false;
     m_status = kStartStatus;
 }
 
@@ -443,13 +467,13 @@ void Calculator::Calculate() {
             }
         }
         state.solved = slot(field);
-        std::array<char16_t, kWrittenRoom + 8> text;  // read only up to what was written
         ReadoutText& r = state.readout;
         r.text.Clear();
+        state.written.Clear();
         const std::u16string_view unit = InfoOf(field).unit;
-        const WrittenResult written =
-            WriteResult(state.solved, unit, text, r.text.RoomFor(unit), m_decimalMark);
-        state.written.assign(text.data(), written.textLength);
+        const WrittenResult written = WriteResult(state.solved, unit, state.written.RoomFor(unit),
+                                                  r.text.RoomFor(unit), m_decimalMark);
+        state.written.Advance(written.textLength);
         state.shown = written.shown;
         state.users = false;
         state.stale = false;
@@ -460,6 +484,7 @@ void Calculator::Calculate() {
         WriteParts(field, state.shown, r.text);
         r.partsLength = r.text.size() - r.valueLength;
         r.made = true;
+        m_freshResults = true;
     }
     // The parts to buy for what was solved, a sentence each.
     for (Field field : {Field::kOhms, Field::kWatts}) {

@@ -88,6 +88,11 @@ private:
     class HeldText {
     public:
         void Clear() { m_length = 0; }
+        void Push(char16_t c) {
+            if (m_length < m_chars.size()) {
+                m_chars[m_length++] = c;
+            }
+        }
         void Append(std::u16string_view text) {
             const std::size_t n = std::min(text.size(), m_chars.size() - m_length);
             std::copy_n(text.data(), n, m_chars.data() + m_length);
@@ -120,11 +125,11 @@ private:
     };
 
     struct FieldState {
-        std::u16string typed;    // the user's text, when the field is the user's
-        std::u16string written;  // the result, when it is one
-        bool users = false;      // typed since the last Clear, and not written over since
-        bool changed = false;    // typed since the last Calculate
-        bool stale = false;  // a result, with a field of the user's changed since it was written
+        std::u16string typed;  // the user's text, when the field is the user's
+        HeldText written;      // the result, when it is one
+        bool users = false;    // typed since the last Clear, and not written over since
+        bool changed = false;  // typed since the last Calculate
+        bool stale = false;    // a result, with a field of the user's changed since it was written
         QuantityReading reading{0.0f, ReadingKind::kEmpty, 0};
         float solved = 0.0f;  // the value a result was written from
         Decimal shown;        // the six digits a result's text shows
@@ -152,4 +157,6 @@ private:
     std::optional<Field> m_focus;
     std::u16string m_status;
     char16_t m_decimalMark;
+    // Some result is not yet stale: only then has an edit results to mark.
+    bool m_freshResults = false;
 };

@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <system_error>
+
+#include "float_from_chars.h"
 
 namespace {
 
@@ -78,17 +81,6 @@ struct Significand {
     bool dropped = false;  // a nonzero digit was cut off after the kept ones
     std::int64_t exponent = 0;
 
-    void Add(char16_t digit) {
-        if (count == 0 && digit == u'0') {
-            return;
-        }
-        if (count < kKeptDigits) {
-            digits[count++] = static_cast<char>(digit);
-        } else if (digit != u'0') {
-            dropped = true;
-        }
-    }
-
     // The digits that count, trailing zeros left out.
     std::size_t Used() const {
         std::size_t used = count;
@@ -108,13 +100,18 @@ struct DigitRun {
 // Reads the longest run of digits from pos, feeding each to the significand.
 DigitRun ReadDigits(std::u16string_view text, std::size_t& pos, Significand& sig) {
     DigitRun run;
+    const std::size_t start = pos;
     for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
-        if (sig.count == 0 && text[pos] == u'0') {
+        const char16_t digit = text[pos];
+        if (sig.count == 0 && digit == u'0') {
             ++run.leadingZeros;
+        } else if (sig.count < kKeptDigits) {
+            sig.digits[sig.count++] = static_cast<char>(digit);
+        } else if (digit != u'0') {
+            sig.dropped = true;
         }
-        sig.Add(text[pos]);
-        ++run.length;
     }
+    run.length = pos - start;
     return run;
 }
 
@@ -306,27 +303,53 @@ Prefix ReadPrefix(std::u16string_view text, std::size_t numberEnd) {
     };
     // Where two words start alike the first that counts wins: "mega" before "meg", which also
     // reads "megohm" and SPICE's "Meg"; "kilohm" and "gigohm" are the only words that drop a
-    // letter.
+    // letter. Grouped by first letter, so that a symbol or a unit letter meets no word at all.
     static constexpr PrefixWord kWords[] = {
-        {u"femto", -15, false}, {u"pico", -12, false}, {u"nano", -9, false}, {u"micro", -6, false},
-        {u"milli", -3, false},  {u"kilo", 3, false},   {u"kil", 3, true},    {u"mega", 6, false},
-        {u"meg", 6, false},     {u"giga", 9, false},   {u"gig", 9, true},    {u"tera", 12, false},
-        {u"peta", 15, false},   {u"exa", 18, false}};
+        {u"femto", -15, false}, {u"pico", -12, false}, {u"peta", 15, false}, {u"nano", -9, false},
+        {u"micro", -6, false},  {u"milli", -3, false}, {u"mega", 6, false},  {u"meg", 6, false},
+        {u"kilo", 3, false},    {u"kil", 3, true},     {u"giga", 9, false},  {u"gig", 9, true},
+        {u"tera", 12, false},   {u"exa", 18, false}};
     if (pos == text.size()) {
         return {0, numberEnd};
     }
-    // The words' first letters, so that a unit letter or a symbol is not compared with each.
-    const char16_t initial = text[pos] | 0x20;
-    if (IsAsciiLetter(text[pos]) &&
-        std::u16string_view(u"fpnmkgte").find(initial) != std::u16string_view::npos) {
-        for (const PrefixWord& w : kWords) {
-            if (w.word[0] != initial || !HasWordAt(text, pos, w.word)) {
-                continue;
-            }
-            const std::size_t next = pos + w.word.size();
-            if (w.beforeOhmOnly ? HasWordAt(text, next, u"ohm") : EndsPrefix(text, next)) {
-                return {w.scale, next};
-            }
+    std::span<const PrefixWord> words;
+    if (IsAsciiLetter(text[pos])) {
+        switch (text[pos] | 0x20) {
+            case u'f':
+                words = std::span(kWords).subspan(0, 1);
+                break;
+            case u'p':
+                words = std::span(kWords).subspan(1, 2);
+                break;
+            case u'n':
+                words = std::span(kWords).subspan(3, 1);
+                break;
+            case u'm':
+                words = std::span(kWords).subspan(4, 4);
+                break;
+            case u'k':
+                words = std::span(kWords).subspan(8, 2);
+                break;
+            case u'g':
+                words = std::span(kWords).subspan(10, 2);
+                break;
+            case u't':
+                words = std::span(kWords).subspan(12, 1);
+                break;
+            case u'e':
+                words = std::span(kWords).subspan(13, 1);
+                break;
+            default:
+                break;
+        }
+    }
+    for (const PrefixWord& w : words) {
+        if (!HasWordAt(text, pos, w.word)) {
+            continue;
+        }
+        const std::size_t next = pos + w.word.size();
+        if (w.beforeOhmOnly ? HasWordAt(text, next, u"ohm") : EndsPrefix(text, next)) {
+            return {w.scale, next};
         }
     }
     // "1 E5" is a misplaced exponent, not exa.
@@ -394,27 +417,33 @@ bool ReadNumber(std::u16string_view text, std::size_t& pos, char16_t decimalMark
     return true;
 }
 
+// The digits that count as a whole number, where none was dropped and there are at most eight,
+// which float holds exactly; used is how many count.
+std::optional<std::uint32_t> ShortWhole(const Significand& sig, std::size_t used) {
+    if (sig.dropped || used > 8) {
+        return std::nullopt;
+    }
+    std::uint32_t whole = 0;
+    for (std::size_t i = 0; i < used; ++i) {
+        whole = whole * 10 + static_cast<std::uint32_t>(sig.digits[i] - '0');
+    }
+    return whole;
+}
+
 // The common case, a few digits and a small exponent: the digits form a whole number that a
 // float holds exactly, and so does the power of ten, so one division or multiplication rounds
 // once and correctly. Returns false when the number is not of that kind.
-bool RoundShortToFloat(const Significand& sig, float& value) {
+bool RoundShortToFloat(const Significand& sig, std::size_t used, std::uint32_t whole,
+                       float& value) {
     static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                              1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-    constexpr std::uint64_t kExactInFloat = std::uint64_t{1} << 24;
+    constexpr std::uint32_t kExactInFloat = std::uint32_t{1} << 24;
     constexpr std::int64_t kLargestPower = 10;
-    const std::size_t used = sig.Used();
-    if (sig.dropped || used > 8) {
-        return false;
-    }
-    std::uint64_t whole = 0;
-    for (std::size_t i = 0; i < used; ++i) {
-        whole = whole * 10 + static_cast<std::uint64_t>(sig.digits[i] - '0');
-    }
     const std::int64_t power = sig.exponent - static_cast<std::int64_t>(used);
     if (whole > kExactInFloat || power > kLargestPower || power < -kLargestPower) {
         return false;
     }
-    const float exact = static_cast<float>(whole);
+    const auto exact = static_cast<float>(whole);
     value = power >= 0 ? exact * kPowersOfTen[power] : exact / kPowersOfTen[-power];
     return true;
 }
@@ -456,14 +485,14 @@ T FromSignificand(const Significand& sig) {
     *out++ = 'e';
     out = std::to_chars(out, buffer.data() + buffer.size(), sig.exponent).ptr;
     T value = 0;
-    std::from_chars(buffer.data(), out, value);
+    FloatFromChars(buffer.data(), out, value);
     return value;
 }
 
 // Rounds 0.DIGITS x 10^exponent to the nearest float; the exponent is at most 10.
-float RoundToFloat(const Significand& sig) {
+float RoundToFloat(const Significand& sig, std::size_t used, std::optional<std::uint32_t> whole) {
     float value = 0.0f;
-    if (RoundShortToFloat(sig, value)) {
+    if (whole && RoundShortToFloat(sig, used, *whole, value)) {
         return value;
     }
     return FromSignificand<float>(sig);
@@ -519,23 +548,18 @@ QuantityReading ClassifyNumber(const Significand& sig, bool negative, std::size_
         reading.kind = negative ? ReadingKind::kNotPositive : ReadingKind::kAboveCap;
         return reading;
     }
-    const float magnitude = RoundToFloat(sig);
+    const std::size_t used = sig.Used();
+    const std::optional<std::uint32_t> whole = ShortWhole(sig, used);
+    const float magnitude = RoundToFloat(sig, used, whole);
     if (negative) {
         reading.value = -magnitude;
         reading.kind = ReadingKind::kNotPositive;
         return reading;
     }
     reading.value = magnitude;
-    if (!sig.dropped) {
-        const std::size_t used = sig.Used();
-        if (used <= 6) {
-            std::uint32_t digits = 0;
-            for (std::size_t i = 0; i < used; ++i) {
-                digits = digits * 10 + static_cast<std::uint32_t>(sig.digits[i] - '0');
-            }
-            reading.digits = digits;
-            reading.exponent = static_cast<int>(sig.exponent) - static_cast<int>(used);
-        }
+    if (whole && used <= 6) {
+        reading.digits = *whole;
+        reading.exponent = static_cast<int>(sig.exponent) - static_cast<int>(used);
     }
     return reading;
 }
@@ -863,19 +887,18 @@ struct Digits {
     int exponent = 0;
 };
 
+// Reads to_chars' scientific form of a float, "d[.ddd]e+XX": a float's decimal exponent has two
+// digits, so the form's end is known without a search.
 Digits DigitsOf(std::string_view scientific) {
     Digits d;
-    std::size_t i = 0;
-    for (; scientific[i] != 'e'; ++i) {
-        if (scientific[i] != '.') {
-            d.chars[d.count++] = scientific[i];
-        }
+    const std::size_t e = scientific.size() - 4;
+    d.chars[0] = scientific[0];
+    d.count = 1;
+    for (std::size_t i = 2; i < e; ++i) {
+        d.chars[d.count++] = scientific[i];
     }
-    const bool negative = scientific[++i] == '-';
-    for (++i; i < scientific.size(); ++i) {
-        d.exponent = d.exponent * 10 + (scientific[i] - '0');
-    }
-    d.exponent = negative ? -d.exponent : d.exponent;
+    const int magnitude = (scientific[e + 2] - '0') * 10 + (scientific[e + 3] - '0');
+    d.exponent = scientific[e + 1] == '-' ? -magnitude : magnitude;
     return d;
 }
 
@@ -908,51 +931,65 @@ Decimal DecimalOf(const Digits& d) {
     return decimal;
 }
 
-// The shortest digits of a normal float rounded to six, where that is the float's own six-digit
-// rounding. A normal float's spacing is far below that of six-digit decimals. The shortest digits
-// lie in the float's rounding interval, and are the nearest to it of all with as few digits; so no
-// seven-digit halfway point lies between them and the float unless it is in that interval, and then
-// the shortest has seven digits at the most, and is that point or on the float's side of it. Only a
-// seventh digit 5 that ends the digits leaves the side open.
-std::optional<Digits> RoundedToSix(const Digits& d) {
+// Rounds the shortest digits of a normal float to six in place, where that is the float's own
+// six-digit rounding, and says whether it was. A normal float's spacing is far below that of
+// six-digit decimals. The shortest digits lie in the float's rounding interval, and are the nearest
+// to it of all with as few digits; so no seven-digit halfway point lies between them and the float
+// unless it is in that interval, and then the shortest has seven digits at the most, and is that
+// point or on the float's side of it. Only a seventh digit 5 that ends the digits leaves the side
+// open.
+bool RoundToSix(Digits& d) {
     if (d.count <= 6) {
-        return d;
+        return true;
     }
     if (d.count == 7 && d.chars[6] == '5') {
-        return std::nullopt;
+        return false;
     }
-    Digits six = d;
-    six.count = 6;
-    if (d.chars[6] >= '5') {
+    const bool up = d.chars[6] >= '5';
+    d.count = 6;
+    if (up) {
         std::size_t i = 6;
-        while (i > 0 && six.chars[i - 1] == '9') {
-            six.chars[--i] = '0';
+        while (i > 0 && d.chars[i - 1] == '9') {
+            d.chars[--i] = '0';
         }
         if (i == 0) {
-            six.chars[0] = '1';
-            ++six.exponent;
+            d.chars[0] = '1';
+            ++d.exponent;
         } else {
-            ++six.chars[i - 1];
+            ++d.chars[i - 1];
         }
     }
-    return six;
+    return true;
 }
 
 // Writes digits in the engineering form: the point moved by a multiple of three so that
 // 1 <= mantissa < 1000, trailing zeros dropped, a space, the prefix and the unit. Past the
 // prefixes there are it is the scientific form as to_chars writes it, with as many digits as
-// there are ("1e-27 W", "1.00000e+21 W"). The longest mantissa has 9 digits, a point and 3
-// padding zeros, the longest scientific form 15 characters; with a space and a prefix, all within
-// kWrittenRoom. Returns the length.
+// there are, padded with zeros to scientificDigits ("1e-27 W", "1.00000e+21 W"). The longest
+// mantissa has 9 digits, a point and 3 padding zeros, the longest scientific form 15 characters;
+// with a space and a prefix, all within kWrittenRoom. Returns the length.
 std::size_t WriteDigits(const Digits& d, std::u16string_view unit, char16_t* text,
-                        char16_t decimalMark) {
+                        char16_t decimalMark, std::size_t scientificDigits) {
     std::size_t length = 0;
     if (d.exponent >= kLowestPrefixed && d.exponent <= kHighestPrefixed) {
-        static constexpr char16_t kPrefixes[] = {u'f', u'p', u'n', u'\u00b5', u'm', 0,
-                                                 u'k', u'M', u'G', u'T',      u'P', u'E'};
-        const int position = d.exponent - kLowestPrefixed;
-        const char16_t prefix = kPrefixes[position / 3];
-        const auto wholeDigits = static_cast<std::size_t>(position % 3 + 1);
+        // The prefix and the digits before the point for each exponent, looked up: a press
+        // writes a dozen values.
+        struct Place {
+            char16_t prefix;
+            std::uint8_t wholeDigits;
+        };
+        static constexpr auto kPlaces = [] {
+            constexpr char16_t kPrefixes[] = {u'f', u'p', u'n', u'\u00b5', u'm', 0,
+                                              u'k', u'M', u'G', u'T',      u'P', u'E'};
+            std::array<Place, kHighestPrefixed - kLowestPrefixed + 1> places{};
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                places[i] = {kPrefixes[i / 3], static_cast<std::uint8_t>(i % 3 + 1)};
+            }
+            return places;
+        }();
+        const Place place = kPlaces[static_cast<std::size_t>(d.exponent - kLowestPrefixed)];
+        const char16_t prefix = place.prefix;
+        const std::size_t wholeDigits = place.wholeDigits;
         std::size_t count = d.count;
         while (count > 1 && d.chars[count - 1] == '0') {
             --count;
@@ -972,10 +1009,11 @@ std::size_t WriteDigits(const Digits& d, std::u16string_view unit, char16_t* tex
         }
     } else {
         text[length++] = static_cast<char16_t>(d.chars[0]);
-        if (d.count > 1) {
+        const std::size_t shown = std::max(d.count, scientificDigits);
+        if (shown > 1) {
             text[length++] = decimalMark;
-            for (std::size_t i = 1; i < d.count; ++i) {
-                text[length++] = static_cast<char16_t>(d.chars[i]);
+            for (std::size_t i = 1; i < shown; ++i) {
+                text[length++] = static_cast<char16_t>(i < d.count ? d.chars[i] : '0');
             }
         }
         text[length++] = u'e';
@@ -1009,14 +1047,6 @@ Digits ScientificDigits(float value, std::optional<int> precision) {
         std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
 }
 
-// Six digits exactly, padded with zeros, as the six-digit scientific form shows them.
-Digits PaddedToSix(Digits d) {
-    while (d.count < 6) {
-        d.chars[d.count++] = '0';
-    }
-    return d;
-}
-
 std::u16string ToText(std::u16string_view unit,
                       std::size_t (*write)(float, std::u16string_view, std::span<char16_t>,
                                            char16_t),
@@ -1034,7 +1064,7 @@ std::size_t WriteQuantity(float value, std::u16string_view unit, std::span<char1
         return 0;
     }
     // Six significant digits of the exact binary value, rounded once, ties to even.
-    return WriteDigits(ScientificDigits(value, 5), unit, out.data(), decimalMark);
+    return WriteDigits(ScientificDigits(value, 5), unit, out.data(), decimalMark, 6);
 }
 
 std::size_t WriteEngineering(float value, std::u16string_view unit, std::span<char16_t> out,
@@ -1043,7 +1073,7 @@ std::size_t WriteEngineering(float value, std::u16string_view unit, std::span<ch
         return 0;
     }
     // The shortest digits that read back as this very float.
-    return WriteDigits(ScientificDigits(value, std::nullopt), unit, out.data(), decimalMark);
+    return WriteDigits(ScientificDigits(value, std::nullopt), unit, out.data(), decimalMark, 1);
 }
 
 WrittenResult WriteResult(float value, std::u16string_view unit, std::span<char16_t> text,
@@ -1052,23 +1082,15 @@ WrittenResult WriteResult(float value, std::u16string_view unit, std::span<char1
     if (!IsKnownValue(value)) {
         return written;
     }
-    const Digits shortest = ScientificDigits(value, std::nullopt);
-    written.readoutLength = WriteDigits(shortest, unit, readout.data(), decimalMark);
+    Digits digits = ScientificDigits(value, std::nullopt);
+    written.readoutLength = WriteDigits(digits, unit, readout.data(), decimalMark, 1);
     // Below the normal floats the spacing of floats outgrows that of six-digit decimals, and the
     // shortest digits say too little.
-    const std::optional<Digits> six =
-        value >= std::numeric_limits<float>::min() ? RoundedToSix(shortest) : std::nullopt;
-    const Digits rounded = six ? *six : ScientificDigits(value, 5);
-    written.shown = DecimalOf(rounded);
-    // Six digits or fewer that read back as a normal float are its six-digit rounding too, and
-    // then the texts agree but where the scientific form pads its digits.
-    if (six && shortest.count <= 6 && shortest.exponent >= kLowestPrefixed &&
-        shortest.exponent <= kHighestPrefixed) {
-        std::copy_n(readout.begin(), written.readoutLength, text.begin());
-        written.textLength = written.readoutLength;
-    } else {
-        written.textLength = WriteDigits(PaddedToSix(rounded), unit, text.data(), decimalMark);
+    if (value < std::numeric_limits<float>::min() || !RoundToSix(digits)) {
+        digits = ScientificDigits(value, 5);
     }
+    written.shown = DecimalOf(digits);
+    written.textLength = WriteDigits(digits, unit, text.data(), decimalMark, 6);
     return written;
 }
 
@@ -1078,7 +1100,8 @@ std::size_t WriteDecimal(Decimal decimal, std::u16string_view unit, std::span<ch
         return 0;
     }
     // Past the prefixes, the six-digit scientific form that FormatQuantity writes there.
-    return WriteDigits(PaddedToSix(DigitsOf(decimal)), unit, out.data(), decimalMark);
+    Digits digits = DigitsOf(decimal);
+    return WriteDigits(digits, unit, out.data(), decimalMark, 6);
 }
 
 std::u16string FormatQuantity(float value, std::u16string_view unit, char16_t decimalMark) {

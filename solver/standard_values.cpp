@@ -6,7 +6,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string_view>
+
+#include "float_from_chars.h"
 
 namespace {
 
@@ -58,9 +61,10 @@ bool ToNineDigits(Decimal value, NineDigits& out) {
     if (value.digits == 0 || value.digits >= kPowersOfTen[9]) {
         return false;
     }
+    // Counted without a loop: a press counts the digits of each value several times.
     int count = 1;
-    while (value.digits >= kPowersOfTen[static_cast<std::size_t>(count)]) {
-        ++count;
+    for (std::size_t i = 1; i < 9; ++i) {
+        count += static_cast<int>(value.digits >= kPowersOfTen[i]);
     }
     out.whole = value.digits * kPowersOfTen[static_cast<std::size_t>(9 - count)];
     out.decade = value.exponent + count - 1;
@@ -81,7 +85,7 @@ float DecimalToFloat(std::uint32_t digits, int exponent) {
     out = std::copy_n("e", 1, out);
     out = std::to_chars(out, buffer.data() + buffer.size(), exponent).ptr;
     float value = 0.0f;
-    std::from_chars(buffer.data(), out, value);
+    FloatFromChars(buffer.data(), out, value);
     return value;
 }
 
@@ -90,13 +94,7 @@ std::uint64_t InNineDigits(std::uint32_t seriesDigits, bool threeDigits) {
     return std::uint64_t{seriesDigits} * (threeDigits ? 1000000 : 10000000);
 }
 
-}  // namespace
-
-StandardValue NearestStandard(Decimal ohms, int series) {
-    NineDigits value;
-    if (!ToNineDigits(ohms, value)) {
-        return {};
-    }
+StandardValue NearestIn(const NineDigits& value, int series) {
     const std::uint32_t* table = nullptr;
     std::size_t step = 0;
     bool threeDigits = false;
@@ -123,30 +121,26 @@ StandardValue NearestStandard(Decimal ohms, int series) {
     const auto at = [&](std::size_t i) { return table[i * step]; };
     // Series values are whole in the leading digits' units, so the last one at or below those
     // digits is the last one at or below the value.
-    const std::size_t low = full / step;
+    // Steps are powers of two; a shift spares a division on every press.
+    const std::size_t low = full >> std::countr_zero(step);
     const std::uint64_t below = InNineDigits(at(low), threeDigits);
     // The next value up is in this decade, or the first of the next one, 10 x 10^decade.
     const bool nextDecade = low + 1 == count;
     const std::uint64_t above =
         nextDecade ? std::uint64_t{1000000000} : InNineDigits(at(low + 1), threeDigits);
     const int shift = threeDigits ? 2 : 1;
-    StandardValue nearest;
-    if (2 * value.whole <= below + above) {
-        nearest.digits = at(low);
-        nearest.exponent = value.decade - shift;
-    } else {
-        nearest.digits = nextDecade ? at(0) : at(low + 1);
-        nearest.exponent = value.decade - shift + (nextDecade ? 1 : 0);
-    }
-    nearest.value = DecimalToFloat(nearest.digits, nearest.exponent);
-    return nearest;
+    // Whole values, not the fields of the result: halves written one by one and then read back
+    // as one stall the read.
+    const bool up = 2 * value.whole > below + above;
+    const std::uint32_t digits = !up ? at(low) : nextDecade ? at(0) : at(low + 1);
+    const int exponent = value.decade - shift + (up && nextDecade ? 1 : 0);
+    return {digits, exponent};
 }
 
-int DeviationInTenthsOfPercent(Decimal ohms, const StandardValue& standard) {
-    NineDigits value;
+int DeviationOf(const NineDigits& value, Decimal standard) {
     NineDigits part;
-    if (!ToNineDigits(ohms, value) || !ToNineDigits({standard.digits, standard.exponent}, part) ||
-        part.decade < value.decade - 1 || part.decade > value.decade + 1) {
+    if (!ToNineDigits(standard, part) || part.decade < value.decade - 1 ||
+        part.decade > value.decade + 1) {
         return 0;
     }
     // Both in units of 10^(value.decade - 9), where the part, within a decade, fits in 64 bits.
@@ -163,13 +157,43 @@ int DeviationInTenthsOfPercent(Decimal ohms, const StandardValue& standard) {
     return b >= a ? tenths : -tenths;
 }
 
-bool IsInStandardRange(Decimal ohms) {
-    NineDigits value;
-    if (!ToNineDigits(ohms, value)) {
-        return false;
-    }
+bool InStandardRange(const NineDigits& value) {
     return value.decade >= 0 &&
            (value.decade < 7 || (value.decade == 7 && value.whole == 100000000));
+}
+
+}  // namespace
+
+StandardValue NearestStandard(Decimal ohms, int series) {
+    NineDigits value;
+    return ToNineDigits(ohms, value) ? NearestIn(value, series) : StandardValue{};
+}
+
+float StandardValue::Value() const {
+    return digits == 0 ? 0.0f : DecimalToFloat(digits, exponent);
+}
+
+int DeviationInTenthsOfPercent(Decimal ohms, const StandardValue& standard) {
+    NineDigits value;
+    return ToNineDigits(ohms, value) ? DeviationOf(value, {standard.digits, standard.exponent}) : 0;
+}
+
+bool IsInStandardRange(Decimal ohms) {
+    NineDigits value;
+    return ToNineDigits(ohms, value) && InStandardRange(value);
+}
+
+std::optional<StandardParts> StandardPartsOf(Decimal ohms) {
+    NineDigits value;
+    if (!ToNineDigits(ohms, value) || !InStandardRange(value)) {
+        return std::nullopt;
+    }
+    StandardParts parts;
+    parts.e24 = NearestIn(value, 24);
+    parts.e24Tenths = DeviationOf(value, {parts.e24.digits, parts.e24.exponent});
+    parts.e96 = NearestIn(value, 96);
+    parts.e96Tenths = DeviationOf(value, {parts.e96.digits, parts.e96.exponent});
+    return parts;
 }
 
 float StandardPowerRating(Decimal watts) {

@@ -5,15 +5,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "decimal.h"
 
 // A standard value as the series writes it: its digits times a power of ten (4.75 kΩ is 475 and
-// 1), and that decimal rounded once to the nearest float. A value of 0 stands for none.
+// 1). Digits of 0 stand for none.
 struct StandardValue {
     std::uint32_t digits = 0;
     int exponent = 0;
-    float value = 0.0f;
+    // The decimal rounded once to the nearest float; worked out only when asked for, as the
+    // readouts need the decimal alone.
+    float Value() const;
 };
 
 // The value of the E6, E12, E24, E48 or E96 series (series 6, 12, 24, 48 or 96) nearest to ohms in
@@ -27,6 +30,17 @@ int DeviationInTenthsOfPercent(Decimal ohms, const StandardValue& standard);
 
 // Whether resistors of the standard series are sold at this value: from 1 Ω to 10 MΩ.
 bool IsInStandardRange(Decimal ohms);
+
+// The resistors a readout names for a resistance: the nearest E24 and E96 values and how far each
+// lies, as NearestStandard and DeviationInTenthsOfPercent find them; none outside the standard
+// range. One call, so that a press reads the value's digits once.
+struct StandardParts {
+    StandardValue e24;
+    int e24Tenths = 0;
+    StandardValue e96;
+    int e96Tenths = 0;
+};
+std::optional<StandardParts> StandardPartsOf(Decimal ohms);
 
 // The smallest of the usual ratings, 1/8, 1/4, 1/2, 1, 2, 5, 10 and 25 W, that is at least twice
 // watts, exactly: the margin a resistor's dissipation is usually given. 0 when twice watts is

@@ -794,11 +794,13 @@ TEST(Calculator, IgnoresACommaDecimalLocale) {
         GTEST_SKIP() << name << " has no decimal comma here";
     }
     // Where the C++ library knows no locale by name but "C" (mingw's), the C library's stands
-    // alone.
+    // alone; one built without exceptions (WebAssembly's) has no C locale with a comma either.
+#if __cpp_exceptions
     try {
         std::locale::global(std::locale(name));
     } catch (const std::runtime_error&) {
     }
+#endif
     Calculator c;
     c.Edit(Field::kVolts, u"12.5");
     c.Edit(Field::kOhms, u"2.5");

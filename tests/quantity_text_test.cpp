@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/float_from_chars.h"
 #include "test_text.h"
 
 namespace {
@@ -362,7 +363,7 @@ TEST(FormatQuantity, ReadsBackAsTheNearestFloatToItsDigits) {
                                            std::chars_format::scientific, 5)
                                  .ptr;
             float nearest = 0.0f;
-            std::from_chars(buffer.data(), end, nearest);
+            FloatFromChars(buffer.data(), end, nearest);
             const std::u16string text = FormatQuantity(v, unit);
             ASSERT_EQ(ParseQuantity(text), nearest) << std::string(buffer.data(), end);
         }

@@ -4,16 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "solver/float_from_chars.h"
 #include "solver/quantity_text.h"
 
 namespace {
@@ -199,8 +203,8 @@ TEST(NearestStandard, AgreesWithASearchOfEveryDecade) {
             ASSERT_EQ(Show(Normalised(got)), Show(want)) << Show(ohms) << " in E" << series;
             const std::string decimal = Show(want);
             float nearest = 0.0f;
-            std::from_chars(decimal.data(), decimal.data() + decimal.size(), nearest);
-            ASSERT_EQ(got.value, nearest) << decimal;
+            FloatFromChars(decimal.data(), decimal.data() + decimal.size(), nearest);
+            ASSERT_EQ(got.Value(), nearest) << decimal;
         }
     }
 }
@@ -216,7 +220,8 @@ TEST(WriteDecimal, WritesWhatFormatQuantityWritesOfTheFloat) {
             const StandardValue s = NearestStandard(ohms, series);
             std::array<char16_t, kWrittenRoom + 1> text;
             const std::size_t length = WriteDecimal({s.digits, s.exponent}, kUnitOhms, text);
-            ASSERT_EQ(std::u16string_view(text.data(), length), FormatQuantity(s.value, kUnitOhms))
+            ASSERT_EQ(std::u16string_view(text.data(), length),
+                      FormatQuantity(s.Value(), kUnitOhms))
                 << Show(ohms);
         }
     }
@@ -236,6 +241,55 @@ TEST(DeviationInTenthsOfPercent, RoundsTheExactRatio) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DeviationInTenthsOfPercent(D(c.value), c.standard), c.tenths) << c.value;
+    }
+}
+
+// Against whole-number arithmetic on both decimals at a common exponent, for every nearest
+// value of many six-digit values: the rounding of the ratio must never be off by one.
+TEST(DeviationInTenthsOfPercent, MatchesWholeNumberArithmetic) {
+    std::mt19937 rng(620);
+    std::uniform_int_distribution<std::uint32_t> digits(1, 999999);
+    std::uniform_int_distribution<int> exponent(-6, 6);
+    for (int i = 0; i < 200000; ++i) {
+        const Decimal value{digits(rng), exponent(rng)};
+        for (int series : {24, 96}) {
+            const StandardValue standard = NearestStandard(value, series);
+            const int common = std::min(value.exponent, standard.exponent);
+            std::uint64_t v = value.digits;
+            std::uint64_t p = standard.digits;
+            for (int e = common; e < value.exponent; ++e) {
+                v *= 10;
+            }
+            for (int e = common; e < standard.exponent; ++e) {
+                p *= 10;
+            }
+            const std::uint64_t difference = v > p ? v - p : p - v;
+            const auto tenths = static_cast<int>((2000 * difference + v) / (2 * v));
+            ASSERT_EQ(DeviationInTenthsOfPercent(value, standard), p >= v ? tenths : -tenths)
+                << value.digits << "e" << value.exponent << " in E" << series;
+        }
+    }
+}
+
+// The one call a readout makes names what the separate questions answer, and nothing outside
+// the range.
+TEST(StandardPartsOf, AnswersAsTheSeparateQuestions) {
+    std::mt19937 rng(47);
+    std::uniform_int_distribution<std::uint32_t> digits(1, 999999);
+    std::uniform_int_distribution<int> exponent(-9, 9);
+    for (int i = 0; i < 100000; ++i) {
+        const Decimal ohms{digits(rng), exponent(rng)};
+        const std::optional<StandardParts> parts = StandardPartsOf(ohms);
+        ASSERT_EQ(parts.has_value(), IsInStandardRange(ohms)) << Show(ohms);
+        if (!parts) {
+            continue;
+        }
+        for (const auto& [series, got, tenths] : {std::tuple(24, parts->e24, parts->e24Tenths),
+                                                  std::tuple(96, parts->e96, parts->e96Tenths)}) {
+            const StandardValue want = NearestStandard(ohms, series);
+            ASSERT_EQ(Show(Normalised(got)), Show(Normalised(want))) << Show(ohms);
+            ASSERT_EQ(tenths, DeviationInTenthsOfPercent(ohms, want)) << Show(ohms);
+        }
     }
 }
 

@@ -34,9 +34,31 @@ def tile_distance(px, py):
     return RADIUS - outside
 
 
+def blend(tile, edge, gold):
+    """The colour of a pixel whose samples inside the tile fall so: on its edge, on the wire, or
+    on the fill."""
+    rest = tile - edge - gold
+    return tuple(round((c[0] * rest + c[1] * edge + c[2] * gold) / tile / 8) * 8 if
+                 (c[0] * rest + c[1] * edge + c[2] * gold) / tile < 252 else 255
+                 for c in zip(FILL, BORDER, GOLD))
+
+
 def pixel(size, x, y):
-    tile = edge = gold = 0
     n = 4
+    # No sample lies farther than half the pixel's diagonal from its centre, so only the segments
+    # that pass that near the centre can reach one, and a centre that deep inside or outside the
+    # tile has all its samples there. The margin covers rounding: the image is the same as when
+    # every sample is measured against everything.
+    reach = math.sqrt(0.5) / size + 1e-9
+    cx, cy = (x + 0.5) / size, (y + 0.5) / size
+    centre = tile_distance(cx, cy)
+    if centre < -reach:
+        return None
+    near = [(a, b) for a, b in zip(WIRE, WIRE[1:])
+            if segment_distance(cx, cy, *a, *b) < STROKE / 2 + reach]
+    if centre > EDGE + reach and not near:
+        return blend(n * n, 0, 0)
+    tile = edge = gold = 0
     for sy in range(n):
         for sx in range(n):
             px = (x + (sx + 0.5) / n) / size
@@ -47,14 +69,11 @@ def pixel(size, x, y):
             tile += 1
             if inside < EDGE:
                 edge += 1
-            elif min(segment_distance(px, py, *a, *b) for a, b in zip(WIRE, WIRE[1:])) < STROKE / 2:
+            elif near and min(segment_distance(px, py, *a, *b) for a, b in near) < STROKE / 2:
                 gold += 1
     if tile < n * n / 2:
         return None
-    rest = tile - edge - gold
-    return tuple(round((c[0] * rest + c[1] * edge + c[2] * gold) / tile / 8) * 8 if
-                 (c[0] * rest + c[1] * edge + c[2] * gold) / tile < 252 else 255
-                 for c in zip(FILL, BORDER, GOLD))
+    return blend(tile, edge, gold)
 
 
 def main():
@@ -75,4 +94,5 @@ def main():
     print("};")
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,240 @@
+// The calculator page. Each event becomes the model's call, as the dialog makes it, and after each
+// the page shows what the model says: the four texts, their readouts and looks, and the status
+// line. The model is the WebAssembly module; this script only moves texts between it and the
+// page.
+
+const form = document.getElementById('calculator');
+// Nothing leaves the page, even before the model is there.
+form.addEventListener('submit', (event) => event.preventDefault());
+
+const fields = ['volts', 'amps', 'ohms', 'watts'].map((id) => ({
+    input: document.getElementById(id),
+    readout: document.getElementById(`${id}-readout`),
+}));
+const commands = ['calculate', 'clear'].map((id) => document.getElementById(id));
+const status = document.getElementById('status');
+
+// The user's decimal mark: a comma where their first language writes one.
+export function decimalMark(languages) {
+    try {
+        const parts = new Intl.NumberFormat(languages).formatToParts(1.5);
+        return parts.find((part) => part.type === 'decimal')?.value === ',' ? ',' : '.';
+    } catch {
+        return '.';  // a tag the browser cannot read
+    }
+}
+
+// The module's C functions, with texts as strings. Every text crosses through the module's one
+// buffer, code unit by code unit, so any UTF-16 goes through unchanged.
+class Model {
+    constructor(exports) {
+        this.c = exports;
+        this.room = exports.brevant_buffer_room();
+    }
+
+    // A fresh view each time: the module's memory may have grown and moved since the last call.
+    units() {
+        return new Uint16Array(this.c.memory.buffer, this.c.brevant_buffer() >>> 0, this.room);
+    }
+
+    put(text) {
+        const units = this.units();
+        const length = Math.min(text.length, this.room);
+        for (let i = 0; i < length; ++i) {
+            units[i] = text.charCodeAt(i);
+        }
+        return length;
+    }
+
+    take(length) {
+        const units = this.units();
+        let text = '';
+        for (let i = 0; i < length; i += 4096) {
+            text += String.fromCharCode(...units.subarray(i, Math.min(length, i + 4096)));
+        }
+        return text;
+    }
+
+    start(mark, language) { this.c.brevant_start(mark.charCodeAt(0), this.put(language)); }
+    decimalMark() { return String.fromCharCode(this.c.brevant_decimal_mark()); }
+    edit(field, text) { this.c.brevant_edit(field, this.put(text)); }
+    focus(field) { this.c.brevant_focus(field); }
+    leave(field) { this.c.brevant_leave(field); }
+    focusCommand(command) { this.c.brevant_focus_command(command); }
+    calculate() { this.c.brevant_calculate(); }
+    clear() { this.c.brevant_clear(); }
+    escape() { return this.c.brevant_escape() !== 0; }
+    text(field) { return this.take(this.c.brevant_text(field)); }
+    readout(field) { return this.take(this.c.brevant_readout(field)); }
+    status() { return this.take(this.c.brevant_status()); }
+    isResult(field) { return this.c.brevant_is_result(field) !== 0; }
+    isStale(field) { return this.c.brevant_is_stale(field) !== 0; }
+}
+
+// Compiled while it arrives where the server names its type, as any server that knows wasm does;
+// read whole first where it does not.
+async function loadModel() {
+    const response = await fetch(new URL('brevant.wasm', import.meta.url));
+    const whole = response.clone();
+    let instance;
+    try {
+        ({ instance } = await WebAssembly.instantiateStreaming(response, {}));
+    } catch {
+        ({ instance } = await WebAssembly.instantiate(await whole.arrayBuffer(), {}));
+    }
+    instance.exports._initialize?.();
+    return new Model(instance.exports);
+}
+
+const model = await loadModel();
+const languages = navigator.languages?.length ? navigator.languages : [navigator.language];
+const language = languages[0] ?? '';
+model.start('.', language);
+
+// Only texts that differ are written, so a field being typed in keeps its caret and selection.
+function show() {
+    fields.forEach(({ input, readout }, i) => {
+        const text = model.text(i);
+        if (input.value !== text) {
+            input.value = text;
+        }
+        const exact = model.readout(i);
+        readout.textContent = exact;
+        input.title = exact;
+        input.classList.toggle('result', model.isResult(i));
+        input.classList.toggle('stale', model.isStale(i));
+    });
+    const text = model.status();
+    if (status.textContent !== text) {
+        status.textContent = text;
+    }
+}
+
+// The user's decimal mark comes from the browser's number format for their languages. A
+// browser's first use of Intl takes it tens of milliseconds, so the page starts with the point
+// and looks the mark up once it is showing, or at the first thing done, if that comes sooner.
+// Nothing typed has been read by then, so the model starts over with the user's mark, told only
+// where the focus is, and has lost nothing.
+let markSettled = false;
+function settleDecimalMark() {
+    if (markSettled) {
+        return;
+    }
+    markSettled = true;
+    const mark = decimalMark(languages);
+    if (mark === model.decimalMark()) {
+        return;
+    }
+    model.start(mark, language);
+    const field = fields.findIndex(({ input }) => input === document.activeElement);
+    const command = commands.indexOf(document.activeElement);
+    if (field >= 0) {
+        model.focus(field);
+    } else if (command >= 0) {
+        model.focusCommand(command);
+    }
+    show();
+}
+
+let lastField = 0;  // where the prefix keys type
+
+fields.forEach(({ input }, i) => {
+    input.maxLength = model.room;
+    input.addEventListener('input', () => {
+        settleDecimalMark();
+        model.edit(i, input.value);
+        show();
+    });
+    input.addEventListener('focus', () => {
+        lastField = i;
+        model.focus(i);
+        show();
+    });
+    input.addEventListener('blur', () => model.leave(i));
+});
+
+commands.forEach((button, i) => {
+    button.addEventListener('focus', () => {
+        model.focusCommand(i);
+        show();
+    });
+});
+
+// Enter in a field, or Calculate itself, submits the form.
+form.addEventListener('submit', () => {
+    settleDecimalMark();
+    model.calculate();
+    show();
+});
+
+// Typing goes on where a new calculation starts.
+function startAgain() {
+    show();
+    fields[0].input.focus();
+}
+
+commands[1].addEventListener('click', () => {
+    model.clear();
+    startAgain();
+});
+
+document.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape' && !event.isComposing && model.escape()) {
+        event.preventDefault();
+        startAgain();
+    }
+});
+
+// A key types its text at the caret of the field last in use, in place of any selection; it
+// takes neither the focus nor the phone's keyboard away from the field.
+function typeAtCaret(text) {
+    const { input } = fields[lastField];
+    const start = input.selectionStart ?? input.value.length;
+    const end = input.selectionEnd ?? start;
+    if (input.value.length - (end - start) + text.length > input.maxLength) {
+        return;
+    }
+    input.focus();
+    input.setRangeText(text, start, end, 'end');
+    settleDecimalMark();
+    model.edit(lastField, input.value);
+    show();
+}
+
+for (const key of document.querySelectorAll('.keys button')) {
+    key.addEventListener('pointerdown', (event) => event.preventDefault());
+    key.addEventListener('click', () => typeAtCaret(key.dataset.text));
+}
+
+// Whatever was typed while the module loaded counts; the focus starts in Volts.
+fields.forEach(({ input }, i) => {
+    if (input.value !== '') {
+        settleDecimalMark();
+        model.edit(i, input.value);
+    }
+});
+const focused = fields.findIndex(({ input }) => input === document.activeElement);
+if (focused >= 0) {
+    lastField = focused;
+    model.focus(focused);
+} else if (document.activeElement === document.body || document.activeElement === null) {
+    fields[0].input.focus();
+}
+show();
+
+if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch(() => {
+        // Without the worker the page still works; it only cannot work offline.
+    });
+}
+
+// The page answers from here on; the tests and the start-up bench wait for this mark.
+performance.mark('brevant-interactive');
+if ('requestIdleCallback' in window) {
+    requestIdleCallback(settleDecimalMark, { timeout: 200 });
+} else {
+    setTimeout(settleDecimalMark, 0);
+}
+
+// For the console and the tests: the model as the page drives it.
+export { model };

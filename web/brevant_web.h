@@ -1,0 +1,52 @@
+// The calculator model as the web page reaches it: plain C functions over one Calculator, with
+// every text crossing in UTF-16 through one buffer that the module owns. Fields are numbered
+// from the top as the page lays them out (0 Volts, 1 Amps, 2 Ohms, 3 Watts), and the commands
+// 0 Calculate, 1 Clear. A number out of range is ignored, and asks of it give nothing.
+#pragma once
+
+#ifdef __cplusplus
+#include <cstdint>
+#else
+#include <stdint.h>
+#include <uchar.h>
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Where the buffer starts, and how many UTF-16 code units it holds: the edit limit of a field,
+// so any text a field can hold crosses whole. Texts longer than that are cut there.
+char16_t* brevant_buffer(void);
+uint32_t brevant_buffer_room(void);
+
+// Starts over with a new calculator: decimalMark is the user's, '.' or ','; the first
+// languageLength code units of the buffer hold the user's language tag ("de-DE"), read once
+// the model speaks more languages than English, and until then every tag gets English.
+void brevant_start(uint32_t decimalMark, uint32_t languageLength);
+// The decimal mark the model took, and writes.
+uint32_t brevant_decimal_mark(void);
+
+// The model's calls, as the dialog makes them. brevant_edit reads the field's new text from
+// the first length code units of the buffer.
+void brevant_edit(uint32_t field, uint32_t length);
+void brevant_focus(uint32_t field);
+void brevant_leave(uint32_t field);
+void brevant_focus_command(uint32_t command);
+void brevant_calculate(void);
+void brevant_clear(void);
+// Escape where there is no window to close: clears, as the dialog does, where any field holds
+// text, and returns 1; otherwise changes nothing and returns 0.
+int32_t brevant_escape(void);
+
+// Each writes its text into the buffer and returns its length in code units.
+uint32_t brevant_text(uint32_t field);
+uint32_t brevant_readout(uint32_t field);
+uint32_t brevant_status(void);
+
+int32_t brevant_is_result(uint32_t field);
+int32_t brevant_is_stale(uint32_t field);
+
+#ifdef __cplusplus
+}
+#endif
