@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The desktop entry and the AppStream metadata that msgfmt made from the tests' templates, as the
-# build makes the program's: each valid, and translated into every language of LINGUAS, but for
-# the program's name.
-# Usage: translated_files_test.sh DESKTOP_ENTRY METAINFO LINGUAS
+# A desktop entry and AppStream metadata that msgfmt made from templates: each valid, translated
+# into every language of LINGUAS but for the program's name, and holding each EXPECTED text.
+# Usage: translated_files_test.sh DESKTOP_ENTRY METAINFO LINGUAS [EXPECTED...]
 set -euo pipefail
 desktop=$1 metainfo=$2 linguas=$3
+shift 3
 
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$metainfo"
@@ -26,8 +26,7 @@ done
 if grep -q '^Name\[' "$desktop" || grep -q '<name xml:lang=' "$metainfo"; then
     missing "the program's name is translated"
 fi
-grep -qx 'GenericName\[de\]=Rechner für das ohmsche Gesetz' "$desktop" ||
-    missing "the German generic name is not as tests/po/de.po has it"
-grep -q '<summary xml:lang="pt_BR">Calcule tensão' "$metainfo" ||
-    missing "the Brazilian Portuguese summary is not as tests/po/pt_BR.po has it"
+for expected in "$@"; do
+    grep -qF -e "$expected" "$desktop" "$metainfo" || missing "no \"$expected\""
+done
 exit "$fail"
