@@ -1,52 +1,115 @@
 #include "calculator.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <span>
 
 #include "circuit.h"
 #include "standard_values.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
-constexpr std::u16string_view kUnknown = u"unknown";
+constexpr std::u16string_view kUnknown = u"unknown"sv;
 // Ends the readout of a result that the user's changes have left behind.
-constexpr std::u16string_view kFromBefore = u", from before your change";
+constexpr std::u16string_view kFromBefore = u", from before your change"sv;
+constexpr char16_t kEllipsis = u'\u2026';
+constexpr char16_t kReplacement = u'\ufffd';
 
 // Texts quoted back to the user are cut, so that a pasted page cannot fill the status line.
 constexpr std::size_t kQuotedLength = 16;
 
-// Control characters are shown as the replacement character: a line break or a NUL would
-// break the status line.
-std::u16string Quoted(std::u16string_view text) {
-    std::size_t keep = text.size();
-    if (keep > kQuotedLength) {
-        keep = kQuotedLength;
-        // Never split a surrogate pair: half a character shows as a box.
-        if (text[keep - 1] >= 0xD800 && text[keep - 1] <= 0xDBFF && text[keep] >= 0xDC00 &&
-            text[keep] <= 0xDFFF) {
-            --keep;
+bool IsHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+// Whether a character quoted from the user could change the sentence around the quote rather
+// than stand in it: controls, which break lines or vanish; format characters, which reorder or
+// hide text (the bidi marks, overrides and isolates among them); line and paragraph separators;
+// and noncharacters. A lone surrogate is caught before this.
+bool RewritesTheSentence(char32_t c) {
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+        return true;
+    }
+    if ((c & 0xFFFE) == 0xFFFE || (c >= 0xFDD0 && c <= 0xFDEF)) {
+        return true;
+    }
+    // Unicode's format characters (category Cf), and the two separators (Zl, Zp).
+    struct Range {
+        char32_t first;
+        char32_t last;
+    };
+    static constexpr Range kFormat[] = {
+        {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+        {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+        {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
+        {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+        {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+        {0xE0020, 0xE007F},
+    };
+    for (const Range& r : kFormat) {
+        if (c >= r.first && c <= r.last) {
+            return true;
         }
     }
-    std::u16string quoted(text.substr(0, keep));
-    for (char16_t& c : quoted) {
-        if (c < 0x20 || c == 0x7F) {
-            c = u'\ufffd';
+    return false;
+}
+
+// Appends a text of the user's in quotes' place: cut to its first characters, never inside a
+// surrogate pair, with what could rewrite the sentence shown as U+FFFD, and the cut marked with
+// an ellipsis. Returns whether it was cut, so that a full stop is not put after the ellipsis.
+bool AppendQuoted(std::u16string& out, std::u16string_view text) {
+    std::size_t keep = std::min(text.size(), kQuotedLength);
+    if (keep < text.size() && IsHighSurrogate(text[keep - 1]) && IsLowSurrogate(text[keep])) {
+        --keep;
+    }
+    for (std::size_t i = 0; i < keep; ++i) {
+        const char16_t c = text[i];
+        if (IsHighSurrogate(c) && i + 1 < keep && IsLowSurrogate(text[i + 1])) {
+            const char32_t code = 0x10000 + ((char32_t{c} - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            if (RewritesTheSentence(code)) {
+                out += kReplacement;
+            } else {
+                out += c;
+                out += text[i + 1];
+            }
+            ++i;
+        } else if (IsHighSurrogate(c) || IsLowSurrogate(c) || RewritesTheSentence(c)) {
+            out += kReplacement;
+        } else {
+            out += c;
         }
     }
     if (keep < text.size()) {
-        quoted += u'\u2026';
+        out += kEllipsis;
+        return true;
     }
-    return quoted;
+    return false;
+}
+
+// Appends a value the program wrote: the space after a number is a no-break one, so that a line
+// is never broken between a number and its unit.
+void AppendValue(std::u16string& out, std::u16string_view text) {
+    const std::size_t start = out.size();
+    out += text;
+    for (std::size_t i = start + 1; i < out.size(); ++i) {
+        if (out[i] == u' ' && out[i - 1] >= u'0' && out[i - 1] <= u'9') {
+            out[i] = u'\u00a0';
+        }
+    }
 }
 
 bool IsSpace(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r' ||
-           c == u'\u00a0' || c == u'\u2009' || c == u'\u202f';
+    return c == u' ' || (c >= u'\t' && c <= u'\r') || c == u'\u00a0' || c == u'\u2009' ||
+           c == u'\u202f';
 }
 
 std::u16string_view Trimmed(std::u16string_view text) {
@@ -59,57 +122,14 @@ std::u16string_view Trimmed(std::u16string_view text) {
     return text;
 }
 
-bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char16_t c) {
-            return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-        };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// What a field's own unit may be written as after its number; reading past it misleads no one,
-// so the status line does not mention it.
-bool IsOwnUnit(Field field, std::u16string_view rest) {
-    static constexpr std::u16string_view kVolts[] = {u"v", u"volt", u"volts"};
-    static constexpr std::u16string_view kAmps[] = {u"a", u"amp", u"amps", u"ampere", u"amperes"};
-    static constexpr std::u16string_view kOhms[] = {u"\u03a9", u"\u2126", u"ohm", u"ohms"};
-    static constexpr std::u16string_view kWatts[] = {u"w", u"watt", u"watts"};
-    const auto matches = [rest](const auto& names) {
-        for (std::u16string_view name : names) {
-            if (EqualsIgnoringAsciiCase(rest, name)) {
-                return true;
-            }
-        }
-        return false;
-    };
-    switch (field) {
-        case Field::kVolts:
-            return matches(kVolts);
-        case Field::kAmps:
-            return matches(kAmps);
-        case Field::kOhms:
-            return matches(kOhms);
-        case Field::kWatts:
-            return matches(kWatts);
-    }
-    return false;
-}
-
 // "Solved from A and B." for each pair, made once: a press writes one of them every time.
 const std::u16string& SolvedStatus(std::size_t pair) {
     static const std::array<std::u16string, kRulePairs.size()> kTexts = [] {
         std::array<std::u16string, kRulePairs.size()> texts;
         for (std::size_t i = 0; i < kRulePairs.size(); ++i) {
-            texts[i] = u"Solved from ";
+            texts[i] = u"Solved from "sv;
             texts[i] += InfoOf(kRulePairs[i].first).label;
-            texts[i] += u" and ";
+            texts[i] += u" and "sv;
             texts[i] += InfoOf(kRulePairs[i].second).label;
             texts[i] += u'.';
         }
@@ -118,117 +138,29 @@ const std::u16string& SolvedStatus(std::size_t pair) {
     return kTexts[pair];
 }
 
-// Appends to a text held in place. The readout's room is sized for the longest parts written.
-class TextWriter {
-public:
-    explicit TextWriter(std::span<char16_t> out) : m_out(out) {}
-    template <std::size_t N>
-    TextWriter& operator<<(const char16_t (&literal)[N]) {
-        // A copy of a size known here is a few moves, not a call.
-        std::memcpy(m_out.data() + m_length, literal, (N - 1) * sizeof(char16_t));
-        m_length += N - 1;
-        return *this;
-    }
-    TextWriter& operator<<(char16_t c) {
-        m_out[m_length++] = c;
-        return *this;
-    }
-    std::span<char16_t> Rest() const { return m_out.subspan(m_length); }
-    void Advance(std::size_t n) { m_length += n; }
-    std::size_t Length() const { return m_length; }
-
-private:
-    std::span<char16_t> m_out;
-    std::size_t m_length = 0;
-};
-
 // How far a standard value lies from the value, in percent of it with one decimal: "+3.3 %",
 // "\u22120.8 %", or "exact" where that rounds to nothing.
-void WriteDeviation(TextWriter& out, const StandardValue& standard, double value,
-                    double percentPerUnit) {
-    const double percent = (static_cast<double>(standard.value) - value) * percentPerUnit;
-    // The standard value's float is within a millionth of a percent of its decimal, far below
-    // the tenth written; so is the value's float within a tenth's half of a tie.
-    auto tenths = static_cast<std::uint64_t>(std::fabs(percent) * 10.0 + 0.5);
+template <class Text>
+void AppendDeviation(Text& out, int tenths, char16_t decimalMark) {
     if (tenths == 0) {
-        out << u"exact";
+        out.Append(u"exact"sv);
         return;
     }
-    out << (percent > 0 ? u'+' : u'\u2212');
-    std::array<char16_t, 24> digits;  // filled from the back
+    out.Append(tenths > 0 ? u"+"sv : u"\u2212"sv);
+    const unsigned magnitude =
+        tenths > 0 ? static_cast<unsigned>(tenths) : static_cast<unsigned>(-(tenths + 1)) + 1u;
+    std::array<char16_t, 16> digits;  // filled from the back
     std::size_t first = digits.size();
-    digits[--first] = static_cast<char16_t>(u'0' + tenths % 10);
-    digits[--first] = u'.';
-    tenths /= 10;
+    digits[--first] = static_cast<char16_t>(u'0' + magnitude % 10);
+    digits[--first] = decimalMark;
+    unsigned whole = magnitude / 10;
     do {
-        digits[--first] = static_cast<char16_t>(u'0' + tenths % 10);
-        tenths /= 10;
-    } while (tenths != 0);
-    for (; first < digits.size(); ++first) {
-        out << digits[first];
-    }
-    out << u" %";
+        digits[--first] = static_cast<char16_t>(u'0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    out.Append(std::u16string_view(digits.data() + first, digits.size() - first));
+    out.Append(u" %"sv);
 }
-
-// After a resistance, the nearest E24 and E96 values; after a power, the rating to buy. Written
-// after "; ", for a value that is known.
-std::size_t WriteParts(Field field, float value, std::span<char16_t> out) {
-    if (!(value > 0.0f) || !std::isfinite(value)) {
-        return 0;
-    }
-    TextWriter writer(out);
-    if (field == Field::kOhms) {
-        const double percentPerUnit = 100.0 / static_cast<double>(value);
-        for (int series : {24, 96}) {
-            const StandardValue standard = NearestStandard(value, series);
-            if (series == 24) {
-                writer << u"; E24 ";
-            } else {
-                writer << u", E96 ";
-            }
-            writer.Advance(
-                WriteDecimal(standard.digits, standard.exponent, kUnitOhms, writer.Rest()));
-            writer << u" (";
-            WriteDeviation(writer, standard, value, percentPerUnit);
-            writer << u')';
-        }
-    } else if (field == Field::kWatts) {
-        switch (static_cast<int>(StandardPowerRating(value) * 8)) {
-            case 1:
-                writer << u"; a 1/8 W resistor or larger";
-                break;
-            case 2:
-                writer << u"; a 1/4 W resistor or larger";
-                break;
-            case 4:
-                writer << u"; a 1/2 W resistor or larger";
-                break;
-            case 8:
-                writer << u"; a 1 W resistor or larger";
-                break;
-            case 16:
-                writer << u"; a 2 W resistor or larger";
-                break;
-            case 40:
-                writer << u"; a 5 W resistor or larger";
-                break;
-            case 80:
-                writer << u"; a 10 W resistor or larger";
-                break;
-            case 200:
-                writer << u"; a 25 W resistor or larger";
-                break;
-            default:
-                writer << u"; more than 25 W: a power resistor";
-                break;
-        }
-    }
-    return writer.Length();
-}
-
-}  // namespace
-
-namespace {
 
 // The rule itself, over the fields as bits: bit i for the field kFields[i].
 constexpr int DecidingPairOf(unsigned known, unsigned changed) {
@@ -276,41 +208,114 @@ float Calculator::ValueOf(const FieldState& state) const {
     return state.users ? state.reading.value : state.solved;
 }
 
+Decimal Calculator::ShownOf(const FieldState& state) const {
+    if (!state.users) {
+        return state.shown;
+    }
+    // A short decimal is its own six-digit rounding.
+    if (state.reading.digits != 0) {
+        return {state.reading.digits, state.reading.exponent};
+    }
+    return SixDigitsOf(state.reading.value);
+}
+
 std::u16string_view Calculator::Text(Field field) const {
     const FieldState& state = StateOf(field);
-    return state.users ? std::u16string_view(state.typed) : state.written.View();
+    return state.users ? std::u16string_view(state.typed) : std::u16string_view(state.written);
+}
+
+std::span<char16_t> Calculator::HeldText::RoomFor(std::u16string_view unit) {
+    if (m_chars.size() - m_length < kWrittenRoom + unit.size()) {
+        return {};
+    }
+    return std::span(m_chars).subspan(m_length);
 }
 
 std::u16string_view Calculator::Readout(Field field) const {
     return ReadoutOf(field).text.View();
 }
 
+void Calculator::WriteParts(Field field, Decimal shown, HeldText& out) const {
+    if (shown.digits == 0) {
+        return;
+    }
+    if (field == Field::kOhms && IsInStandardRange(shown)) {
+        for (int series : {24, 96}) {
+            const StandardValue standard = NearestStandard(shown, series);
+            out.Append(series == 24 ? u"; E24 "sv : u", E96 "sv);
+            if (const std::span<char16_t> room = out.RoomFor(kUnitOhms); !room.empty()) {
+                out.Advance(WriteDecimal({standard.digits, standard.exponent}, kUnitOhms, room,
+                                         m_decimalMark));
+            }
+            out.Append(u" ("sv);
+            AppendDeviation(out, DeviationInTenthsOfPercent(shown, standard), m_decimalMark);
+            out.Append(u")"sv);
+        }
+    } else if (field == Field::kWatts) {
+        switch (static_cast<int>(StandardPowerRating(shown) * 8)) {
+            case 1:
+                out.Append(u"; a 1/8 W resistor or larger"sv);
+                break;
+            case 2:
+                out.Append(u"; a 1/4 W resistor or larger"sv);
+                break;
+            case 4:
+                out.Append(u"; a 1/2 W resistor or larger"sv);
+                break;
+            case 8:
+                out.Append(u"; a 1 W resistor or larger"sv);
+                break;
+            case 16:
+                out.Append(u"; a 2 W resistor or larger"sv);
+                break;
+            case 40:
+                out.Append(u"; a 5 W resistor or larger"sv);
+                break;
+            case 80:
+                out.Append(u"; a 10 W resistor or larger"sv);
+                break;
+            case 200:
+                out.Append(u"; a 25 W resistor or larger"sv);
+                break;
+            default:
+                out.Append(u"; a power resistor rated above 25 W"sv);
+                break;
+        }
+    }
+}
+
 const Calculator::ReadoutText& Calculator::ReadoutOf(Field field) const {
     const FieldState& state = StateOf(field);
     ReadoutText& readout = state.readout;
-    if (!readout.made) {
-        const float value = ValueOf(state);
-        std::size_t& length = readout.text.length;
-        length = state.users && state.reading.digits != 0
-                     ? WriteDecimal(state.reading.digits, state.reading.exponent,
-                                    InfoOf(field).unit, readout.text.chars)
-                     : WriteEngineering(value, InfoOf(field).unit, readout.text.chars);
-        if (length == 0) {
-            length = kUnknown.copy(readout.text.chars.data(), kUnknown.size());
-        }
-        readout.valueLength = length;
-        length += WriteParts(field, value, std::span(readout.text.chars).subspan(length));
-        if (IsStale(field)) {
-            length += kFromBefore.copy(readout.text.chars.data() + length, kFromBefore.size());
-        }
-        readout.made = true;
+    if (readout.made) {
+        return readout;
     }
+    const std::u16string_view unit = InfoOf(field).unit;
+    HeldText& text = readout.text;
+    text.Clear();
+    const std::span<char16_t> room = text.RoomFor(unit);
+    text.Advance(state.users && state.reading.digits != 0
+                     ? WriteDecimal({state.reading.digits, state.reading.exponent}, unit, room,
+                                    m_decimalMark)
+                     : WriteEngineering(ValueOf(state), unit, room, m_decimalMark));
+    if (text.size() == 0) {
+        text.Append(kUnknown);
+        readout.valueLength = text.size();
+    } else {
+        readout.valueLength = text.size();
+        WriteParts(field, ShownOf(state), text);
+    }
+    readout.partsLength = text.size() - readout.valueLength;
+    if (IsStale(field)) {
+        text.Append(kFromBefore);
+    }
+    readout.made = true;
     return readout;
 }
 
 bool Calculator::IsResult(Field field) const {
     const FieldState& state = StateOf(field);
-    return !state.users && state.written.length > 0;
+    return !state.users && !state.written.empty();
 }
 
 bool Calculator::IsStale(Field field) const {
@@ -322,7 +327,7 @@ void Calculator::Edit(Field field, std::u16string_view text) {
     state.typed.assign(text);
     state.users = true;
     state.changed = true;
-    state.reading = ReadQuantity(text);
+    state.reading = ReadQuantity(text, field, m_decimalMark);
     state.readout.made = false;
     // The results on screen were solved from what the user had before this change.
     for (FieldState& other : m_fields) {
@@ -356,15 +361,13 @@ void Calculator::FocusCommand(Command command) {
 }
 
 bool Calculator::Escape() {
-    bool anyText = false;
-    for (Field field : kFields) {
-        anyText = anyText || !Text(field).empty();
-    }
+    const bool anyText = std::any_of(kFields.begin(), kFields.end(),
+                                     [this](Field field) { return !Text(field).empty(); });
     if (!anyText) {
         return false;
     }
     Clear();
-    m_status = u"Cleared. Escape again closes Brevant.";
+    m_status = u"Cleared. Escape again closes Brevant."sv;
     return true;
 }
 
@@ -410,6 +413,21 @@ void Calculator::Calculate() {
     SolveCircuit(q);
 
     m_status = SolvedStatus(*decided);
+    // What the reader left of the two values it solved from, said again now that it counts.
+    for (Field field : {pair.first, pair.second}) {
+        const FieldState& state = StateOf(field);
+        const std::u16string_view rest =
+            Trimmed(std::u16string_view(state.typed).substr(state.reading.end));
+        if (!rest.empty()) {
+            m_status += u' ';
+            m_status += InfoOf(field).label;
+            m_status += u": "sv;
+            AppendValue(m_status, ReadoutOf(field).Value());
+            m_status += u", ignoring \""sv;
+            AppendQuoted(m_status, rest);
+            m_status += u"\"."sv;
+        }
+    }
     for (Field field : kFields) {
         if (field == pair.first || field == pair.second) {
             continue;
@@ -417,24 +435,31 @@ void Calculator::Calculate() {
         FieldState& state = StateOf(field);
         // A field the user emptied held nothing to lose.
         if (state.users && state.reading.kind != ReadingKind::kEmpty) {
-            m_status += u" Replaced your ";
+            m_status += u" Replaced your "sv;
             m_status += InfoOf(field).label;
             m_status += u' ';
-            m_status += Quoted(state.typed);
-            m_status += u'.';
+            if (!AppendQuoted(m_status, state.typed)) {
+                m_status += u'.';
+            }
         }
         state.solved = slot(field);
-        ReadoutText& readout = state.readout;
-        state.written.length = WriteResult(state.solved, InfoOf(field).unit, state.written.chars,
-                                           readout.text.chars, readout.text.length);
-        readout.valueLength = readout.text.length;
-        readout.text.length += WriteParts(
-            field, state.solved, std::span(readout.text.chars).subspan(readout.text.length));
-        readout.made = true;
-        state.stale = false;
+        std::array<char16_t, kWrittenRoom + 8> text;  // read only up to what was written
+        ReadoutText& r = state.readout;
+        r.text.Clear();
+        const std::u16string_view unit = InfoOf(field).unit;
+        const WrittenResult written =
+            WriteResult(state.solved, unit, text, r.text.RoomFor(unit), m_decimalMark);
+        state.written.assign(text.data(), written.textLength);
+        state.shown = written.shown;
         state.users = false;
+        state.stale = false;
         state.typed.clear();
         state.reading = QuantityReading{0.0f, ReadingKind::kEmpty, 0};
+        r.text.Advance(written.readoutLength);
+        r.valueLength = r.text.size();
+        WriteParts(field, state.shown, r.text);
+        r.partsLength = r.text.size() - r.valueLength;
+        r.made = true;
     }
     // The parts to buy for what was solved, a sentence each.
     for (Field field : {Field::kOhms, Field::kWatts}) {
@@ -442,8 +467,8 @@ void Calculator::Calculate() {
             IsResult(field) && !parts.empty()) {
             m_status += u' ';
             m_status += InfoOf(field).label;
-            m_status += u": ";
-            m_status += parts;
+            m_status += u": "sv;
+            AppendValue(m_status, parts);
             m_status += u'.';
         }
     }
@@ -452,42 +477,45 @@ void Calculator::Calculate() {
 std::u16string Calculator::FieldStatus(Field field) const {
     const FieldInfo& info = InfoOf(field);
     const FieldState& state = StateOf(field);
-    std::u16string status(info.label);
-    status += u": ";
-    if (!state.users) {
-        status += Readout(field);
-        return status;
-    }
     const ReadoutText& readout = ReadoutOf(field);
-    switch (state.reading.kind) {
+    std::u16string status(info.label);
+    status += u": "sv;
+    switch (state.users ? state.reading.kind : ReadingKind::kKnown) {
         case ReadingKind::kEmpty:
             return status + u"empty";
         case ReadingKind::kNoNumber:
             return status + u"no number";
         case ReadingKind::kNotPositive:
-            return status + u"only values above zero count";
-        case ReadingKind::kBelowFloor:
-            status += u"below 1 n";
-            status += info.unit;
-            return status + u", read as 0";
-        case ReadingKind::kAboveCap:
-            status += u"above the limit, read as ";
-            status += readout.Value();
+            status += u"only values above zero count"sv;
             break;
+        case ReadingKind::kBelowFloor:
+            status += u"below 1\u00a0n"sv;
+            status += info.unit;
+            status += u", read as 0"sv;
+            break;
+        case ReadingKind::kAboveCap: {
+            status += u"above the limit of "sv;
+            std::array<char16_t, kWrittenRoom + 8> limit;  // read only up to what was written
+            AppendValue(status, std::u16string_view(limit.data(),
+                                                    WriteEngineering(kLargestQuantity, info.unit,
+                                                                     limit, m_decimalMark)));
+            break;
+        }
         case ReadingKind::kKnown:
-            status += readout.Value();
+            AppendValue(status, readout.Value());
             break;
     }
     const std::u16string_view rest =
-        Trimmed(std::u16string_view(state.typed).substr(state.reading.end));
-    if (!rest.empty() && !IsOwnUnit(field, rest)) {
-        status += u", ignoring \"";
-        status += Quoted(rest);
+        state.users ? Trimmed(std::u16string_view(state.typed).substr(state.reading.end))
+                    : std::u16string_view();
+    if (!rest.empty()) {
+        status += u", ignoring \""sv;
+        AppendQuoted(status, rest);
         status += u'"';
     }
     if (const std::u16string_view parts = readout.Parts(); !parts.empty()) {
-        status += u"; ";
-        status += parts;
+        status += u"; "sv;
+        AppendValue(status, parts);
     }
     return status;
 }
@@ -504,7 +532,7 @@ std::u16string Calculator::FocusStatus(Field field) const {
     if (count == 0) {
         return status;
     }
-    status += u". Press Calculate to update ";
+    status += u". Press Calculate to update "sv;
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0) {
             status += i + 1 == count ? u" and " : u", ";
@@ -516,7 +544,7 @@ std::u16string Calculator::FocusStatus(Field field) const {
 }
 
 std::u16string Calculator::NotSolvedStatus() const {
-    std::u16string status = u"Two known values needed: ";
+    std::u16string status(u"Two known values needed: "sv);
     std::optional<Field> onlyKnown;
     for (Field field : kFields) {
         const FieldState& state = StateOf(field);
@@ -525,11 +553,11 @@ std::u16string Calculator::NotSolvedStatus() const {
         }
     }
     if (onlyKnown) {
-        status += u"only ";
+        status += u"only "sv;
         status += InfoOf(*onlyKnown).label;
-        status += u" is known.";
+        status += u" is known."sv;
     } else {
-        status += u"none is known yet.";
+        status += u"none is known yet."sv;
     }
     // Why each value the user typed does not count; an empty field needs no explaining.
     for (Field field : kFields) {
@@ -541,10 +569,12 @@ std::u16string Calculator::NotSolvedStatus() const {
         status += u' ';
         if (state.reading.kind == ReadingKind::kNoNumber) {
             status += InfoOf(field).label;
-            status += u" has no number.";
+            status += u" has no number."sv;
         } else {
             status += FieldStatus(field);
-            status += u'.';
+            if (status.back() != kEllipsis) {
+                status += u'.';
+            }
         }
     }
     return status;

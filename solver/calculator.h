@@ -4,36 +4,16 @@
 // model and its controls.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "fields.h"
 #include "quantity_text.h"
-
-// The fields from top to bottom, as the dialog lays them out.
-enum class Field { kVolts, kAmps, kOhms, kWatts };
-inline constexpr std::size_t kFieldCount = 4;
-
-inline constexpr std::array<Field, kFieldCount> kFields = {Field::kVolts, Field::kAmps,
-                                                           Field::kOhms, Field::kWatts};
-
-struct FieldInfo {
-    std::u16string_view label;  // as the status line names the field
-    std::u16string_view unit;   // as values of the field are written
-};
-
-inline constexpr std::array<FieldInfo, kFieldCount> kFieldInfo = {{
-    {u"Volts", kUnitVolts},
-    {u"Amps", kUnitAmps},
-    {u"Ohms", kUnitOhms},
-    {u"Watts", kUnitWatts},
-}};
-
-inline const FieldInfo& InfoOf(Field field) {
-    return kFieldInfo[static_cast<std::size_t>(field)];
-}
 
 // Two fields whose values decide the other two, in the order the solver's rules take them.
 struct FieldPair {
@@ -103,34 +83,51 @@ public:
     char16_t DecimalMark() const { return m_decimalMark; }
 
 private:
-    // A result or readout as the model writes it, held in place.
-    template <std::size_t N>
-    struct ShortText {
-        std::array<char16_t, N> chars;  // read only up to length
-        std::size_t length = 0;
-        std::u16string_view View() const { return {chars.data(), length}; }
+    // Text held in place, so that a press writes readouts without the heap. There is room for the
+    // longest readout in any language; what would not fit is cut, never written past.
+    class HeldText {
+    public:
+        void Clear() { m_length = 0; }
+        void Append(std::u16string_view text) {
+            const std::size_t n = std::min(text.size(), m_chars.size() - m_length);
+            std::copy_n(text.data(), n, m_chars.data() + m_length);
+            m_length += n;
+        }
+        // Room to write one value with this unit into, or none where it would not fit whole.
+        std::span<char16_t> RoomFor(std::u16string_view unit);
+        void Advance(std::size_t n) { m_length += n; }
+        std::u16string_view View() const { return {m_chars.data(), m_length}; }
+        std::size_t size() const { return m_length; }
+
+    private:
+        std::array<char16_t, 256> m_chars;  // read only up to m_length
+        std::size_t m_length = 0;
     };
 
-    // The value's readout, and for resistances and powers the parts to buy after "; ".
+    // The readout of a field: its value, then after "; " the parts to buy for resistances and
+    // powers, then what marks a stale result. Made when first asked for, so that a press makes
+    // one a field.
     struct ReadoutText {
-        ShortText<kWrittenRoom + 96> text;
+        HeldText text;
         std::size_t valueLength = 0;
-        bool made = false;  // made when first asked for, so that a press makes one a field
+        std::size_t partsLength = 0;  // with the "; " before them
+        bool made = false;
         std::u16string_view Value() const { return text.View().substr(0, valueLength); }
         std::u16string_view Parts() const {
-            return text.length > valueLength ? text.View().substr(valueLength + 2)
-                                             : std::u16string_view();
+            return partsLength > 2 ? text.View().substr(valueLength + 2, partsLength - 2)
+                                   : std::u16string_view();
         }
     };
 
     struct FieldState {
-        std::u16string typed;                 // the user's text, when the field is the user's
-        ShortText<kWrittenRoom + 8> written;  // the result, when it is one
-        bool users = false;    // typed since the last Clear, and not written over since
-        bool changed = false;  // typed since the last Calculate
-        bool stale = false;    // a result, with a field of the user's changed since it was written
+        std::u16string typed;    // the user's text, when the field is the user's
+        std::u16string written;  // the result, when it is one
+        bool users = false;      // typed since the last Clear, and not written over since
+        bool changed = false;    // typed since the last Calculate
+        bool stale = false;  // a result, with a field of the user's changed since it was written
         QuantityReading reading{0.0f, ReadingKind::kEmpty, 0};
         float solved = 0.0f;  // the value a result was written from
+        Decimal shown;        // the six digits a result's text shows
         mutable ReadoutText readout;
     };
 
@@ -139,7 +136,11 @@ private:
         return m_fields[static_cast<std::size_t>(field)];
     }
     float ValueOf(const FieldState& state) const;
+    // The value as the field shows it, six digits at the most, which the parts are chosen for.
+    Decimal ShownOf(const FieldState& state) const;
     const ReadoutText& ReadoutOf(Field field) const;
+    // Appends the parts to buy for the field's value, after "; ", to its readout.
+    void WriteParts(Field field, Decimal shown, HeldText& out) const;
     // "Label: " and what the field stands for.
     std::u16string FieldStatus(Field field) const;
     // What the status line says while the field has the focus: its status, and which results

@@ -6,26 +6,70 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <string_view>
+#include <system_error>
 
 namespace {
 
+// What may stand at the start of a field and around operators: the ASCII blanks and the spaces
+// of typeset numbers. Line and paragraph separators are left out: they end a field's value.
 bool IsBlank(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+    return c == u' ' || (c >= u'\t' && c <= u'\r') || c == u'\u00a0' || c == u'\u2009' ||
+           c == u'\u202f';
 }
 
 bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
-// Every float that lies in the range a field can hold, and every midpoint between two of them,
-// has fewer than 60 significant decimal digits. A decimal cut to this many digits, with a nonzero
-// digit put after the cut whenever a nonzero digit was dropped, therefore lies on the same side
-// of every rounding boundary as the full text and rounds to the same float.
-constexpr std::size_t kKeptDigits = 120;
+bool IsAsciiLetter(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+std::size_t SkipBlanks(std::u16string_view text, std::size_t pos) {
+    while (pos < text.size() && IsBlank(text[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+// Whether text holds word at pos, comparing ASCII letters without regard to case and nothing
+// else: the words are lower case, and a letter outside ASCII must match exactly.
+bool HasWordAt(std::u16string_view text, std::size_t pos, std::u16string_view word) {
+    if (pos > text.size() || text.size() - pos < word.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        char16_t c = text[pos + i];
+        if (c >= u'A' && c <= u'Z') {
+            c = static_cast<char16_t>(c - u'A' + u'a');
+        }
+        if (c != word[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Nothing that could go on with a word follows: the end, or anything but an ASCII letter.
+bool EndsWord(std::u16string_view text, std::size_t pos) {
+    return pos >= text.size() || !IsAsciiLetter(text[pos]);
+}
+
+// Every double, and every midpoint between two doubles, has at most 767 significant decimal
+// digits. A decimal cut to more than that, with a nonzero digit put after the cut whenever a
+// nonzero digit was dropped, therefore lies on the same side of every rounding boundary as the
+// full text and rounds to the same double, and to the same float.
+constexpr std::size_t kKeptDigits = 800;
 
 // Larger than any exponent that can matter, small enough that sums of it never overflow.
 constexpr std::int64_t kExponentCap = std::int64_t{1} << 40;
+
+std::int64_t Saturate(std::int64_t value) {
+    return std::clamp(value, -kExponentCap, kExponentCap);
+}
 
 // The digits of a number with leading zeros removed, read as 0.DIGITS x 10^exponent.
 struct Significand {
@@ -43,6 +87,15 @@ struct Significand {
         } else if (digit != u'0') {
             dropped = true;
         }
+    }
+
+    // The digits that count, trailing zeros left out.
+    std::size_t Used() const {
+        std::size_t used = count;
+        while (used > 0 && digits[used - 1] == '0') {
+            --used;
+        }
+        return used;
     }
 };
 
@@ -65,44 +118,46 @@ DigitRun ReadDigits(std::u16string_view text, std::size_t& pos, Significand& sig
     return run;
 }
 
-// The point, or the comma that most of the world writes in its place.
-bool IsDecimalMark(char16_t c) {
-    return c == u'.' || c == u',';
-}
-
-// What may stand between groups of three digits: the space, and the no-break and thin spaces of
-// typeset numbers ("10 000", "4 700").
-bool IsGroupSeparator(char16_t c) {
+// What may stand between groups of three digits besides the other decimal mark: the space, and
+// the no-break and thin spaces of typeset numbers ("10 000", "4 700").
+bool IsGroupSpace(char16_t c) {
     return c == u' ' || c == u'\u00a0' || c == u'\u2009' || c == u'\u202f';
 }
 
+// Which separator a number's digit groups use: one kind for all of them, the first it meets.
+enum class Grouping { kNone, kSpaces, kOtherMark };
+
 // Reads the whole-number part: a run of digits, and when it is a first group of one to three
 // digits, each following separator and group of exactly three digits that no digit follows.
-// "12 345" is one number; "1 23", "1 2345" and "1234 567" end before their separator.
-DigitRun ReadWholeDigits(std::u16string_view text, std::size_t& pos, Significand& sig) {
+// The spaces group after any first group; the mark that is not the decimal one groups only
+// after a first group that does not start with 0, so "0,5" stays a fraction wherever it is read.
+DigitRun ReadWholeDigits(std::u16string_view text, std::size_t& pos, char16_t otherMark,
+                         Significand& sig, Grouping& grouping) {
+    const std::size_t start = pos;
     DigitRun whole = ReadDigits(text, pos, sig);
+    grouping = Grouping::kNone;
     if (whole.length == 0 || whole.length > 3) {
         return whole;
     }
-    while (pos + 3 < text.size() && IsGroupSeparator(text[pos]) && IsDigit(text[pos + 1]) &&
-           IsDigit(text[pos + 2]) && IsDigit(text[pos + 3]) &&
-           (pos + 4 == text.size() || !IsDigit(text[pos + 4]))) {
+    const bool markMayGroup = text[start] != u'0';
+    while (pos + 3 < text.size() && IsDigit(text[pos + 1]) && IsDigit(text[pos + 2]) &&
+           IsDigit(text[pos + 3]) && (pos + 4 == text.size() || !IsDigit(text[pos + 4]))) {
+        Grouping kind = Grouping::kNone;
+        if (IsGroupSpace(text[pos])) {
+            kind = Grouping::kSpaces;
+        } else if (text[pos] == otherMark && markMayGroup) {
+            kind = Grouping::kOtherMark;
+        }
+        if (kind == Grouping::kNone || (grouping != Grouping::kNone && kind != grouping)) {
+            break;
+        }
+        grouping = kind;
         ++pos;
         const DigitRun group = ReadDigits(text, pos, sig);
         whole.length += group.length;
         whole.leadingZeros += group.leadingZeros;
     }
     return whole;
-}
-
-std::int64_t Saturate(std::int64_t value) {
-    if (value > kExponentCap) {
-        return kExponentCap;
-    }
-    if (value < -kExponentCap) {
-        return -kExponentCap;
-    }
-    return value;
 }
 
 // Reads an exponent "e", "E" with an optional sign and at least one digit; returns false, and
@@ -128,6 +183,13 @@ bool ReadExponent(std::u16string_view text, std::size_t& pos, std::int64_t& expo
     exponent = negative ? -value : value;
     pos = at;
     return true;
+}
+
+// Whether an exponent starts at pos: "e" or "E", an optional sign, and a digit.
+bool StartsExponent(std::u16string_view text, std::size_t pos) {
+    std::size_t at = pos;
+    std::int64_t ignored = 0;
+    return ReadExponent(text, at, ignored);
 }
 
 // The power of ten an SI prefix symbol stands for: the scales electronics is written in.
@@ -180,75 +242,48 @@ std::optional<int> CodeLetterScale(char16_t c) {
     return PrefixSymbolScale(c);
 }
 
-// What may stand between a number and its prefix: blanks, and the no-break and thin spaces that
-// typeset values carry.
-bool IsSeparator(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\u00a0' || c == u'\u2009' || c == u'\u202f';
+// What may stand between a number and its prefix: blanks on the line, and the no-break and thin
+// spaces that typeset values carry.
+bool IsPrefixSeparator(char16_t c) {
+    return c == u'\t' || IsGroupSpace(c);
 }
 
-bool IsAsciiLetter(char16_t c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-// Whether text holds word at pos, comparing ASCII letters without regard to case. The words are
-// lower case.
-bool HasWordAt(std::u16string_view text, std::size_t pos, std::u16string_view word) {
-    if (text.size() - pos < word.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        char16_t c = text[pos + i];
-        if (c >= u'A' && c <= u'Z') {
-            c = static_cast<char16_t>(c - u'A' + u'a');
-        }
-        if (c != word[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// A prefix symbol counts only where it can only be a prefix: at the end, before anything that is
-// not a letter, before a unit letter of this calculator that ends its word, or before a unit
-// word. So "5 kg", "5 km", "230 mains" and "3 max" stay as they are, where "5 kV", "5 ma",
-// "5 kΩ", "5 kohm" and "10 mvolts" are scaled.
-bool EndsPrefixSymbol(std::u16string_view text, std::size_t next) {
-    if (next >= text.size() || !IsAsciiLetter(text[next])) {
-        return true;
-    }
-    switch (text[next]) {
-        case u'V':
-        case u'v':
-        case u'A':
-        case u'a':
-        case u'W':
-        case u'w':
-            if (next + 1 >= text.size() || !IsAsciiLetter(text[next + 1])) {
+// Whether a unit of any field starts at pos, as a word of more than one letter ("volt" in
+// "volts", "voltage" and "volt"), whatever follows it.
+bool StartsUnitWord(std::u16string_view text, std::size_t pos) {
+    for (const FieldInfo& info : kFieldInfo) {
+        for (std::u16string_view spelling : info.spellings) {
+            if (spelling.size() > 1 && IsAsciiLetter(spelling[0]) &&
+                HasWordAt(text, pos, spelling)) {
                 return true;
             }
-            break;
-        default:
-            break;
-    }
-    static constexpr std::u16string_view kUnitWords[] = {u"ohm", u"volt", u"amp", u"watt"};
-    for (std::u16string_view word : kUnitWords) {
-        if (HasWordAt(text, next, word)) {
-            return true;
         }
     }
     return false;
 }
 
-// Whether an exponent starts at pos: "e" or "E", an optional sign, and a digit.
-bool StartsExponent(std::u16string_view text, std::size_t pos) {
-    if (pos >= text.size() || (text[pos] != u'e' && text[pos] != u'E')) {
+// Whether a unit letter of any field (V, A, W) stands at pos and ends its word there.
+bool IsUnitLetterAt(std::u16string_view text, std::size_t pos) {
+    if (!EndsWord(text, pos + 1)) {
         return false;
     }
-    ++pos;
-    if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
-        ++pos;
+    for (const FieldInfo& info : kFieldInfo) {
+        for (std::u16string_view spelling : info.spellings) {
+            if (spelling.size() == 1 && IsAsciiLetter(spelling[0]) &&
+                HasWordAt(text, pos, spelling)) {
+                return true;
+            }
+        }
     }
-    return pos < text.size() && IsDigit(text[pos]);
+    return false;
+}
+
+// A prefix, symbol or word, counts only where it can only be a prefix: where its word ends,
+// before a unit letter of this calculator that ends its word, or before a unit word. So "5 kg",
+// "230 mains", "2 kilograms" and "5 exactly" stay as they are, where "5 kV", "5 ma", "5 kΩ",
+// "5 kohm", "10 mvolts" and "2 kilovolts" are scaled.
+bool EndsPrefix(std::u16string_view text, std::size_t next) {
+    return EndsWord(text, next) || IsUnitLetterAt(text, next) || StartsUnitWord(text, next);
 }
 
 // A prefix after the number: its power of ten, and where it ends (where it would start when
@@ -261,18 +296,22 @@ struct Prefix {
 // Reads a prefix word ("kilo", "meg"), else one prefix symbol, else none.
 Prefix ReadPrefix(std::u16string_view text, std::size_t numberEnd) {
     std::size_t pos = numberEnd;
-    while (pos < text.size() && IsSeparator(text[pos])) {
+    while (pos < text.size() && IsPrefixSeparator(text[pos])) {
         ++pos;
     }
     struct PrefixWord {
         std::u16string_view word;
         int scale;
+        bool beforeOhmOnly;  // a word that drops its last letter before "ohm"
     };
-    // "meg" rather than "mega", so that "megohm" and SPICE's "Meg" read as mega too.
-    static constexpr PrefixWord kWords[] = {{u"femto", -15}, {u"pico", -12}, {u"nano", -9},
-                                            {u"micro", -6},  {u"milli", -3}, {u"kilo", 3},
-                                            {u"meg", 6},     {u"giga", 9},   {u"tera", 12},
-                                            {u"peta", 15},   {u"exa", 18}};
+    // Where two words start alike the first that counts wins: "mega" before "meg", which also
+    // reads "megohm" and SPICE's "Meg"; "kilohm" and "gigohm" are the only words that drop a
+    // letter.
+    static constexpr PrefixWord kWords[] = {
+        {u"femto", -15, false}, {u"pico", -12, false}, {u"nano", -9, false}, {u"micro", -6, false},
+        {u"milli", -3, false},  {u"kilo", 3, false},   {u"kil", 3, true},    {u"mega", 6, false},
+        {u"meg", 6, false},     {u"giga", 9, false},   {u"gig", 9, true},    {u"tera", 12, false},
+        {u"peta", 15, false},   {u"exa", 18, false}};
     if (pos == text.size()) {
         return {0, numberEnd};
     }
@@ -281,19 +320,78 @@ Prefix ReadPrefix(std::u16string_view text, std::size_t numberEnd) {
     if (IsAsciiLetter(text[pos]) &&
         std::u16string_view(u"fpnmkgte").find(initial) != std::u16string_view::npos) {
         for (const PrefixWord& w : kWords) {
-            if (w.word[0] == initial && HasWordAt(text, pos, w.word)) {
-                return {w.scale, pos + w.word.size()};
+            if (w.word[0] != initial || !HasWordAt(text, pos, w.word)) {
+                continue;
+            }
+            const std::size_t next = pos + w.word.size();
+            if (w.beforeOhmOnly ? HasWordAt(text, next, u"ohm") : EndsPrefix(text, next)) {
+                return {w.scale, next};
             }
         }
     }
     // "1 E5" is a misplaced exponent, not exa.
     if (!StartsExponent(text, pos)) {
         if (const std::optional<int> scale = PrefixSymbolScale(text[pos]);
-            scale && EndsPrefixSymbol(text, pos + 1)) {
+            scale && EndsPrefix(text, pos + 1)) {
             return {*scale, pos + 1};
         }
     }
     return {0, numberEnd};
+}
+
+// Reads an unsigned number at pos: digits, groups, a fraction and an exponent, a prefix, or the
+// resistor code. On success pos is past it and sig holds 0.DIGITS x 10^exponent, the prefix
+// included. decimalMark is the mark that always starts a fraction; the other one starts it too
+// unless it has grouped digits.
+bool ReadNumber(std::u16string_view text, std::size_t& pos, char16_t decimalMark,
+                Significand& sig) {
+    const char16_t otherMark = decimalMark == u',' ? u'.' : u',';
+    std::size_t at = pos;
+    sig.count = 0;
+    sig.dropped = false;
+    Grouping grouping = Grouping::kNone;
+    const DigitRun whole = ReadWholeDigits(text, at, otherMark, sig, grouping);
+    DigitRun fraction;
+    std::int64_t scale = 0;
+    // The resistor code, "4k7": a letter in place of the point with digits straight after it, and
+    // straight after the whole digits too, but for R, the bare point ("R47"). It takes no point,
+    // exponent or prefix of its own, and ends with its digits.
+    bool coded = false;
+    if (at + 1 < text.size() && text[at] != u'.' && text[at] != u',' && IsDigit(text[at + 1]) &&
+        (whole.length > 0 || IsBareCodePoint(text[at]))) {
+        if (const std::optional<int> letter = CodeLetterScale(text[at])) {
+            ++at;
+            fraction = ReadDigits(text, at, sig);
+            scale = *letter;
+            coded = true;
+        }
+    }
+    // A number has one mark at the most; once the other mark has grouped, it is no fraction's.
+    const bool fractionMark =
+        at < text.size() &&
+        (text[at] == decimalMark || (text[at] == otherMark && grouping != Grouping::kOtherMark));
+    if (!coded && fractionMark) {
+        ++at;
+        fraction = ReadDigits(text, at, sig);
+    }
+    if (whole.length + fraction.length == 0) {
+        return false;
+    }
+    std::int64_t written = 0;
+    if (!coded) {
+        ReadExponent(text, at, written);
+        const Prefix prefix = ReadPrefix(text, at);
+        scale = prefix.scale;
+        at = prefix.end;
+    }
+    // Where the point sits relative to the first significant digit; leading zeros of the fraction
+    // count only when the whole part had no significant digit, which ReadDigits already ensures.
+    // Text lengths fit easily in 64 bits, and the capped exponent keeps the sum from overflowing.
+    // A prefix is a power of ten, so the exact value is still 0.DIGITS x 10^exponent.
+    sig.exponent = Saturate(static_cast<std::int64_t>(whole.length - whole.leadingZeros) -
+                            static_cast<std::int64_t>(fraction.leadingZeros) + written + scale);
+    pos = at;
+    return true;
 }
 
 // The common case, a few digits and a small exponent: the digits form a whole number that a
@@ -304,10 +402,7 @@ bool RoundShortToFloat(const Significand& sig, float& value) {
                                              1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
     constexpr std::uint64_t kExactInFloat = std::uint64_t{1} << 24;
     constexpr std::int64_t kLargestPower = 10;
-    std::size_t used = sig.count;
-    while (used > 0 && sig.digits[used - 1] == '0') {
-        --used;
-    }
+    const std::size_t used = sig.Used();
     if (sig.dropped || used > 8) {
         return false;
     }
@@ -324,119 +419,115 @@ bool RoundShortToFloat(const Significand& sig, float& value) {
     return true;
 }
 
-// Rounds 0.DIGITS x 10^exponent to the nearest float. The caller has already bounded the
-// exponent, so the text handed to from_chars is short and always in range.
-float RoundToFloat(const Significand& sig) {
-    float value = 0.0f;
-    if (RoundShortToFloat(sig, value)) {
-        return value;
+// The same for double: up to fifteen digits and a power of ten double holds exactly.
+bool RoundShortToDouble(const Significand& sig, double& value) {
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::int64_t kLargestPower = 22;
+    const std::size_t used = sig.Used();
+    if (sig.dropped || used > 15) {
+        return false;
     }
+    std::uint64_t whole = 0;
+    for (std::size_t i = 0; i < used; ++i) {
+        whole = whole * 10 + static_cast<std::uint64_t>(sig.digits[i] - '0');
+    }
+    const std::int64_t power = sig.exponent - static_cast<std::int64_t>(used);
+    if (power > kLargestPower || power < -kLargestPower) {
+        return false;
+    }
+    const auto exact = static_cast<double>(whole);
+    value = power >= 0 ? exact * kPowersOfTen[power] : exact / kPowersOfTen[-power];
+    return true;
+}
+
+// 0.DIGITS x 10^exponent as from_chars reads it, the dropped digits standing as a final 1. The
+// caller has bounded the exponent, so the text is short and always in range of the format.
+template <class T>
+T FromSignificand(const Significand& sig) {
     std::array<char, kKeptDigits + 32> buffer;  // filled from the front, never read past out
     char* out = buffer.data();
     *out++ = '.';
-    for (std::size_t i = 0; i < sig.count; ++i) {
-        *out++ = sig.digits[i];
-    }
+    out = std::copy_n(sig.digits.data(), sig.count, out);
     if (sig.dropped) {
         *out++ = '1';
     }
     *out++ = 'e';
     out = std::to_chars(out, buffer.data() + buffer.size(), sig.exponent).ptr;
+    T value = 0;
     std::from_chars(buffer.data(), out, value);
     return value;
 }
 
-}  // namespace
+// Rounds 0.DIGITS x 10^exponent to the nearest float; the exponent is at most 10.
+float RoundToFloat(const Significand& sig) {
+    float value = 0.0f;
+    if (RoundShortToFloat(sig, value)) {
+        return value;
+    }
+    return FromSignificand<float>(sig);
+}
 
-QuantityReading ReadQuantity(std::u16string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size() && IsBlank(text[pos])) {
-        ++pos;
-    }
-    // Other spaces count as blanks for telling an empty field; before a number they stop it.
-    if (pos == text.size() || IsSeparator(text[pos])) {
-        for (std::size_t i = pos; i < text.size(); ++i) {
-            if (!IsBlank(text[i]) && !IsSeparator(text[i])) {
-                return {0.0f, ReadingKind::kNoNumber, 0};
-            }
-        }
-        return {0.0f, ReadingKind::kEmpty, 0};
-    }
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
-        negative = text[pos] == u'-';
-        ++pos;
-    }
-
-    Significand sig;
-    const DigitRun whole = ReadWholeDigits(text, pos, sig);
-    DigitRun fraction;
-    std::int64_t scale = 0;
-    // The resistor code, "4k7": a letter in place of the point with digits straight after it, and
-    // straight after the whole digits too, but for R, the bare point ("R47"). It takes no point,
-    // exponent or prefix of its own, and ends with its digits.
-    bool coded = false;
-    if (pos + 1 < text.size() && !IsDecimalMark(text[pos]) && IsDigit(text[pos + 1]) &&
-        (whole.length > 0 || IsBareCodePoint(text[pos]))) {
-        if (const std::optional<int> letter = CodeLetterScale(text[pos])) {
-            ++pos;
-            fraction = ReadDigits(text, pos, sig);
-            scale = *letter;
-            coded = true;
-        }
-    }
-    if (!coded && pos < text.size() && IsDecimalMark(text[pos])) {
-        ++pos;
-        fraction = ReadDigits(text, pos, sig);
-    }
-    if (whole.length + fraction.length == 0) {
-        return {0.0f, ReadingKind::kNoNumber, 0};
-    }
-    std::int64_t written = 0;
-    if (!coded) {
-        ReadExponent(text, pos, written);
-        const Prefix prefix = ReadPrefix(text, pos);
-        scale = prefix.scale;
-        pos = prefix.end;
-    }
+// Rounds 0.DIGITS x 10^exponent to the nearest double: infinity above the doubles, zero below.
+double RoundToDouble(const Significand& sig) {
     if (sig.count == 0) {
-        return {0.0f, ReadingKind::kNotPositive, pos};  // all zeros: a zero is always +0
+        return 0.0;
     }
+    double value = 0.0;
+    if (RoundShortToDouble(sig, value)) {
+        return value;
+    }
+    // 0.1 x 10^310 is past the largest double, 0.999 x 10^-324 below half the smallest.
+    if (sig.exponent > 310) {
+        return HUGE_VAL;
+    }
+    if (sig.exponent < -324) {
+        return 0.0;
+    }
+    return FromSignificand<double>(sig);
+}
 
-    // Where the point sits relative to the first significant digit; leading zeros of the fraction
-    // count only when the whole part had no significant digit, which ReadDigits already ensures.
-    // Text lengths fit easily in 64 bits, and the capped exponent keeps the sum from overflowing.
-    // A prefix is a power of ten, so the exact value is still 0.DIGITS x 10^exponent.
-    sig.exponent = Saturate(static_cast<std::int64_t>(whole.length - whole.leadingZeros) -
-                            static_cast<std::int64_t>(fraction.leadingZeros) + written + scale);
+// Whether 0.DIGITS x 10^exponent is above 2147483647, decided on the exact digits: the float of
+// 2147483647 stands for every value up to half a float's step above it.
+bool ExceedsCap(const Significand& sig) {
+    if (sig.exponent != 10) {
+        return sig.exponent > 10;
+    }
+    constexpr std::string_view kCap = "2147483647";
+    for (std::size_t i = 0; i < kCap.size(); ++i) {
+        const char digit = i < sig.count ? sig.digits[i] : '0';
+        if (digit != kCap[i]) {
+            return digit > kCap[i];
+        }
+    }
+    return sig.dropped || sig.Used() > kCap.size();
+}
 
-    // 0.D x 10^e lies in [10^(e-1), 10^e): the exponent alone decides both bounds exactly.
-    QuantityReading reading{0.0f, ReadingKind::kKnown, pos};
+// A number as ReadQuantity reads it: why it is what it is, and its value, from its exact digits.
+QuantityReading ClassifyNumber(const Significand& sig, bool negative, std::size_t end) {
+    if (sig.count == 0) {
+        return {0.0f, ReadingKind::kNotPositive, end};  // all zeros: a zero is always +0
+    }
+    QuantityReading reading{0.0f, ReadingKind::kKnown, end};
+    // 0.D x 10^e lies in [10^(e-1), 10^e): the exponent alone decides the floor exactly.
     if (sig.exponent <= kSmallestQuantityExponent) {
         reading.kind = negative ? ReadingKind::kNotPositive : ReadingKind::kBelowFloor;
         return reading;
     }
-    float magnitude = 0.0f;
-    bool aboveCap = sig.exponent > 10;
-    if (!aboveCap) {
-        magnitude = RoundToFloat(sig);
-        aboveCap = magnitude > kLargestQuantity;
+    if (ExceedsCap(sig)) {
+        reading.kind = negative ? ReadingKind::kNotPositive : ReadingKind::kAboveCap;
+        return reading;
     }
-    if (aboveCap) {
-        magnitude = kLargestQuantity;
-        reading.kind = ReadingKind::kAboveCap;
-    }
+    const float magnitude = RoundToFloat(sig);
     if (negative) {
         reading.value = -magnitude;
         reading.kind = ReadingKind::kNotPositive;
-    } else {
-        reading.value = magnitude;
+        return reading;
     }
-    if (reading.kind == ReadingKind::kKnown && !sig.dropped) {
-        std::size_t used = sig.count;
-        while (used > 0 && sig.digits[used - 1] == '0') {
-            --used;
-        }
+    reading.value = magnitude;
+    if (!sig.dropped) {
+        const std::size_t used = sig.Used();
         if (used <= 6) {
             std::uint32_t digits = 0;
             for (std::size_t i = 0; i < used; ++i) {
@@ -449,8 +540,313 @@ QuantityReading ReadQuantity(std::u16string_view text) {
     return reading;
 }
 
+// The result of an expression with operators, worked out in double: classified on the double,
+// then rounded once to float.
+QuantityReading ClassifyComputed(double value, std::size_t end) {
+    const double magnitude = std::fabs(value);
+    const bool negative = !(value > 0.0);
+    QuantityReading reading{0.0f, ReadingKind::kKnown, end};
+    if (std::isnan(value) || value == 0.0) {
+        reading.kind = ReadingKind::kNotPositive;
+    } else if (magnitude > 2147483647.0) {
+        reading.kind = negative ? ReadingKind::kNotPositive : ReadingKind::kAboveCap;
+    } else if (magnitude < 1e-9) {
+        // 1e-9 as a double lies just above the exact decimal, so "below" compares exactly.
+        reading.kind = negative ? ReadingKind::kNotPositive : ReadingKind::kBelowFloor;
+    } else {
+        reading.value = static_cast<float>(value);
+        reading.kind = negative ? ReadingKind::kNotPositive : ReadingKind::kKnown;
+    }
+    return reading;
+}
+
+// Past blanks and one of a field's own units that ends its word, if they follow.
+std::size_t AfterOwnUnit(std::u16string_view text, std::size_t pos,
+                         std::span<const std::u16string_view> spellings) {
+    const std::size_t at = SkipBlanks(text, pos);
+    if (at == text.size()) {
+        return pos;
+    }
+    const char16_t first = text[at] >= u'A' && text[at] <= u'Z' ? text[at] | 0x20 : text[at];
+    for (std::u16string_view spelling : spellings) {
+        if (spelling[0] == first && HasWordAt(text, at, spelling) &&
+            EndsWord(text, at + spelling.size())) {
+            return at + spelling.size();
+        }
+    }
+    return pos;
+}
+
+// What may start an operator, or an operand's sign or parenthesis.
+bool MayStartOperation(char16_t c) {
+    switch (c) {
+        case u'+':
+        case u'-':
+        case u'\u2212':
+        case u'*':
+        case u'\u00d7':
+        case u'\u00b7':
+        case u'/':
+        case u'\u00f7':
+        case u'|':
+        case u'\u2225':
+        case u'(':
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Reads a field's expression. Each rule takes the longest complete form at pos, and leaves pos
+// where it ends; a rule that finds none returns false and leaves pos alone. Recursion is only
+// through parentheses, at most kMaxDepth deep, and nothing is read twice: on a failed operand
+// the expression simply ends before its operator, so the reading stays linear.
+class ExpressionReader {
+public:
+    ExpressionReader(std::u16string_view text, Field field, char16_t decimalMark)
+        : m_text(text), m_spellings(InfoOf(field).spellings), m_mark(decimalMark) {}
+
+    // The value of an expression: the first number of the text, kept exact until an operator
+    // needs it as a double, or the double that operators made.
+    struct Value {
+        bool first = false;  // the text's first number, whose digits the reader keeps
+        bool negative = false;
+        double computed = 0.0;
+    };
+
+    bool Sum(std::size_t& pos, Value& value, int depth) {
+        std::size_t at = pos;
+        if (!Product(at, value, depth)) {
+            return false;
+        }
+        for (;;) {
+            std::size_t next = SkipBlanks(m_text, at);
+            if (next >= m_text.size()) {
+                break;
+            }
+            const char16_t op = m_text[next];
+            if (op != u'+' && op != u'-' && op != u'\u2212') {
+                break;
+            }
+            next = SkipBlanks(m_text, next + 1);
+            Value right;
+            if (!Product(next, right, depth)) {
+                break;
+            }
+            const double a = Number(value);
+            const double b = Number(right);
+            value = Computed(op == u'+' ? a + b : a - b);
+            at = next;
+        }
+        pos = at;
+        return true;
+    }
+
+    const Significand& FirstNumber() const { return m_first; }
+    bool HadOperator() const { return m_operators; }
+
+private:
+    static constexpr int kMaxDepth = 100;
+
+    bool Product(std::size_t& pos, Value& value, int depth) {
+        std::size_t at = pos;
+        if (!Unary(at, value, depth)) {
+            return false;
+        }
+        for (;;) {
+            std::size_t next = SkipBlanks(m_text, at);
+            const std::optional<ProductOperator> op = ProductOperatorAt(next);
+            if (!op) {
+                break;
+            }
+            next = SkipBlanks(m_text, next + op->length);
+            Value right;
+            if (!Unary(next, right, depth)) {
+                break;
+            }
+            const double a = Number(value);
+            const double b = Number(right);
+            switch (op->kind) {
+                case u'*':
+                    value = Computed(a * b);
+                    break;
+                case u'/':
+                    value = Computed(a / b);
+                    break;
+                default:
+                    // Resistors in parallel, in this order: the product over the sum.
+                    value = Computed(a * b / (a + b));
+                    break;
+            }
+            at = next;
+        }
+        pos = at;
+        return true;
+    }
+
+    // Any number of signs, each with blanks after it, before a primary. They only set the sign,
+    // so they do not count as operators.
+    bool Unary(std::size_t& pos, Value& value, int depth) {
+        std::size_t at = pos;
+        bool negative = false;
+        while (at < m_text.size() &&
+               (m_text[at] == u'+' || m_text[at] == u'-' || m_text[at] == u'\u2212')) {
+            negative = negative != (m_text[at] != u'+');
+            at = SkipBlanks(m_text, at + 1);
+        }
+        if (!Primary(at, value, depth)) {
+            return false;
+        }
+        if (negative) {
+            value.negative = !value.negative;
+            value.computed = -value.computed;
+        }
+        pos = at;
+        return true;
+    }
+
+    // A number or a parenthesised expression, and blanks and the field's own unit after it.
+    bool Primary(std::size_t& pos, Value& value, int depth) {
+        std::size_t at = pos;
+        if (at < m_text.size() && m_text[at] == u'(') {
+            if (depth >= kMaxDepth) {
+                return false;
+            }
+            at = SkipBlanks(m_text, at + 1);
+            if (!Sum(at, value, depth + 1)) {
+                return false;
+            }
+            at = SkipBlanks(m_text, at);
+            if (at >= m_text.size() || m_text[at] != u')') {
+                return false;
+            }
+            ++at;
+        } else {
+            // Only the text's first number can stand alone; any other takes part in an
+            // operation, so it is wanted as a double at once.
+            Significand& sig = m_haveFirst ? m_scratch : m_first;
+            if (!ReadNumber(m_text, at, m_mark, sig)) {
+                return false;
+            }
+            value = Value{};
+            if (m_haveFirst) {
+                value.computed = RoundToDouble(sig);
+            } else {
+                m_haveFirst = true;
+                value.first = true;
+            }
+        }
+        pos = AfterOwnUnit(m_text, at, m_spellings);
+        return true;
+    }
+
+    struct ProductOperator {
+        char16_t kind;  // '*', '/' or the parallel sign
+        std::size_t length;
+    };
+
+    std::optional<ProductOperator> ProductOperatorAt(std::size_t pos) const {
+        if (pos >= m_text.size()) {
+            return std::nullopt;
+        }
+        const char16_t next = pos + 1 < m_text.size() ? m_text[pos + 1] : u'\0';
+        switch (m_text[pos]) {
+            case u'*':
+            case u'\u00d7':  // multiplication sign
+            case u'\u00b7':  // middle dot
+                return ProductOperator{u'*', 1};
+            case u'/':
+                return next == u'/' ? ProductOperator{u'\u2225', 2} : ProductOperator{u'/', 1};
+            case u'\u00f7':  // division sign
+                return ProductOperator{u'/', 1};
+            case u'|':
+                if (next == u'|') {
+                    return ProductOperator{u'\u2225', 2};
+                }
+                return std::nullopt;
+            case u'\u2225':  // parallel to
+                return ProductOperator{u'\u2225', 1};
+            default:
+                return std::nullopt;
+        }
+    }
+
+    double Number(const Value& value) const {
+        if (!value.first) {
+            return value.computed;
+        }
+        const double magnitude = RoundToDouble(m_first);
+        return value.negative ? -magnitude : magnitude;
+    }
+
+    Value Computed(double result) {
+        m_operators = true;
+        Value value;
+        value.computed = result;
+        return value;
+    }
+
+    std::u16string_view m_text;
+    std::span<const std::u16string_view> m_spellings;
+    char16_t m_mark;
+    Significand m_first;
+    Significand m_scratch;
+    bool m_haveFirst = false;
+    bool m_operators = false;
+};
+
+}  // namespace
+
+QuantityReading ReadQuantity(std::u16string_view text) {
+    std::size_t pos = SkipBlanks(text, 0);
+    if (pos == text.size()) {
+        return {0.0f, ReadingKind::kEmpty, 0};
+    }
+    bool negative = false;
+    if (text[pos] == u'+' || text[pos] == u'-') {
+        negative = text[pos] == u'-';
+        ++pos;
+    }
+    Significand sig;
+    if (!ReadNumber(text, pos, u'.', sig)) {
+        return {0.0f, ReadingKind::kNoNumber, 0};
+    }
+    return ClassifyNumber(sig, negative, pos);
+}
+
 float ParseQuantity(std::u16string_view text) {
     return ReadQuantity(text).value;
+}
+
+QuantityReading ReadQuantity(std::u16string_view text, Field field, char16_t decimalMark) {
+    std::size_t pos = SkipBlanks(text, 0);
+    if (pos == text.size()) {
+        return {0.0f, ReadingKind::kEmpty, 0};
+    }
+    const char16_t mark = decimalMark == u',' ? u',' : u'.';
+    // Most fields hold one number and maybe its unit: read so without the expression reader, which
+    // reads them alike, when nothing that could start an operation comes first or follows.
+    if (!MayStartOperation(text[pos])) {
+        std::size_t end = pos;
+        Significand sig;
+        if (!ReadNumber(text, end, mark, sig)) {
+            return {0.0f, ReadingKind::kNoNumber, 0};
+        }
+        end = AfterOwnUnit(text, end, InfoOf(field).spellings);
+        const std::size_t next = SkipBlanks(text, end);
+        if (next == text.size() || !MayStartOperation(text[next])) {
+            return ClassifyNumber(sig, false, end);
+        }
+    }
+    ExpressionReader reader(text, field, mark);
+    ExpressionReader::Value value;
+    if (!reader.Sum(pos, value, 0)) {
+        return {0.0f, ReadingKind::kNoNumber, 0};
+    }
+    if (value.first) {
+        return ClassifyNumber(reader.FirstNumber(), value.negative, pos);
+    }
+    return ClassifyComputed(value.computed, pos);
 }
 
 namespace {
@@ -459,71 +855,141 @@ namespace {
 constexpr int kLowestPrefixed = -15;
 constexpr int kHighestPrefixed = 20;
 
-// Writes significant digits d.ddd times 10^exponent, the exponent within the prefixes, in the
-// engineering form: the point moved by a multiple of three so that 1 <= mantissa < 1000, trailing
-// zeros dropped, a space, the prefix and the unit. Returns the length.
-std::size_t WriteMantissa(const char* digits, std::size_t count, int exponent,
-                          std::u16string_view unit, char16_t* text) {
-    static constexpr char16_t kPrefixes[] = {u'f', u'p', u'n', u'\u00b5', u'm', 0,
-                                             u'k', u'M', u'G', u'T',      u'P', u'E'};
-    const char16_t prefix = kPrefixes[(exponent - kLowestPrefixed) / 3];
-    const auto wholeDigits = static_cast<std::size_t>((exponent - kLowestPrefixed) % 3 + 1);
-    while (count > 1 && digits[count - 1] == '0') {
-        --count;
-    }
-    std::size_t length = 0;
-    for (std::size_t i = 0; i < wholeDigits; ++i) {
-        text[length++] = static_cast<char16_t>(i < count ? digits[i] : '0');
-    }
-    if (count > wholeDigits) {
-        text[length++] = u'.';
-        for (std::size_t i = wholeDigits; i < count; ++i) {
-            text[length++] = static_cast<char16_t>(digits[i]);
+// A decimal's significant digits as characters, d.ddd x 10^exponent: what to_chars' scientific
+// form says, the point left out, and what every writer below works from.
+struct Digits {
+    std::array<char, 24> chars;  // only the first count are set
+    std::size_t count = 0;
+    int exponent = 0;
+};
+
+Digits DigitsOf(std::string_view scientific) {
+    Digits d;
+    std::size_t i = 0;
+    for (; scientific[i] != 'e'; ++i) {
+        if (scientific[i] != '.') {
+            d.chars[d.count++] = scientific[i];
         }
     }
-    text[length++] = u' ';
-    if (prefix != 0) {
-        text[length++] = prefix;
+    const bool negative = scientific[++i] == '-';
+    for (++i; i < scientific.size(); ++i) {
+        d.exponent = d.exponent * 10 + (scientific[i] - '0');
+    }
+    d.exponent = negative ? -d.exponent : d.exponent;
+    return d;
+}
+
+Digits DigitsOf(Decimal decimal) {
+    Digits d;
+    std::array<char, 10> reversed;  // read only where written
+    std::size_t n = 0;
+    for (std::uint32_t rest = decimal.digits; rest != 0; rest /= 10) {
+        reversed[n++] = static_cast<char>('0' + rest % 10);
+    }
+    while (n > 0) {
+        d.chars[d.count++] = reversed[--n];
+    }
+    d.exponent = decimal.exponent + static_cast<int>(d.count) - 1;
+    return d;
+}
+
+// The first six digits at the most, trailing zeros dropped, as a decimal.
+Decimal DecimalOf(const Digits& d) {
+    Decimal decimal;
+    const std::size_t count = std::min<std::size_t>(d.count, 6);
+    for (std::size_t i = 0; i < count; ++i) {
+        decimal.digits = decimal.digits * 10 + static_cast<std::uint32_t>(d.chars[i] - '0');
+    }
+    decimal.exponent = d.exponent - static_cast<int>(count - 1);
+    while (decimal.digits != 0 && decimal.digits % 10 == 0) {
+        decimal.digits /= 10;
+        ++decimal.exponent;
+    }
+    return decimal;
+}
+
+// The shortest digits of a normal float rounded to six, where that is the float's own six-digit
+// rounding. A normal float's spacing is far below that of six-digit decimals. The shortest digits
+// lie in the float's rounding interval, and are the nearest to it of all with as few digits; so no
+// seven-digit halfway point lies between them and the float unless it is in that interval, and then
+// the shortest has seven digits at the most, and is that point or on the float's side of it. Only a
+// seventh digit 5 that ends the digits leaves the side open.
+std::optional<Digits> RoundedToSix(const Digits& d) {
+    if (d.count <= 6) {
+        return d;
+    }
+    if (d.count == 7 && d.chars[6] == '5') {
+        return std::nullopt;
+    }
+    Digits six = d;
+    six.count = 6;
+    if (d.chars[6] >= '5') {
+        std::size_t i = 6;
+        while (i > 0 && six.chars[i - 1] == '9') {
+            six.chars[--i] = '0';
+        }
+        if (i == 0) {
+            six.chars[0] = '1';
+            ++six.exponent;
+        } else {
+            ++six.chars[i - 1];
+        }
+    }
+    return six;
+}
+
+// Writes digits in the engineering form: the point moved by a multiple of three so that
+// 1 <= mantissa < 1000, trailing zeros dropped, a space, the prefix and the unit. Past the
+// prefixes there are it is the scientific form as to_chars writes it, with as many digits as
+// there are ("1e-27 W", "1.00000e+21 W"). The longest mantissa has 9 digits, a point and 3
+// padding zeros, the longest scientific form 15 characters; with a space and a prefix, all within
+// kWrittenRoom. Returns the length.
+std::size_t WriteDigits(const Digits& d, std::u16string_view unit, char16_t* text,
+                        char16_t decimalMark) {
+    std::size_t length = 0;
+    if (d.exponent >= kLowestPrefixed && d.exponent <= kHighestPrefixed) {
+        static constexpr char16_t kPrefixes[] = {u'f', u'p', u'n', u'\u00b5', u'm', 0,
+                                                 u'k', u'M', u'G', u'T',      u'P', u'E'};
+        const int position = d.exponent - kLowestPrefixed;
+        const char16_t prefix = kPrefixes[position / 3];
+        const auto wholeDigits = static_cast<std::size_t>(position % 3 + 1);
+        std::size_t count = d.count;
+        while (count > 1 && d.chars[count - 1] == '0') {
+            --count;
+        }
+        for (std::size_t i = 0; i < wholeDigits; ++i) {
+            text[length++] = static_cast<char16_t>(i < count ? d.chars[i] : '0');
+        }
+        if (count > wholeDigits) {
+            text[length++] = decimalMark;
+            for (std::size_t i = wholeDigits; i < count; ++i) {
+                text[length++] = static_cast<char16_t>(d.chars[i]);
+            }
+        }
+        text[length++] = u' ';
+        if (prefix != 0) {
+            text[length++] = prefix;
+        }
+    } else {
+        text[length++] = static_cast<char16_t>(d.chars[0]);
+        if (d.count > 1) {
+            text[length++] = decimalMark;
+            for (std::size_t i = 1; i < d.count; ++i) {
+                text[length++] = static_cast<char16_t>(d.chars[i]);
+            }
+        }
+        text[length++] = u'e';
+        text[length++] = d.exponent < 0 ? u'-' : u'+';
+        const int magnitude = d.exponent < 0 ? -d.exponent : d.exponent;
+        if (magnitude >= 100) {
+            text[length++] = static_cast<char16_t>(u'0' + magnitude / 100);
+        }
+        text[length++] = static_cast<char16_t>(u'0' + magnitude / 10 % 10);
+        text[length++] = static_cast<char16_t>(u'0' + magnitude % 10);
+        text[length++] = u' ';
     }
     for (char16_t c : unit) {
         text[length++] = c;
-    }
-    return length;
-}
-
-// Writes a value whose digits to_chars gave in scientific form ("d.ddde+XX") in the engineering
-// form; past the prefixes there are, the scientific text stands as it is, then the unit. The
-// longest mantissa has 9 digits, a point and 3 padding zeros, the longest scientific form 15
-// characters; with a space and a prefix, all within kWrittenRoom.
-std::size_t WriteScientific(std::string_view scientific, std::u16string_view unit,
-                            std::span<char16_t> out) {
-    // The exponent after the "e": a sign and two or three digits.
-    std::size_t e = scientific.size() - 1;
-    int exponent = 0;
-    for (int weight = 1; scientific[e] != '+' && scientific[e] != '-'; --e, weight *= 10) {
-        exponent += (scientific[e] - '0') * weight;
-    }
-    if (scientific[e] == '-') {
-        exponent = -exponent;
-    }
-    --e;  // the "e"
-    if (exponent >= kLowestPrefixed && exponent <= kHighestPrefixed) {
-        // "d.ddd": the first digit, then those after the point.
-        std::array<char, 24> digits;  // read only where written
-        digits[0] = scientific[0];
-        std::size_t count = 1;
-        for (std::size_t i = 2; i < e; ++i) {
-            digits[count++] = scientific[i];
-        }
-        return WriteMantissa(digits.data(), count, exponent, unit, out.data());
-    }
-    std::size_t length = 0;
-    for (char c : scientific) {
-        out[length++] = static_cast<char16_t>(c);
-    }
-    out[length++] = u' ';
-    for (char16_t c : unit) {
-        out[length++] = c;
     }
     return length;
 }
@@ -532,103 +998,100 @@ bool IsKnownValue(float value) {
     return value > 0.0f && std::isfinite(value);
 }
 
-// Digits from to_chars, in scientific form with the given precision, or the shortest.
-std::string_view ScientificDigits(float value, std::optional<int> precision,
-                                  std::array<char, 32>& buffer) {
+// Digits from to_chars, six significant ones, or the shortest that read back as the float.
+Digits ScientificDigits(float value, std::optional<int> precision) {
+    std::array<char, 32> buffer;  // read only where to_chars wrote
     const auto result = precision ? std::to_chars(buffer.data(), buffer.data() + buffer.size(),
                                                   value, std::chars_format::scientific, *precision)
                                   : std::to_chars(buffer.data(), buffer.data() + buffer.size(),
                                                   value, std::chars_format::scientific);
-    return std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    return DigitsOf(
+        std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
+}
+
+// Six digits exactly, padded with zeros, as the six-digit scientific form shows them.
+Digits PaddedToSix(Digits d) {
+    while (d.count < 6) {
+        d.chars[d.count++] = '0';
+    }
+    return d;
 }
 
 std::u16string ToText(std::u16string_view unit,
-                      std::size_t (*write)(float, std::u16string_view, std::span<char16_t>),
-                      float value) {
+                      std::size_t (*write)(float, std::u16string_view, std::span<char16_t>,
+                                           char16_t),
+                      float value, char16_t decimalMark) {
     std::u16string out(kWrittenRoom + unit.size(), u'\0');
-    out.resize(write(value, unit, out));
+    out.resize(write(value, unit, out, decimalMark));
     return out;
 }
 
 }  // namespace
 
-std::size_t WriteQuantity(float value, std::u16string_view unit, std::span<char16_t> out) {
+std::size_t WriteQuantity(float value, std::u16string_view unit, std::span<char16_t> out,
+                          char16_t decimalMark) {
     if (!IsKnownValue(value)) {
         return 0;
     }
     // Six significant digits of the exact binary value, rounded once, ties to even.
-    std::array<char, 32> buffer;  // read only where to_chars wrote
-    return WriteScientific(ScientificDigits(value, 5, buffer), unit, out);
+    return WriteDigits(ScientificDigits(value, 5), unit, out.data(), decimalMark);
 }
 
-std::size_t WriteEngineering(float value, std::u16string_view unit, std::span<char16_t> out) {
+std::size_t WriteEngineering(float value, std::u16string_view unit, std::span<char16_t> out,
+                             char16_t decimalMark) {
     if (!IsKnownValue(value)) {
         return 0;
     }
     // The shortest digits that read back as this very float.
-    std::array<char, 32> buffer;  // read only where to_chars wrote
-    return WriteScientific(ScientificDigits(value, std::nullopt, buffer), unit, out);
+    return WriteDigits(ScientificDigits(value, std::nullopt), unit, out.data(), decimalMark);
 }
 
-std::size_t WriteResult(float value, std::u16string_view unit, std::span<char16_t> text,
-                        std::span<char16_t> readout, std::size_t& readoutLength) {
-    readoutLength = 0;
+WrittenResult WriteResult(float value, std::u16string_view unit, std::span<char16_t> text,
+                          std::span<char16_t> readout, char16_t decimalMark) {
+    WrittenResult written;
     if (!IsKnownValue(value)) {
-        return 0;
+        return written;
     }
-    std::array<char, 32> buffer;  // read only where to_chars wrote
-    const std::string_view shortest = ScientificDigits(value, std::nullopt, buffer);
-    readoutLength = WriteScientific(shortest, unit, readout);
-    // Shortest digits that read back as the float lie within half its spacing of it, far closer
-    // than half the spacing of six-digit decimals: when there are six or fewer, they are the
-    // six-digit rounding too, and the texts agree but where scientific form pads its digits.
-    // "d.ddde+XX": the digits before the "e", less the point, and a two-digit exponent.
-    const std::size_t mark = shortest.size() - 4;
-    const std::size_t significant = mark > 1 ? mark - 1 : 1;
-    const bool engineering = shortest[mark] == 'e' && shortest[mark + 2] <= '1' &&
-                             (shortest[mark + 2] < '1' || shortest[mark + 3] <= '5');
-    if (significant <= 6 && engineering) {
-        std::copy_n(readout.begin(), readoutLength, text.begin());
-        return readoutLength;
+    const Digits shortest = ScientificDigits(value, std::nullopt);
+    written.readoutLength = WriteDigits(shortest, unit, readout.data(), decimalMark);
+    // Below the normal floats the spacing of floats outgrows that of six-digit decimals, and the
+    // shortest digits say too little.
+    const std::optional<Digits> six =
+        value >= std::numeric_limits<float>::min() ? RoundedToSix(shortest) : std::nullopt;
+    const Digits rounded = six ? *six : ScientificDigits(value, 5);
+    written.shown = DecimalOf(rounded);
+    // Six digits or fewer that read back as a normal float are its six-digit rounding too, and
+    // then the texts agree but where the scientific form pads its digits.
+    if (six && shortest.count <= 6 && shortest.exponent >= kLowestPrefixed &&
+        shortest.exponent <= kHighestPrefixed) {
+        std::copy_n(readout.begin(), written.readoutLength, text.begin());
+        written.textLength = written.readoutLength;
+    } else {
+        written.textLength = WriteDigits(PaddedToSix(rounded), unit, text.data(), decimalMark);
     }
-    return WriteQuantity(value, unit, text);
+    return written;
 }
 
-std::size_t WriteDecimal(std::uint32_t digits, int exponent, std::u16string_view unit,
-                         std::span<char16_t> out) {
-    if (digits == 0) {
+std::size_t WriteDecimal(Decimal decimal, std::u16string_view unit, std::span<char16_t> out,
+                         char16_t decimalMark) {
+    if (decimal.digits == 0) {
         return 0;
-    }
-    std::array<char, 16> whole;  // read only where to_chars wrote
-    const char* end = std::to_chars(whole.data(), whole.data() + whole.size(), digits).ptr;
-    const auto count = static_cast<std::size_t>(end - whole.data());
-    const int power = exponent + static_cast<int>(count) - 1;
-    if (power >= kLowestPrefixed && power <= kHighestPrefixed) {
-        return WriteMantissa(whole.data(), count, power, unit, out.data());
     }
     // Past the prefixes, the six-digit scientific form that FormatQuantity writes there.
-    std::array<char, 32> scientific;  // read only where written
-    std::size_t length = 0;
-    scientific[length++] = whole[0];
-    scientific[length++] = '.';
-    for (std::size_t i = 1; i < 6; ++i) {
-        scientific[length++] = i < count ? whole[i] : '0';
-    }
-    scientific[length++] = 'e';
-    scientific[length++] = power < 0 ? '-' : '+';
-    const int magnitude = power < 0 ? -power : power;
-    if (magnitude >= 100) {
-        scientific[length++] = static_cast<char>('0' + magnitude / 100);
-    }
-    scientific[length++] = static_cast<char>('0' + magnitude / 10 % 10);
-    scientific[length++] = static_cast<char>('0' + magnitude % 10);
-    return WriteScientific(std::string_view(scientific.data(), length), unit, out);
+    return WriteDigits(PaddedToSix(DigitsOf(decimal)), unit, out.data(), decimalMark);
 }
 
-std::u16string FormatQuantity(float value, std::u16string_view unit) {
-    return ToText(unit, WriteQuantity, value);
+std::u16string FormatQuantity(float value, std::u16string_view unit, char16_t decimalMark) {
+    return ToText(unit, WriteQuantity, value, decimalMark);
 }
 
-std::u16string FormatEngineering(float value, std::u16string_view unit) {
-    return ToText(unit, WriteEngineering, value);
+std::u16string FormatEngineering(float value, std::u16string_view unit, char16_t decimalMark) {
+    return ToText(unit, WriteEngineering, value, decimalMark);
+}
+
+Decimal SixDigitsOf(float value) {
+    if (!IsKnownValue(value)) {
+        return {};
+    }
+    return DecimalOf(ScientificDigits(value, 5));
 }

@@ -26,8 +26,7 @@ constexpr std::array<std::uint32_t, 96> kE96 = {
     681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
 
 // Where in a table of whole numbers each whole number of its decade falls: the index of the
-// last value at or below it. From a value scaled into the decade, its whole part finds the
-// neighbours at once.
+// last value at or below it. From a value's leading digits, its lower neighbour is found at once.
 template <std::size_t N>
 constexpr auto IndexOf(const std::array<std::uint32_t, N>& values) {
     constexpr std::uint32_t kFirst = N == 24 ? 10 : 100;
@@ -45,98 +44,27 @@ constexpr auto IndexOf(const std::array<std::uint32_t, N>& values) {
 constexpr auto kE24Index = IndexOf(kE24);
 constexpr auto kE96Index = IndexOf(kE96);
 
-// One decade of a series: its values as whole numbers, every step-th value of a full table, and
-// the power of ten that makes them the decade from 1 to 10.
-struct Decade {
-    const std::uint32_t* values;
-    const std::uint8_t* index;
-    std::size_t count;
-    std::size_t step;
-    int scale;
-
-    std::uint32_t operator[](std::size_t i) const { return values[i * step]; }
-    // The last value at or below a whole number of the decade.
-    std::size_t At(std::uint32_t whole) const {
-        return index[whole - (scale == 1 ? 10 : 100)] / step;
-    }
+// The decimal as a whole number of nine digits, 10^8 <= whole < 10^9, and the power of ten of its
+// first digit: the value is whole x 10^(decade - 8). None for no value or more than nine digits.
+struct NineDigits {
+    std::uint64_t whole = 0;
+    int decade = 0;
 };
 
-bool DecadeOf(int series, Decade& decade) {
-    switch (series) {
-        case 6:
-        case 12:
-        case 24:
-            decade = {kE24.data(), kE24Index.data(), static_cast<std::size_t>(series),
-                      kE24.size() / static_cast<std::size_t>(series), 1};
-            return true;
-        case 48:
-        case 96:
-            decade = {kE96.data(), kE96Index.data(), static_cast<std::size_t>(series),
-                      kE96.size() / static_cast<std::size_t>(series), 2};
-            return true;
-        default:
-            return false;
-    }
-}
+constexpr std::array<std::uint64_t, 11> kPowersOfTen = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000};
 
-// Powers of ten that double holds exactly.
-constexpr auto kPowersOfTen = [] {
-    std::array<double, 23> powers{};
-    double power = 1.0;
-    for (double& p : powers) {
-        p = power;
-        power *= 10.0;
+bool ToNineDigits(Decimal value, NineDigits& out) {
+    if (value.digits == 0 || value.digits >= kPowersOfTen[9]) {
+        return false;
     }
-    return powers;
-}();
-
-// The sign of value - n x 10^e, exactly. Where n and 10^|e| are exact in double, one side of the
-// comparison is exact and the other rounded once, and a rounding never crosses a number double
-// holds: where the two differ, they differ as the exact ones do. Otherwise, and where they come
-// out equal, the exact decimal digits of the float decide.
-int Compare(float value, std::uint64_t n, int e) {
-    if (n < (std::uint64_t{1} << 53) && (e < 0 ? -e : e) < static_cast<int>(kPowersOfTen.size())) {
-        // For a negative exponent the value is scaled up instead: value x 10^-e, rounded once,
-        // against the whole number n, which double holds.
-        const double power = kPowersOfTen[static_cast<std::size_t>(e < 0 ? -e : e)];
-        const double v = e < 0 ? static_cast<double>(value) * power : static_cast<double>(value);
-        const double decimal = e < 0 ? static_cast<double>(n) : static_cast<double>(n) * power;
-        if (v < decimal) {
-            return -1;
-        }
-        if (v > decimal) {
-            return 1;
-        }
+    int count = 1;
+    while (value.digits >= kPowersOfTen[static_cast<std::size_t>(count)]) {
+        ++count;
     }
-    // Every float has a finite decimal expansion of at most 112 significant digits.
-    std::array<char, 160> buffer;  // read only where to_chars wrote
-    const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::scientific, 120)
-                          .ptr;
-    const std::string_view exact(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    const std::size_t mark = exact.find('e');
-    int valueExponent = 0;
-    std::from_chars(exact.data() + mark + (exact[mark + 1] == '+' ? 2 : 1), end, valueExponent);
-    std::array<char, 24> nDigits;  // read only where to_chars wrote
-    const char* nEnd = std::to_chars(nDigits.data(), nDigits.data() + nDigits.size(), n).ptr;
-    const auto nCount = static_cast<std::size_t>(nEnd - nDigits.data());
-    const int decimalExponent = e + static_cast<int>(nCount) - 1;
-    if (valueExponent != decimalExponent) {
-        return valueExponent < decimalExponent ? -1 : 1;
-    }
-    // Same leading power of ten: compare digit by digit, the point skipped.
-    std::size_t i = 0;
-    for (std::size_t k = 0; k < mark; ++k) {
-        if (exact[k] == '.') {
-            continue;
-        }
-        const char other = i < nCount ? nDigits[i] : '0';
-        ++i;
-        if (exact[k] != other) {
-            return exact[k] < other ? -1 : 1;
-        }
-    }
-    return i < nCount ? -1 : 0;
+    out.whole = value.digits * kPowersOfTen[static_cast<std::size_t>(9 - count)];
+    out.decade = value.exponent + count - 1;
+    return true;
 }
 
 float DecimalToFloat(std::uint32_t digits, int exponent) {
@@ -147,7 +75,7 @@ float DecimalToFloat(std::uint32_t digits, int exponent) {
         const auto d = static_cast<float>(digits);
         return exponent >= 0 ? d * kPowers[exponent] : d / kPowers[-exponent];
     }
-    // Ten digits, "e", a sign and at most four exponent digits.
+    // Ten digits, "e", a sign and at most eleven exponent digits.
     std::array<char, 32> buffer;  // read only where written
     char* out = std::to_chars(buffer.data(), buffer.data() + 12, digits).ptr;
     out = std::copy_n("e", 1, out);
@@ -157,74 +85,113 @@ float DecimalToFloat(std::uint32_t digits, int exponent) {
     return value;
 }
 
+// A series value in the nine-digit units of NineDigits: E24's two digits and E96's three.
+std::uint64_t InNineDigits(std::uint32_t seriesDigits, bool threeDigits) {
+    return std::uint64_t{seriesDigits} * (threeDigits ? 1000000 : 10000000);
+}
+
 }  // namespace
 
-StandardValue NearestStandard(float ohms, int series) {
-    Decade decade{};
-    if (!(ohms > 0.0f) || !std::isfinite(ohms) || !DecadeOf(series, decade)) {
+StandardValue NearestStandard(Decimal ohms, int series) {
+    NineDigits value;
+    if (!ToNineDigits(ohms, value)) {
         return {};
     }
-    // The decade 10^d <= ohms < 10^(d+1), and the value scaled into it, as the series' whole
-    // numbers are. Only the last comparison below has to be exact: a value a hair from a
-    // series value is nearest to it on either side of it, so these may round.
-    // The binary exponent guesses the decade to within one, since log10(2) = 0.30103; a value
-    // below the normal floats starts lower and is scaled up step by step.
-    const int binary = static_cast<int>(std::bit_cast<std::uint32_t>(ohms) >> 23) - 127;
-    int d = binary * 30103 / 100000;
-    const int shift = decade.scale - d;
-    const auto k = static_cast<std::size_t>(shift < 0 ? -shift : shift);
-    // Scaled by multiplication, which a nearly exact power allows here.
-    static constexpr auto kTenths = [] {
-        std::array<double, kPowersOfTen.size()> inverse{};
-        for (std::size_t i = 0; i < inverse.size(); ++i) {
-            inverse[i] = 1.0 / kPowersOfTen[i];
-        }
-        return inverse;
-    }();
-    double scaled = static_cast<double>(ohms);
-    if (k < kPowersOfTen.size()) {
-        scaled *= shift >= 0 ? kPowersOfTen[k] : kTenths[k];
+    const std::uint32_t* table = nullptr;
+    std::size_t step = 0;
+    bool threeDigits = false;
+    std::size_t full = 0;  // in the whole table: the last value at or below the leading digits
+    switch (series) {
+        case 6:
+        case 12:
+        case 24:
+            table = kE24.data();
+            step = kE24.size() / static_cast<std::size_t>(series);
+            full = kE24Index[value.whole / 10000000 - 10];
+            break;
+        case 48:
+        case 96:
+            table = kE96.data();
+            step = kE96.size() / static_cast<std::size_t>(series);
+            threeDigits = true;
+            full = kE96Index[value.whole / 1000000 - 100];
+            break;
+        default:
+            return {};
+    }
+    const auto count = static_cast<std::size_t>(series);
+    const auto at = [&](std::size_t i) { return table[i * step]; };
+    // Series values are whole in the leading digits' units, so the last one at or below those
+    // digits is the last one at or below the value.
+    const std::size_t low = full / step;
+    const std::uint64_t below = InNineDigits(at(low), threeDigits);
+    // The next value up is in this decade, or the first of the next one, 10 x 10^decade.
+    const bool nextDecade = low + 1 == count;
+    const std::uint64_t above =
+        nextDecade ? std::uint64_t{1000000000} : InNineDigits(at(low + 1), threeDigits);
+    const int shift = threeDigits ? 2 : 1;
+    StandardValue nearest;
+    if (2 * value.whole <= below + above) {
+        nearest.digits = at(low);
+        nearest.exponent = value.decade - shift;
     } else {
-        scaled *= std::pow(10.0, shift);
+        nearest.digits = nextDecade ? at(0) : at(low + 1);
+        nearest.exponent = value.decade - shift + (nextDecade ? 1 : 0);
     }
-    const double low10 = kPowersOfTen[static_cast<std::size_t>(decade.scale)];
-    while (scaled < low10) {
-        --d;
-        scaled *= 10.0;
-    }
-    while (scaled >= 10.0 * low10) {
-        ++d;
-        scaled /= 10.0;
-    }
-    const int e = d - decade.scale;
-    const std::size_t low = decade.At(static_cast<std::uint32_t>(scaled));
-    StandardValue below{decade[low], e, 0.0f};
-    // The next value up is in this decade, or the first of the next one.
-    StandardValue above = low + 1 < decade.count ? StandardValue{decade[low + 1], e, 0.0f}
-                                                 : StandardValue{decade[0], e + 1, 0.0f};
-    // Halfway between them, in units of 10^(e - 1): (below + above) / 2 = 5 (below + above).
-    const std::uint64_t aboveInUnits =
-        above.exponent == e ? above.digits : std::uint64_t{above.digits} * 10;
-    const std::uint64_t halfway = 5 * (std::uint64_t{below.digits} + aboveInUnits);
-    StandardValue& nearest = Compare(ohms, halfway, e - 1) <= 0 ? below : above;
     nearest.value = DecimalToFloat(nearest.digits, nearest.exponent);
     return nearest;
 }
 
-float NearestStandardValue(float ohms, int series) {
-    return NearestStandard(ohms, series).value;
+int DeviationInTenthsOfPercent(Decimal ohms, const StandardValue& standard) {
+    NineDigits value;
+    NineDigits part;
+    if (!ToNineDigits(ohms, value) || !ToNineDigits({standard.digits, standard.exponent}, part) ||
+        part.decade < value.decade - 1 || part.decade > value.decade + 1) {
+        return 0;
+    }
+    // Both in units of 10^(value.decade - 9), where the part, within a decade, fits in 64 bits.
+    std::uint64_t a = value.whole * 10;
+    std::uint64_t b = part.whole * 10;
+    if (part.decade > value.decade) {
+        b *= 10;
+    } else if (part.decade < value.decade) {
+        b /= 10;
+    }
+    const std::uint64_t difference = a > b ? a - b : b - a;
+    // 1000 x difference / value, rounded half up: exact in integers.
+    const auto tenths = static_cast<int>((2000 * difference + a) / (2 * a));
+    return b >= a ? tenths : -tenths;
 }
 
-float StandardPowerRating(float watts) {
-    if (!(watts > 0.0f) || !std::isfinite(watts)) {
+bool IsInStandardRange(Decimal ohms) {
+    NineDigits value;
+    if (!ToNineDigits(ohms, value)) {
+        return false;
+    }
+    return value.decade >= 0 &&
+           (value.decade < 7 || (value.decade == 7 && value.whole == 100000000));
+}
+
+float StandardPowerRating(Decimal watts) {
+    NineDigits value;
+    if (!ToNineDigits(watts, value)) {
         return 0.0f;
     }
+    // Twice the watts against each rating, all in sixteenths of a watt: 16 x watts <= 8 x rating.
+    static constexpr std::uint64_t kEighths[] = {1, 2, 4, 8, 16, 40, 80, 200};
     static constexpr float kRatings[] = {0.125f, 0.25f, 0.5f, 1.0f, 2.0f, 5.0f, 10.0f, 25.0f};
-    // Twice a float is exact, but for the largest ones, which no rating reaches anyway.
-    const double twice = 2.0 * static_cast<double>(watts);
-    for (float rating : kRatings) {
-        if (twice <= rating) {
-            return rating;
+    // watts = whole x 10^(decade - 8): compare 16 x whole with eighths x 10^(8 - decade).
+    if (value.decade > 1) {
+        return 0.0f;  // 100 W and more
+    }
+    if (value.decade < -2) {
+        return kRatings[0];  // below 10 mW, far within the smallest rating
+    }
+    const std::uint64_t sixteenths = 16 * value.whole;
+    const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(8 - value.decade)];
+    for (std::size_t i = 0; i < std::size(kEighths); ++i) {
+        if (sixteenths <= kEighths[i] * scale) {
+            return kRatings[i];
         }
     }
     return 0.0f;

@@ -1,8 +1,12 @@
 // The parts to buy: the standard resistor values of IEC 60063 nearest to a resistance, and the
-// power rating a resistor needs for a dissipation. Standard C++ only.
+// power rating a resistor needs for a dissipation. Both are decided on the value as the program
+// shows it, a short decimal, so that the advice agrees with the digits beside it. Standard C++
+// only.
 #pragma once
 
 #include <cstdint>
+
+#include "decimal.h"
 
 // A standard value as the series writes it: its digits times a power of ten (4.75 kΩ is 475 and
 // 1), and that decimal rounded once to the nearest float. A value of 0 stands for none.
@@ -13,15 +17,18 @@ struct StandardValue {
 };
 
 // The value of the E6, E12, E24, E48 or E96 series (series 6, 12, 24, 48 or 96) nearest to ohms in
-// absolute difference, over every decade, the lower of two at the same distance. Exact: the
-// float is compared with the decimals themselves. None for another series, or for a value that
-// is not known (zero, negative, NaN, infinite).
-StandardValue NearestStandard(float ohms, int series);
+// absolute difference, over every decade, the lower of two at the same distance; exact. ohms has
+// at most nine significant digits. None for another series, or for no value.
+StandardValue NearestStandard(Decimal ohms, int series);
 
-// The float of NearestStandard, or 0.
-float NearestStandardValue(float ohms, int series);
+// How far a standard value lies from the value, in tenths of a percent of the value, rounded to
+// the nearest tenth, halves away from zero: +33 for 620 against 600.
+int DeviationInTenthsOfPercent(Decimal ohms, const StandardValue& standard);
+
+// Whether resistors of the standard series are sold at this value: from 1 Ω to 10 MΩ.
+bool IsInStandardRange(Decimal ohms);
 
 // The smallest of the usual ratings, 1/8, 1/4, 1/2, 1, 2, 5, 10 and 25 W, that is at least twice
-// watts: the margin a resistor's dissipation is usually given. 0 when twice watts is above 25 W,
-// or watts is not known.
-float StandardPowerRating(float watts);
+// watts, exactly: the margin a resistor's dissipation is usually given. 0 when twice watts is
+// above 25 W, or there is no value.
+float StandardPowerRating(Decimal watts);

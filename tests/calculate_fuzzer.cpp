@@ -1,10 +1,12 @@
 // Fuzzes the calculator model: the input is read as UTF-16 code units, cut into the four field
-// texts at each U+FFFF, typed into the fields and calculated. A Calculate writes two results or
-// none; every result is a number with its field's unit; every readout of a value a field can
-// hold reads back as that very value; an unknown value reads "unknown"; and a second Calculate
-// changes nothing. A text with one point reads as the same text with a comma in its place, and
-// every text reads in time linear in its length: some inputs are also read repeated to a length
-// where a reader that went back over its text would run into the fuzzer's time-out.
+// texts at each U+FFFF, typed into the fields and calculated, under the decimal point or the
+// comma as the input's length says. A Calculate writes two results or none; every result is a
+// number with its field's unit; every readout of a value a field can hold reads back as that very
+// value; an unknown value reads "unknown"; and a second Calculate changes nothing. A text reads
+// alike with its points and commas swapped under the other mark, and every text, expressions
+// included, reads in time linear in its length: some inputs are also read repeated to a length
+// where a reader that went back over its text, or recursed along it, would run into the fuzzer's
+// time-out or out of stack.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -22,17 +24,14 @@ void Check(bool holds) {
     }
 }
 
-// A text with one decimal point and no comma reads alike with a comma in the point's place.
-void CheckCommaReadsAsPoint(const std::u16string& text) {
-    const std::size_t point = text.find(u'.');
-    if (point == std::u16string::npos || text.find(u'.', point + 1) != std::u16string::npos ||
-        text.find(u',') != std::u16string::npos) {
-        return;
+// Neither mark is favoured: swapping them in the text and in the reader reads alike.
+void CheckMarksSwapAlike(const std::u16string& text, Field field) {
+    std::u16string swapped = text;
+    for (char16_t& c : swapped) {
+        c = c == u'.' ? u',' : c == u',' ? u'.' : c;
     }
-    std::u16string comma = text;
-    comma[point] = u',';
-    const QuantityReading a = ReadQuantity(text);
-    const QuantityReading b = ReadQuantity(comma);
+    const QuantityReading a = ReadQuantity(text, field, u'.');
+    const QuantityReading b = ReadQuantity(swapped, field, u',');
     Check(std::memcmp(&a.value, &b.value, sizeof a.value) == 0 && a.kind == b.kind &&
           a.end == b.end);
 }
@@ -49,7 +48,7 @@ void ReadRepeated(const std::u16string& text) {
     while (repeated.size() < kLength) {
         repeated += text;
     }
-    const float value = ParseQuantity(repeated);
+    const float value = ReadQuantity(repeated, Field::kOhms, u'.').value;
     Check(value >= -kLargestQuantity && value <= kLargestQuantity);
 }
 
@@ -70,14 +69,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     for (std::size_t i = 0; i < kFieldCount; ++i) {
-        CheckCommaReadsAsPoint(texts[i]);
+        CheckMarksSwapAlike(texts[i], kFields[i]);
     }
     // One input in 64, so that the fuzzer keeps its pace.
     if ((size * 2654435761u) % 64 == 0) {
         ReadRepeated(texts[0]);
     }
 
-    Calculator c;
+    const char16_t mark = size % 4 < 2 ? u'.' : u',';
+    Calculator c(mark);
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         if (typed[i]) {
             c.Focus(kFields[i]);
@@ -101,10 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(text.size() > unit.size() && text.ends_with(unit));
         } else {
             Check(c.Text(f) == texts[i]);
-            const float value = ParseQuantity(texts[i]);
+            const float value = ReadQuantity(texts[i], f, mark).value;
             Check((value > 0.0f) == (readout != u"unknown"));
             if (value >= smallest && value <= kLargestQuantity) {
-                Check(ParseQuantity(readout) == value);
+                Check(ReadQuantity(readout, f, mark).value == value);
             }
         }
     }

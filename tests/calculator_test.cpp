@@ -88,7 +88,8 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
     Type(c, Field::kOhms, u"4k7");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"2.55319 mA", u"4k7", u"30.6383 mW"}));
-    EXPECT_EQ(c.Status(), u"Solved from Volts and Ohms. Watts: a 1/8 W resistor or larger.");
+    EXPECT_EQ(c.Status(),
+              NoBreak(u"Solved from Volts and Ohms. Watts: a 1/8~W resistor or larger."));
     EXPECT_TRUE(c.IsResult(Field::kAmps) && c.IsResult(Field::kWatts));
     EXPECT_FALSE(c.IsResult(Field::kVolts) || c.IsResult(Field::kOhms));
 
@@ -96,9 +97,9 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
     Type(c, Field::kAmps, u"10m");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"10m", u"1.2 k\u03a9", u"120 mW"}));
-    const std::u16string_view parts =
-        u" Ohms: E24 1.2 k\u03a9 (exact), E96 1.21 k\u03a9 (+0.8 %). Watts: a 1/4 W resistor or "
-        u"larger.";
+    const std::u16string parts = NoBreak(
+        u" Ohms: E24~1.2~k\u03a9 (exact), E96~1.21~k\u03a9 (+0.8~%). Watts: a 1/4~W "
+        u"resistor or larger.");
     EXPECT_EQ(c.Status(),
               u"Solved from Volts and Amps. Replaced your Ohms 4k7." + std::u16string(parts));
     c.Calculate();
@@ -112,9 +113,8 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
     Type(c, Field::kOhms, u"4");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"3 A", u"4", u"36 W"}));
-    EXPECT_EQ(c.Status(),
-              u"Solved from Volts and Ohms. Replaced your Watts 100. Watts: more than "
-              u"25 W: a power resistor.");
+    EXPECT_EQ(c.Status(), NoBreak(u"Solved from Volts and Ohms. Replaced your Watts 100. Watts: a "
+                                  u"power resistor rated above 25~W."));
 
     // Small values survive a second press: results are not read back in.
     for (const auto& [typed, shown] : {
@@ -134,9 +134,9 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
         c.Calculate();
         EXPECT_EQ(Texts(c), shown);
     }
+    // 50 GΩ is far above the resistors sold in the standard series.
     EXPECT_EQ(c.Status(),
-              u"Solved from Volts and Amps. Ohms: E24 51 G\u03a9 (+2.0 %), E96 49.9 G\u03a9 "
-              u"(\u22120.2 %). Watts: a 1/8 W resistor or larger.");
+              NoBreak(u"Solved from Volts and Amps. Watts: a 1/8~W resistor or larger."));
 
     // Fewer than two known values: nothing is written, and the status says why.
     c.Clear();
@@ -144,7 +144,8 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
     Type(c, Field::kOhms, u"4k7");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"\u221212", u"", u"4k7", u""}));
-    EXPECT_EQ(c.Status(), u"Two known values needed: only Ohms is known. Volts has no number.");
+    EXPECT_EQ(c.Status(),
+              u"Two known values needed: only Ohms is known. Volts: only values above zero count.");
 
     // A field the user emptied is filled in without a word.
     c.Clear();
@@ -154,7 +155,8 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
     Type(c, Field::kWatts, u" ");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"3 A", u"4", u"36 W"}));
-    EXPECT_EQ(c.Status(), u"Solved from Volts and Ohms. Watts: more than 25 W: a power resistor.");
+    EXPECT_EQ(c.Status(),
+              NoBreak(u"Solved from Volts and Ohms. Watts: a power resistor rated above 25~W."));
 
     c.Clear();
     EXPECT_EQ(Texts(c), Shown{});
@@ -171,12 +173,12 @@ TEST(Calculator, TypingShowsTheReadingInThatFieldsReadoutAndStatus) {
         const char16_t* status;
     };
     const Case cases[] = {
-        {Field::kVolts, u"1.5 V", u"1.5 V", u"Volts: 1.5 V"},
-        {Field::kAmps, u"220mA", u"220 mA", u"Amps: 220 mA"},
+        {Field::kVolts, u"1.5 V", u"1.5 V", u"Volts: 1.5~V"},
+        {Field::kAmps, u"220mA", u"220 mA", u"Amps: 220~mA"},
         {Field::kOhms, u"4k7", u"4.7 k\u03a9; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)",
-         u"Ohms: 4.7 k\u03a9; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)"},
+         u"Ohms: 4.7~k\u03a9; E24~4.7~k\u03a9 (exact), E96~4.75~k\u03a9 (+1.1~%)"},
         {Field::kWatts, u"0.25", u"250 mW; a 1/2 W resistor or larger",
-         u"Watts: 250 mW; a 1/2 W resistor or larger"},
+         u"Watts: 250~mW; a 1/2~W resistor or larger"},
     };
     for (const Case& k : cases) {
         Calculator c;
@@ -185,7 +187,7 @@ TEST(Calculator, TypingShowsTheReadingInThatFieldsReadoutAndStatus) {
         for (Field f : kFields) {
             EXPECT_EQ(c.Readout(f), f == k.field ? k.readout : u"unknown") << Printable(k.typed);
         }
-        EXPECT_EQ(c.Status(), k.status);
+        EXPECT_EQ(c.Status(), NoBreak(k.status));
     }
 }
 
@@ -198,40 +200,308 @@ TEST(Calculator, StatusTellsHowAFieldWasRead) {
     };
     const Case cases[] = {
         // The field's own unit is no news; anything else that was left is named.
-        {Field::kVolts, u"12 V", u"Volts: 12 V"},
-        {Field::kVolts, u"230 volts", u"Volts: 230 V"},
-        {Field::kAmps, u"12 V", u"Amps: 12 A, ignoring \"V\""},
-        {Field::kAmps, u"100 microamps", u"Amps: 100 \u00b5A"},
+        {Field::kVolts, u"12 V", u"Volts: 12~V"},
+        {Field::kVolts, u"230 volts", u"Volts: 230~V"},
+        {Field::kAmps, u"12 V", u"Amps: 12~A, ignoring \"V\""},
+        {Field::kAmps, u"100 microamps", u"Amps: 100~\u00b5A"},
         {Field::kOhms, u"4.7 k\u2126",
-         u"Ohms: 4.7 k\u03a9; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)"},
+         u"Ohms: 4.7~k\u03a9; E24~4.7~k\u03a9 (exact), E96~4.75~k\u03a9 (+1.1~%)"},
         {Field::kOhms, u"10 kOhms ",
-         u"Ohms: 10 k\u03a9; E24 10 k\u03a9 (exact), E96 10 k\u03a9 (exact)"},
+         u"Ohms: 10~k\u03a9; E24~10~k\u03a9 (exact), E96~10~k\u03a9 (exact)"},
         {Field::kOhms, u"4k7 x",
-         u"Ohms: 4.7 k\u03a9, ignoring \"x\"; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)"},
-        {Field::kWatts, u"5 Watts", u"Watts: 5 W; a 10 W resistor or larger"},
-        {Field::kVolts, u"5-2", u"Volts: 5 V, ignoring \"-2\""},
-        {Field::kVolts, u"1,5", u"Volts: 1.5 V"},
-        {Field::kVolts, u"2 147 483 647 V", u"Volts: 2.1474836 GV"},
-        {Field::kVolts, u"230 mains", u"Volts: 230 V, ignoring \"mains\""},
-        {Field::kVolts, u"2 kilograms", u"Volts: 2 kV, ignoring \"grams\""},
+         u"Ohms: 4.7~k\u03a9, ignoring \"x\"; E24~4.7~k\u03a9 (exact), E96~4.75~k\u03a9 (+1.1~%)"},
+        {Field::kWatts, u"5 Watts", u"Watts: 5~W; a 10~W resistor or larger"},
+        {Field::kVolts, u"5-2", u"Volts: 3~V"},
+        {Field::kVolts, u"1,5", u"Volts: 1.5~V"},
+        {Field::kVolts, u"2 147 483 647 V", u"Volts: 2.1474836~GV"},
+        {Field::kVolts, u"230 mains", u"Volts: 230~V, ignoring \"mains\""},
+        {Field::kVolts, u"2 kilograms", u"Volts: 2~V, ignoring \"kilograms\""},
         {Field::kVolts, u"1 and a very long tail of words",
-         u"Volts: 1 V, ignoring \"and a very long \u2026\""},
-        {Field::kVolts, u"1 x\ny", u"Volts: 1 V, ignoring \"x\ufffdy\""},
+         u"Volts: 1~V, ignoring \"and a very long \u2026\""},
+        {Field::kVolts, u"1 x\ny", u"Volts: 1~V, ignoring \"x\ufffdy\""},
         // Why a value does not count.
         {Field::kVolts, u"   ", u"Volts: empty"},
         {Field::kVolts, u"abc", u"Volts: no number"},
         {Field::kAmps, u"-3", u"Amps: only values above zero count"},
         {Field::kAmps, u"0", u"Amps: only values above zero count"},
-        {Field::kOhms, u"1p", u"Ohms: below 1 n\u03a9, read as 0"},
-        {Field::kWatts, u"5G",
-         u"Watts: above the limit, read as 2.1474836 GW; more than 25 W: a power resistor"},
+        {Field::kOhms, u"1p", u"Ohms: below 1~n\u03a9, read as 0"},
+        {Field::kWatts, u"5G", u"Watts: above the limit of 2.1474836~GW"},
     };
     for (const Case& k : cases) {
         Calculator c;
         c.Focus(k.field);
         c.Edit(k.field, k.typed);
-        EXPECT_EQ(c.Status(), k.status) << Printable(k.typed);
+        EXPECT_EQ(c.Status(), NoBreak(k.status)) << Printable(k.typed);
     }
+}
+
+// Arithmetic, words that end their word, and the limit that refuses, each in the field it is
+// typed in, with the readout and the status line it shows.
+TEST(Calculator, ReadsExpressionsAndSaysHow) {
+    struct Case {
+        Field field;
+        const char16_t* typed;
+        const char16_t* readout;
+        const char16_t* status;  // "~" for a no-break space
+    };
+    const Case cases[] = {
+        {Field::kVolts, u"5-2", u"3 V", u"Volts: 3~V"},
+        {Field::kVolts, u"12 V - 0.7 V", u"11.3 V", u"Volts: 11.3~V"},
+        {Field::kOhms, u"1k+470",
+         u"1.47 k\u03a9; E24 1.5 k\u03a9 (+2.0 %), E96 1.47 k\u03a9 (exact)",
+         u"Ohms: 1.47~k\u03a9; E24~1.5~k\u03a9 (+2.0~%), E96~1.47~k\u03a9 (exact)"},
+        {Field::kOhms, u"4k7||10k",
+         u"3.1972788 k\u03a9; E24 3.3 k\u03a9 (+3.2 %), E96 3.16 k\u03a9 (\u22121.2 %)",
+         u"Ohms: 3.1972788~k\u03a9; E24~3.3~k\u03a9 (+3.2~%), E96~3.16~k\u03a9 (\u22121.2~%)"},
+        {Field::kOhms, u"4k7 // 10k",
+         u"3.1972788 k\u03a9; E24 3.3 k\u03a9 (+3.2 %), E96 3.16 k\u03a9 (\u22121.2 %)",
+         u"Ohms: 3.1972788~k\u03a9; E24~3.3~k\u03a9 (+3.2~%), E96~3.16~k\u03a9 (\u22121.2~%)"},
+        {Field::kWatts, u"1/4 W", u"250 mW; a 1/2 W resistor or larger",
+         u"Watts: 250~mW; a 1/2~W resistor or larger"},
+        {Field::kOhms, u"(5-2)/20m", u"150 \u03a9; E24 150 \u03a9 (exact), E96 150 \u03a9 (exact)",
+         u"Ohms: 150~\u03a9; E24~150~\u03a9 (exact), E96~150~\u03a9 (exact)"},
+        {Field::kVolts, u"-2*-3", u"6 V", u"Volts: 6~V"},
+        {Field::kVolts, u"1/0", u"unknown", u"Volts: above the limit of 2.1474836~GV"},
+        {Field::kVolts, u"2-2", u"unknown", u"Volts: only values above zero count"},
+        {Field::kVolts, u"\u221212", u"unknown", u"Volts: only values above zero count"},
+        {Field::kVolts, u"2147483647 + 1", u"unknown", u"Volts: above the limit of 2.1474836~GV"},
+        {Field::kVolts, u"2147483647*1", u"2.1474836 GV", u"Volts: 2.1474836~GV"},
+        {Field::kWatts, u"1e-12*1e3", u"1 nW; a 1/8 W resistor or larger",
+         u"Watts: 1~nW; a 1/8~W resistor or larger"},
+        {Field::kVolts, u"1e-30*1e-30", u"unknown", u"Volts: below 1~nV, read as 0"},
+        {Field::kVolts, u"1e320+1", u"unknown", u"Volts: above the limit of 2.1474836~GV"},
+        {Field::kVolts, u"5-", u"5 V", u"Volts: 5~V, ignoring \"-\""},
+        {Field::kVolts, u"(5-2", u"unknown", u"Volts: no number"},
+        {Field::kAmps, u"12 V", u"12 A", u"Amps: 12~A, ignoring \"V\""},
+        {Field::kVolts, u"5 V - 2 V", u"3 V", u"Volts: 3~V"},
+        // Prefix words count where their word ends or a unit follows.
+        {Field::kVolts, u"2 kilovolts", u"2 kV", u"Volts: 2~kV"},
+        {Field::kAmps, u"100 microamps", u"100 \u00b5A", u"Amps: 100~\u00b5A"},
+        {Field::kVolts, u"10 millivolts", u"10 mV", u"Volts: 10~mV"},
+        {Field::kVolts, u"5 mega", u"5 MV", u"Volts: 5~MV"},
+        {Field::kVolts, u"2 kilograms", u"2 V", u"Volts: 2~V, ignoring \"kilograms\""},
+        {Field::kVolts, u"5 exactly", u"5 V", u"Volts: 5~V, ignoring \"exactly\""},
+        {Field::kVolts, u"2 kilovoltage", u"2 kV", u"Volts: 2~kV, ignoring \"voltage\""},
+        {Field::kAmps, u"5 megamps", u"5 MA", u"Amps: 5~MA"},
+        {Field::kVolts, u"10 kilohm", u"10 kV", u"Volts: 10~kV, ignoring \"ohm\""},
+        {Field::kOhms, u"2 megohm", u"2 M\u03a9; E24 2 M\u03a9 (exact), E96 2 M\u03a9 (exact)",
+         u"Ohms: 2~M\u03a9; E24~2~M\u03a9 (exact), E96~2~M\u03a9 (exact)"},
+        {Field::kOhms, u"5 microhm",
+         u"5 \u03a9; E24 5.1 \u03a9 (+2.0 %), E96 4.99 \u03a9 (\u22120.2 %)",
+         u"Ohms: 5~\u03a9, ignoring \"microhm\"; E24~5.1~\u03a9 (+2.0~%), E96~4.99~\u03a9 "
+         u"(\u22120.2~%)"},
+        // Past the limit is no value at all.
+        {Field::kOhms, u"10G", u"unknown", u"Ohms: above the limit of 2.1474836~G\u03a9"},
+        {Field::kAmps, u"3 G", u"unknown", u"Amps: above the limit of 2.1474836~GA"},
+        // The other mark groups thousands.
+        {Field::kWatts, u"1,500 W", u"1.5 kW; a power resistor rated above 25 W",
+         u"Watts: 1.5~kW; a power resistor rated above 25~W"},
+        {Field::kOhms, u"1.000", u"1 \u03a9; E24 1 \u03a9 (exact), E96 1 \u03a9 (exact)",
+         u"Ohms: 1~\u03a9; E24~1~\u03a9 (exact), E96~1~\u03a9 (exact)"},
+    };
+    for (const Case& k : cases) {
+        Calculator c;
+        c.Focus(k.field);
+        c.Edit(k.field, k.typed);
+        EXPECT_EQ(c.Readout(k.field), k.readout) << Printable(k.typed);
+        EXPECT_EQ(c.Status(), NoBreak(k.status)) << Printable(k.typed);
+    }
+}
+
+// The everyday mistakes that read silently wrong before: the LED's supply less its drop, and a
+// value past the limit.
+TEST(Calculator, SolvesTheLedResistorAndRefusesWhatIsPastTheLimit) {
+    Calculator c;
+    Type(c, Field::kVolts, u"5-2");
+    Type(c, Field::kAmps, u"20mA");
+    c.Calculate();
+    EXPECT_EQ(Texts(c), (Shown{u"5-2", u"20mA", u"150 \u03a9", u"60 mW"}));
+    EXPECT_EQ(c.Status(),
+              NoBreak(u"Solved from Volts and Amps. Ohms: E24~150~\u03a9 (exact), E96~150~\u03a9 "
+                      u"(exact). Watts: a 1/8~W resistor or larger."));
+
+    c.Clear();
+    Type(c, Field::kVolts, u"500");
+    Type(c, Field::kOhms, u"10G");
+    c.Calculate();
+    EXPECT_EQ(Texts(c), (Shown{u"500", u"", u"10G", u""}));
+    EXPECT_EQ(c.Status(), NoBreak(u"Two known values needed: only Volts is known. Ohms: above the "
+                                  u"limit of 2.1474836~G\u03a9."));
+}
+
+// What the reader left of the values a Calculate solved from is said again with the answer.
+TEST(Calculator, RepeatsWhatWasIgnoredAfterCalculate) {
+    Calculator c;
+    Type(c, Field::kVolts, u"12 volts please");
+    Type(c, Field::kAmps, u"2");
+    c.Calculate();
+    EXPECT_EQ(c.Status(),
+              NoBreak(u"Solved from Volts and Amps. Volts: 12~V, ignoring \"please\". Ohms: "
+                      u"E24~6.2~\u03a9 (+3.3~%), E96~6.04~\u03a9 (+0.7~%). Watts: a power "
+                      u"resistor rated above 25~W."));
+    c.Clear();
+    Type(c, Field::kWatts, u"100 W?");
+    Type(c, Field::kOhms, u"4 \u03a9 (brown)");
+    Type(c, Field::kAmps, u"7 A");
+    c.Calculate();
+    EXPECT_EQ(c.Status(),
+              NoBreak(u"Solved from Ohms and Amps. Ohms: 4~\u03a9, ignoring \"(brown)\". Replaced "
+                      u"your Watts 100 W?. Watts: a power resistor rated above 25~W."));
+}
+
+// The parts to buy are chosen for the digits the field shows, so that the advice agrees with
+// them: every rating's edge, halfway between two standard values, and the range they are sold in.
+TEST(Calculator, ChoosesThePartsForTheValueAsShown) {
+    struct Case {
+        const char16_t* volts;
+        const char16_t* ohms;
+        Field field;
+        const char16_t* readout;
+    };
+    const Case cases[] = {
+        // 10 V across 100 Ω is 1.0000001 W in single precision, shown as 1 W: single precision
+        // moves the last digit of the readout, not the advice.
+        {u"10", u"100", Field::kWatts, u"1.0000001 W; a 2 W resistor or larger"},
+        {u"5", u"200", Field::kWatts, u"125.00001 mW; a 1/4 W resistor or larger"},
+        {u"2.5", u"100", Field::kWatts, u"62.50001 mW; a 1/8 W resistor or larger"},
+        {u"5", u"100", Field::kWatts, u"250.00003 mW; a 1/2 W resistor or larger"},
+        {u"5", u"50", Field::kWatts, u"500.00006 mW; a 1 W resistor or larger"},
+        {u"5", u"10", Field::kWatts, u"2.5 W; a 5 W resistor or larger"},
+        {u"10", u"20", Field::kWatts, u"5 W; a 10 W resistor or larger"},
+        {u"5", u"2", Field::kWatts, u"12.5 W; a 25 W resistor or larger"},
+        {u"12.6", u"12.6", Field::kWatts, u"12.6 W; a power resistor rated above 25 W"},
+        {u"1.5", u"1m", Field::kOhms, u"1 m\u03a9"},
+    };
+    for (const Case& k : cases) {
+        Calculator c;
+        Type(c, Field::kVolts, k.volts);
+        Type(c, Field::kOhms, k.ohms);
+        c.Calculate();
+        EXPECT_EQ(c.Readout(k.field), k.readout) << Printable(k.volts) << " " << Printable(k.ohms);
+    }
+    struct Typed {
+        Field field;
+        const char16_t* typed;
+        const char16_t* readout;
+    };
+    const Typed typed[] = {
+        // Exact ties go to the lower value.
+        {Field::kOhms, u"4.9",
+         u"4.9 \u03a9; E24 4.7 \u03a9 (\u22124.1 %), E96 4.87 \u03a9 (\u22120.6 %)"},
+        {Field::kOhms, u"3.15",
+         u"3.15 \u03a9; E24 3 \u03a9 (\u22124.8 %), E96 3.16 \u03a9 (+0.3 %)"},
+        {Field::kOhms, u"9.55",
+         u"9.55 \u03a9; E24 9.1 \u03a9 (\u22124.7 %), E96 9.53 \u03a9 (\u22120.2 %)"},
+        // A typed value is rounded to the six digits a result would show.
+        {Field::kWatts, u"0.1250004", u"125.0004 mW; a 1/4 W resistor or larger"},
+        // Resistors of the series are sold from 1 Ω to 10 MΩ.
+        {Field::kOhms, u"1", u"1 \u03a9; E24 1 \u03a9 (exact), E96 1 \u03a9 (exact)"},
+        {Field::kOhms, u"10M", u"10 M\u03a9; E24 10 M\u03a9 (exact), E96 10 M\u03a9 (exact)"},
+        {Field::kOhms, u"0.999999", u"999.999 m\u03a9"},
+        {Field::kOhms, u"150u", u"150 \u00b5\u03a9"},
+        {Field::kOhms, u"22M", u"22 M\u03a9"},
+    };
+    for (const Typed& k : typed) {
+        Calculator c;
+        c.Edit(k.field, k.typed);
+        EXPECT_EQ(c.Readout(k.field), k.readout) << Printable(k.typed);
+    }
+}
+
+// Every spelling of a field's own unit is no news; every other text after the value is named.
+TEST(Calculator, TakesEverySpellingOfTheFieldsOwnUnit) {
+    for (Field f : kFields) {
+        for (std::u16string_view spelling : InfoOf(f).spellings) {
+            for (const std::u16string& unit :
+                 {std::u16string(spelling), Upper(spelling), u" " + std::u16string(spelling)}) {
+                Calculator c;
+                c.Focus(f);
+                c.Edit(f, u"2" + unit);
+                EXPECT_EQ(c.Status().find(u"ignoring"), std::u16string::npos)
+                    << Printable(unit) << ": " << Printable(c.Status());
+            }
+        }
+        for (const Field other : kFields) {
+            if (other == f) {
+                continue;
+            }
+            Calculator c;
+            c.Focus(f);
+            c.Edit(f, u"2 " + std::u16string(InfoOf(other).spellings[0]));
+            EXPECT_NE(c.Status().find(u"ignoring"), std::u16string::npos) << Printable(c.Status());
+        }
+    }
+}
+
+// Under the decimal comma every number the model writes has the comma, so that a result copied
+// back reads as itself.
+TEST(Calculator, WritesTheUsersDecimalMark) {
+    Calculator c(u',');
+    Type(c, Field::kVolts, u"12");
+    Type(c, Field::kOhms, u"1.840");
+    c.Calculate();
+    EXPECT_EQ(Texts(c), (Shown{u"12", u"6,52174 mA", u"1.840", u"78,2609 mW"}));
+    EXPECT_EQ(c.Readout(Field::kAmps), u"6,521739 mA");
+    EXPECT_EQ(c.Status(),
+              NoBreak(u"Solved from Volts and Ohms. Watts: a 1/4~W resistor or larger."));
+    c.Focus(Field::kOhms);
+    EXPECT_EQ(
+        c.Status(),
+        NoBreak(
+            u"Ohms: 1,84~k\u03a9; E24~1,8~k\u03a9 (\u22122,2~%), E96~1,82~k\u03a9 (\u22121,1~%)"));
+    c.Edit(Field::kOhms, u"5G");
+    EXPECT_EQ(c.Status(), NoBreak(u"Ohms: above the limit of 2,1474836~G\u03a9. Press Calculate to "
+                                  u"update Amps and Watts."));
+    // A result pasted back into a field reads as the value it shows.
+    Calculator again(u',');
+    Type(again, Field::kAmps, c.Text(Field::kAmps));
+    EXPECT_EQ(again.Readout(Field::kAmps), u"6,52174 mA");
+}
+
+// A quoted text can neither rewrite the sentence around it nor run on: what could is shown as
+// U+FFFD, and a cut text ends with the ellipsis alone.
+TEST(Calculator, QuotesTheUsersTextSafely) {
+    struct Case {
+        const char16_t* rest;
+        const char16_t* quoted;
+    };
+    const Case cases[] = {
+        {u"x\u202Ey", u"x\ufffdy"},                // right-to-left override
+        {u"x\u200Fy\u2066z", u"x\ufffdy\ufffdz"},  // a bidi mark and an isolate
+        {u"x\u2028y\u2029", u"x\ufffdy\ufffd"},    // line and paragraph separators
+        {u"x\u0085y\u009B", u"x\ufffdy\ufffd"},    // C1 controls
+        {u"x\u00ADy\uFEFF", u"x\ufffdy\ufffd"},    // soft hyphen, byte order mark
+        {u"x\uFFFEy\uFDD0", u"x\ufffdy\ufffd"},    // noncharacters
+        {u"x\xD800y\xDC00", u"x\ufffdy\ufffd"},    // lone surrogates
+        {u"x\U000E0041y", u"x\ufffdy"},            // a tag character
+        {u"x\U0001FFFFy", u"x\ufffdy"},            // a noncharacter past the first plane
+        {u"\u00e9\U0001F600\u03a9", u"\u00e9\U0001F600\u03a9"},  // what may stand stays
+    };
+    for (const Case& k : cases) {
+        Calculator c;
+        c.Focus(Field::kVolts);
+        c.Edit(Field::kVolts, u"1 " + std::u16string(k.rest));
+        EXPECT_EQ(c.Status(),
+                  NoBreak(u"Volts: 1~V, ignoring \"" + std::u16string(k.quoted) + u"\""))
+            << Printable(k.rest);
+    }
+    // Cut at sixteen, never inside a surrogate pair, with no full stop after the ellipsis.
+    Calculator c;
+    Type(c, Field::kVolts, u"12");
+    Type(c, Field::kOhms, u"4");
+    Type(c, Field::kWatts, u"100 watts of heat, roughly");
+    c.Calculate();
+    EXPECT_EQ(c.Status(),
+              NoBreak(u"Solved from Volts and Ohms. Replaced your Watts 100 watts of hea\u2026 "
+                      u"Watts: a power resistor rated above 25~W."));
+    c.Clear();
+    Type(c, Field::kVolts, u"12");
+    Type(c, Field::kOhms, u"4");
+    Type(c, Field::kAmps, u"7 amps for \U0001F600\U0001F600\U0001F600");
+    c.Calculate();
+    EXPECT_NE(c.Status().find(u"Replaced your Amps 7 amps for \U0001F600\U0001F600\u2026 "),
+              std::u16string::npos)
+        << Printable(c.Status());
 }
 
 TEST(Calculator, StatusFollowsTheFocusNotChangesMadeElsewhere) {
@@ -241,19 +511,19 @@ TEST(Calculator, StatusFollowsTheFocusNotChangesMadeElsewhere) {
     EXPECT_EQ(c.Status(), kStartStatus);
     // Taking the focus shows what a non-empty field holds; an empty one leaves the status alone.
     c.Focus(Field::kVolts);
-    EXPECT_EQ(c.Status(), u"Volts: 12 V");
+    EXPECT_EQ(c.Status(), NoBreak(u"Volts: 12~V"));
     c.Leave(Field::kVolts);
     c.Focus(Field::kOhms);
-    EXPECT_EQ(c.Status(), u"Volts: 12 V");
+    EXPECT_EQ(c.Status(), NoBreak(u"Volts: 12~V"));
     c.Edit(Field::kOhms, u"3");
     c.Leave(Field::kOhms);
     c.Calculate();
     // A result shows the exact value it was rounded from.
     c.Focus(Field::kAmps);
-    EXPECT_EQ(c.Status(), u"Amps: 4 A");
+    EXPECT_EQ(c.Status(), NoBreak(u"Amps: 4~A"));
     c.Leave(Field::kAmps);
     c.Focus(Field::kWatts);
-    EXPECT_EQ(c.Status(), u"Watts: 48 W; more than 25 W: a power resistor");
+    EXPECT_EQ(c.Status(), NoBreak(u"Watts: 48~W; a power resistor rated above 25~W"));
 }
 
 // A result stays on screen after the user changes a value it was solved from, but is told apart
@@ -270,15 +540,14 @@ TEST(Calculator, MarksResultsThatAChangeLeftBehind) {
     c.Edit(Field::kVolts, u"12");
     EXPECT_TRUE(c.IsStale(Field::kAmps) && c.IsStale(Field::kOhms));
     EXPECT_FALSE(c.IsStale(Field::kVolts) || c.IsStale(Field::kWatts));
-    EXPECT_EQ(c.Status(), u"Volts: 12 V. Press Calculate to update Amps and Ohms.");
+    EXPECT_EQ(c.Status(), NoBreak(u"Volts: 12~V. Press Calculate to update Amps and Ohms."));
     EXPECT_EQ(c.Readout(Field::kAmps), u"6.521739 A, from before your change");
     // Typing over one result leaves the other behind alone.
     c.Leave(Field::kVolts);
     Type(c, Field::kAmps, u"2");
     c.Focus(Field::kWatts);
-    EXPECT_EQ(c.Status(),
-              u"Watts: 1.5 kW; more than 25 W: a power resistor. Press Calculate to "
-              u"update Ohms.");
+    EXPECT_EQ(c.Status(), NoBreak(u"Watts: 1.5~kW; a power resistor rated above 25~W. Press "
+                                  u"Calculate to update Ohms."));
     // A press that cannot solve writes nothing, so what it left stays behind.
     c.Leave(Field::kWatts);
     Type(c, Field::kVolts, u"");
@@ -335,7 +604,7 @@ TEST(Calculator, SaysWhatIsMissingWhenNothingCanBeSolved) {
         {{u"12", nullptr, nullptr, nullptr}, u"Two known values needed: only Volts is known."},
         {{u"", u"abc", u"-4", u"1f"},
          u"Two known values needed: none is known yet. Amps has no number. Ohms: only values "
-         u"above zero count. Watts: below 1 nW, read as 0."},
+         u"above zero count. Watts: below 1~nW, read as 0."},
     };
     for (const Case& k : cases) {
         Calculator c;
@@ -347,7 +616,7 @@ TEST(Calculator, SaysWhatIsMissingWhenNothingCanBeSolved) {
         const Shown before = Texts(c);
         c.Calculate();
         EXPECT_EQ(Texts(c), before);
-        EXPECT_EQ(c.Status(), k.status);
+        EXPECT_EQ(c.Status(), NoBreak(k.status));
     }
 }
 
@@ -364,16 +633,16 @@ TEST(Calculator, SolvesEachPairToExactTextsAndReadouts) {
         {{u"12", u"", u"4k7", u""}, {u"12", u"2.55319 mA", u"4k7", u"30.6383 mW"},
          {u"12 V", u"2.5531915 mA", u"4.7 k\u03a9; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)", u"30.638298 mW; a 1/8 W resistor or larger"}},
         {{u"230", u"10", u"", u""}, {u"230", u"10", u"23 \u03a9", u"2.3 kW"},
-         {u"230 V", u"10 A", u"23 \u03a9; E24 22 \u03a9 (\u22124.3 %), E96 23.2 \u03a9 (+0.9 %)", u"2.3 kW; more than 25 W: a power resistor"}},
+         {u"230 V", u"10 A", u"23 \u03a9; E24 22 \u03a9 (\u22124.3 %), E96 23.2 \u03a9 (+0.9 %)", u"2.3 kW; a power resistor rated above 25 W"}},
         {{u"220", u"", u"", u"0.5"}, {u"220", u"2.27273 mA", u"96.8 k\u03a9", u"0.5"},
          {u"220 V", u"2.2727272 mA", u"96.8 k\u03a9; E24 100 k\u03a9 (+3.3 %), E96 97.6 k\u03a9 (+0.8 %)", u"500 mW; a 1 W resistor or larger"}},
         {{u"", u"20m", u"330", u""}, {u"6.6 V", u"20m", u"330", u"132 mW"},
          {u"6.6 V", u"20 mA", u"330 \u03a9; E24 330 \u03a9 (exact), E96 332 \u03a9 (+0.6 %)", u"132 mW; a 1/2 W resistor or larger"}},
         {{u"", u"20 mA", u"", u"240m"}, {u"12 V", u"20 mA", u"600 \u03a9", u"240m"},
          {u"12 V", u"20 mA", u"600 \u03a9; E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 (+0.7 %)", u"240 mW; a 1/2 W resistor or larger"}},
-        // "1/4" reads as 1: the status line would have said so while it was typed.
-        {{u"", u"", u"1k", u"1/4"}, {u"31.6228 V", u"31.6228 mA", u"1k", u"1/4"},
-         {u"31.622778 V", u"31.62278 mA", u"1 k\u03a9; E24 1 k\u03a9 (exact), E96 1 k\u03a9 (exact)", u"1 W; a 2 W resistor or larger"}},
+        // A quarter watt as a fraction, and as a decimal: the same.
+        {{u"", u"", u"1k", u"1/4"}, {u"15.8114 V", u"15.8114 mA", u"1k", u"1/4"},
+         {u"15.811389 V", u"15.81139 mA", u"1 k\u03a9; E24 1 k\u03a9 (exact), E96 1 k\u03a9 (exact)", u"250 mW; a 1/2 W resistor or larger"}},
         {{u"", u"", u"1k", u"0.25"}, {u"15.8114 V", u"15.8114 mA", u"1k", u"0.25"},
          {u"15.811389 V", u"15.81139 mA", u"1 k\u03a9; E24 1 k\u03a9 (exact), E96 1 k\u03a9 (exact)", u"250 mW; a 1/2 W resistor or larger"}},
         {{u"1", u"", u"3", u""}, {u"1", u"333.333 mA", u"3", u"333.333 mW"},
@@ -408,8 +677,8 @@ TEST(Calculator, ShowsThePartsToBuy) {
     EXPECT_EQ(c.Text(Field::kWatts), u"240 mW");
     EXPECT_EQ(c.Readout(Field::kWatts), u"240 mW; a 1/2 W resistor or larger");
     EXPECT_EQ(c.Status(),
-              u"Solved from Volts and Amps. Ohms: E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 "
-              u"(+0.7 %). Watts: a 1/2 W resistor or larger.");
+              NoBreak(u"Solved from Volts and Amps. Ohms: E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 "
+                      u"(+0.7~%). Watts: a 1/2~W resistor or larger."));
     // Nothing is added for a value that is not known, nor to the other fields.
     EXPECT_EQ(c.Readout(Field::kVolts), u"12 V");
     Type(c, Field::kOhms, u"abc");
@@ -418,7 +687,7 @@ TEST(Calculator, ShowsThePartsToBuy) {
     EXPECT_EQ(c.Readout(Field::kWatts), u"unknown");
     // Too much for any resistor but a power resistor, and a deviation below a tenth of a percent.
     Type(c, Field::kWatts, u"30");
-    EXPECT_EQ(c.Readout(Field::kWatts), u"30 W; more than 25 W: a power resistor");
+    EXPECT_EQ(c.Readout(Field::kWatts), u"30 W; a power resistor rated above 25 W");
     Type(c, Field::kOhms, u"2R21");
     EXPECT_EQ(c.Readout(Field::kOhms),
               u"2.21 \u03a9; E24 2.2 \u03a9 (\u22120.5 %), E96 2.21 \u03a9 (exact)");
@@ -520,7 +789,10 @@ TEST(Calculator, IgnoresACommaDecimalLocale) {
     name = name ? name : "de_DE.UTF-8";
     ASSERT_NE(std::setlocale(LC_ALL, name), nullptr)
         << "the " << name << " locale must be generated (the test set-up does so)";
-    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    if (std::string_view(std::localeconv()->decimal_point) != ",") {
+        std::setlocale(LC_ALL, "C");
+        GTEST_SKIP() << name << " has no decimal comma here";
+    }
     // Where the C++ library knows no locale by name but "C" (mingw's), the C library's stands
     // alone.
     try {
@@ -539,7 +811,7 @@ TEST(Calculator, IgnoresACommaDecimalLocale) {
     EXPECT_EQ(readouts,
               (Shown{u"12.5 V", u"5 A",
                      u"2.5 \u03a9; E24 2.4 \u03a9 (\u22124.0 %), E96 2.49 \u03a9 (\u22120.4 %)",
-                     u"62.5 W; more than 25 W: a power resistor"}));
+                     u"62.5 W; a power resistor rated above 25 W"}));
 }
 
 }  // namespace

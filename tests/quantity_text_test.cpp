@@ -39,8 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{u"", 0.0f}, ParseCase{u"abc", 0.0f}, ParseCase{u".", 0.0f}, ParseCase{u"-", 0.0f},
         ParseCase{u"+.e5", 0.0f}, ParseCase{u"- 5", 0.0f}, ParseCase{u"inf", 0.0f},
         ParseCase{u"nan", 0.0f}, ParseCase{u"e5", 0.0f},
-        // Blanks are the six ASCII ones only; other spaces and digits of other scripts stop.
-        ParseCase{u"   42", 42.0f}, ParseCase{u"\t\n\v\f\r 7", 7.0f}, ParseCase{u"\u00a042", 0.0f},
+        // Blanks are the ASCII ones and the spaces of typeset numbers; line separators and digits
+        // of other scripts stop.
+        ParseCase{u"   42", 42.0f}, ParseCase{u"\t\n\v\f\r 7", 7.0f}, ParseCase{u"\u00a042", 42.0f},
+        ParseCase{u"\u2009\u202f42", 42.0f}, ParseCase{u"\u202842", 0.0f},
         ParseCase{u"\uff14\uff12", 0.0f},
         // Signs, and a zero is always +0.
         ParseCase{u"+7", 7.0f}, ParseCase{u"-3", -3.0f}, ParseCase{u"-0", 0.0f},
@@ -69,11 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
             u"000000000000000000000000000000000000000000000000000000000000000000000000000001",
             1.00000012f},
         ParseCase{u"1.000000178813934326171875", 1.00000024f},
-        // The range a field can hold.
-        ParseCase{u"2147483647", 2147483648.0f}, ParseCase{u"2147483648", 2147483648.0f},
-        ParseCase{u"2147483647.0000001", 2147483648.0f}, ParseCase{u"9999999999", 2147483648.0f},
-        ParseCase{u"1e10", 2147483648.0f}, ParseCase{u"-1e400", -2147483648.0f},
-        ParseCase{u"1e9223372036854775808", 2147483648.0f}, ParseCase{u"1e-9", 1e-9f},
+        // The range a field can hold; past it there is no value rather than a wrong one.
+        ParseCase{u"2147483647", 2147483648.0f}, ParseCase{u"2147483647.0000000", 2147483648.0f},
+        ParseCase{u"-2147483647", -2147483648.0f}, ParseCase{u"2147483648", 0.0f},
+        ParseCase{u"2147483647.0000001", 0.0f}, ParseCase{u"9999999999", 0.0f},
+        ParseCase{u"1e10", 0.0f}, ParseCase{u"-1e400", 0.0f},
+        ParseCase{u"1e9223372036854775808", 0.0f}, ParseCase{u"1e-9", 1e-9f},
         ParseCase{u"0.000000001", 1e-9f}, ParseCase{u"-1e-9", -1e-9f},
         ParseCase{u"9.99999999999e-10", 0.0f}, ParseCase{u"-9.9e-10", 0.0f},
         ParseCase{u"1e-2147483649", 0.0f}, ParseCase{u"1e-99999999999999999999999", 0.0f}));
@@ -89,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{u"5 mOhm", 0.005f}, ParseCase{u"220mA", 0.22f}, ParseCase{u"5 ma", 0.005f},
         ParseCase{u"100 microamps", 0.0001f}, ParseCase{u"2 megohms", 2000000.0f},
         ParseCase{u"2 MEG", 2000000.0f}, ParseCase{u"1 Meg", 1000000.0f},
-        ParseCase{u"5 MILLIamps", 0.005f}, ParseCase{u"2 nanofarads", 2e-9f},
+        ParseCase{u"5 MILLIamps", 0.005f}, ParseCase{u"2 nanoamps", 2e-9f},
         ParseCase{u"1 giga", 1e9f}, ParseCase{u"330 \u00b5A", 0.00033f},
         ParseCase{u"330 \u03bcA", 0.00033f}, ParseCase{u"330uA", 0.00033f},
         ParseCase{u"3.3 V", 3.3f}, ParseCase{u"12V", 12.0f}, ParseCase{u"230 volts", 230.0f},
@@ -114,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The floor and the cap are decided on the exact scaled value.
         ParseCase{u"1n", 1e-9f}, ParseCase{u"1000p", 1e-9f}, ParseCase{u"999p", 0.0f},
         ParseCase{u"-999p", 0.0f}, ParseCase{u"0.999999999n", 0.0f}, ParseCase{u"1 pico", 0.0f},
-        ParseCase{u"3G", 2147483648.0f}, ParseCase{u"1 tera", 2147483648.0f},
-        ParseCase{u"2.147483647G", 2147483648.0f}, ParseCase{u"-9T9", -2147483648.0f},
+        ParseCase{u"3G", 0.0f}, ParseCase{u"1 tera", 0.0f},
+        ParseCase{u"2.147483647G", 2147483648.0f}, ParseCase{u"-9T9", 0.0f},
         ParseCase{u"1e-3\u00b5", 1e-9f},
         // Femto, peta and exa, which results are written in; E is exa only where no exponent
         // starts.
@@ -123,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{u"1e-6 PW", 1e9f}, ParseCase{u"2 femtoamps", 0.0f}, ParseCase{u"1e-9 peta", 1e6f},
         ParseCase{u"1e-12 exa", 1e6f}, ParseCase{u"1e-15 EV", 1000.0f},
         ParseCase{u"1E5", 100000.0f}, ParseCase{u"1E+2", 100.0f}, ParseCase{u"1 E5", 1.0f},
-        ParseCase{u"1E", 2147483648.0f}, ParseCase{u"4E7", 40000000.0f}, ParseCase{u"4f7", 0.0f},
-        ParseCase{u"4P7", 2147483648.0f}));
+        ParseCase{u"1E", 0.0f}, ParseCase{u"4E7", 40000000.0f}, ParseCase{u"4f7", 0.0f},
+        ParseCase{u"4P7", 0.0f}));
 
 // Numbers as people write them: a decimal comma, digits in groups of three, and unit letters
 // that count only where they end their word. Where these rules read a text otherwise than the
@@ -136,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{u"1,5", 1.5f}, ParseCase{u",5", 0.5f}, ParseCase{u"5,", 5.0f},
         ParseCase{u"0,47k", 470.0f}, ParseCase{u"4,7 k\u03a9", 4700.0f},
         ParseCase{u"1,5e3", 1500.0f}, ParseCase{u"1,5.3", 1.5f}, ParseCase{u"1.5,3", 1.5f},
-        ParseCase{u"1,000", 1.0f}, ParseCase{u"1,500", 1.5f}, ParseCase{u"-2,5", -2.5f},
-        ParseCase{u"5,k", 5000.0f}, ParseCase{u",", 0.0f}, ParseCase{u",e5", 0.0f},
+        ParseCase{u"-2,5", -2.5f}, ParseCase{u"5,k", 5000.0f}, ParseCase{u",", 0.0f},
+        ParseCase{u",e5", 0.0f},
         // The resistor code keeps its letter as the only mark.
         ParseCase{u"4k7", 4700.0f}, ParseCase{u"4k7,5", 4700.0f}, ParseCase{u"4,k7", 4000.0f},
         // Groups of three in the whole part, after a first group of one to three digits.
@@ -148,8 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{u"1 000 000k", 1e9f}, ParseCase{u"-10 000", -10000.0f}, ParseCase{u"0 005", 5.0f},
         ParseCase{u"10 000e-3", 10.0f}, ParseCase{u"1 23", 1.0f}, ParseCase{u"1 2345", 1.0f},
         ParseCase{u"1234 567", 1234.0f}, ParseCase{u"4 k7", 4000.0f}, ParseCase{u"1\t000", 1.0f},
-        ParseCase{u"1  000", 1.0f}, ParseCase{u"1,000 000", 1.0f}, ParseCase{u"1.000 000", 1.0f},
-        ParseCase{u"1e3 000", 1000.0f}, ParseCase{u"1.000", 1.0f}, ParseCase{u"1 000 0", 1000.0f},
+        ParseCase{u"1  000", 1.0f}, ParseCase{u"1.000 000", 1.0f}, ParseCase{u"1e3 000", 1000.0f},
+        ParseCase{u"1.000", 1.0f}, ParseCase{u"1 000 0", 1000.0f},
+        // The comma groups where it is followed by exactly three digits, after a first group of
+        // one to three that does not start with 0; a number keeps to the separator it met first.
+        ParseCase{u"1,000", 1000.0f}, ParseCase{u"1,500", 1500.0f},
+        ParseCase{u"12,345,678", 12345678.0f}, ParseCase{u"1,500.25", 1500.25f},
+        ParseCase{u"0,500", 0.5f}, ParseCase{u"1,5000", 1.5f}, ParseCase{u"1234,567", 1234.567f},
+        ParseCase{u"1,500,5", 1500.0f}, ParseCase{u"1,500 000", 1500.0f},
+        ParseCase{u"1 500,000", 1500.0f}, ParseCase{u"1,000 W", 1000.0f},
         // A unit letter after a prefix symbol counts when it ends its word, and so does a unit
         // word.
         ParseCase{u"5 ma", 0.005f}, ParseCase{u"5 mA.", 0.005f}, ParseCase{u"10 kw", 10000.0f},
@@ -157,7 +167,16 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{u"2 mamps", 0.002f}, ParseCase{u"3 kWatt", 3000.0f},
         ParseCase{u"230 mains", 230.0f}, ParseCase{u"5 kangaroos", 5.0f}, ParseCase{u"3 max", 3.0f},
         ParseCase{u"3 Max", 3.0f}, ParseCase{u"5 Gauss", 5.0f}, ParseCase{u"10 pairs", 10.0f},
-        ParseCase{u"4.7k", 4700.0f}, ParseCase{u"220m-ish", 0.22f}, ParseCase{u"5 Va", 5.0f}));
+        ParseCase{u"4.7k", 4700.0f}, ParseCase{u"220m-ish", 0.22f}, ParseCase{u"5 Va", 5.0f},
+        // A prefix word counts where its word ends or a unit follows, the first word that counts
+        // winning; only kilohm and gigohm drop a letter.
+        ParseCase{u"2 kilovolts", 2000.0f}, ParseCase{u"10 millivolts", 0.01f},
+        ParseCase{u"2 megohm", 2e6f}, ParseCase{u"5 mega", 5e6f}, ParseCase{u"5 megamps", 5e6f},
+        ParseCase{u"2 kilograms", 2.0f}, ParseCase{u"5 exactly", 5.0f},
+        ParseCase{u"2 kilovoltage", 2000.0f}, ParseCase{u"10 kilohm", 10000.0f},
+        ParseCase{u"1 gigohm", 1e9f}, ParseCase{u"5 microhm", 5.0f}, ParseCase{u"5 kilo", 5000.0f},
+        ParseCase{u"5 kiloW", 5000.0f}, ParseCase{u"5 kilo\u03a9", 5000.0f},
+        ParseCase{u"5 nanofarads", 5.0f}, ParseCase{u"3 teraflops", 3.0f}));
 
 // Each way of writing a value reads as the same float as the plain text: a comma for the point,
 // digits in groups, and each unit word after a prefix symbol.
@@ -180,8 +199,9 @@ TEST(ParseQuantity, ReadsEveryWayOfWritingAValueAlike) {
         const std::u16string plain = fraction.empty() ? digits : digits + u"." + fraction;
         const float expected = ParseQuantity(plain);
 
+        // Under the decimal comma, as its users write it.
         const std::u16string comma = fraction.empty() ? digits + u"," : digits + u"," + fraction;
-        ASSERT_EQ(ParseQuantity(comma), expected) << Printable(comma);
+        ASSERT_EQ(ReadQuantity(comma, Field::kVolts, u',').value, expected) << Printable(comma);
 
         std::u16string grouped;
         const std::u16string_view separator = separators[i % std::size(separators)];
@@ -191,10 +211,11 @@ TEST(ParseQuantity, ReadsEveryWayOfWritingAValueAlike) {
             }
             grouped += digits[k];
         }
+        const char16_t mark = i % 2 ? u',' : u'.';
         if (!fraction.empty()) {
-            grouped += (i % 2 ? u"," : u".") + fraction;
+            grouped += mark + fraction;
         }
-        ASSERT_EQ(ParseQuantity(grouped), expected) << Printable(grouped);
+        ASSERT_EQ(ReadQuantity(grouped, Field::kVolts, mark).value, expected) << Printable(grouped);
 
         const std::u16string_view prefix = prefixes[i % std::size(prefixes)];
         const std::u16string_view unit = units[i % std::size(units)];
@@ -224,8 +245,9 @@ TEST(ReadQuantity, TellsWhyAndWhereTheNumberEnded) {
         {u"1e-12", ReadingKind::kBelowFloor, 5},
         {u"999p", ReadingKind::kBelowFloor, 4},
         {u"3G", ReadingKind::kAboveCap, 2},
-        {u"2147483648", ReadingKind::kKnown, 10},
-        {u"2147483904", ReadingKind::kAboveCap, 10},
+        {u"-3G", ReadingKind::kNotPositive, 3},
+        {u"2147483647", ReadingKind::kKnown, 10},
+        {u"2147483648", ReadingKind::kAboveCap, 10},
         {u"  12 V", ReadingKind::kKnown, 4},
         {u"4.7 k\u03a9", ReadingKind::kKnown, 5},
         {u"4k7\u03a9", ReadingKind::kKnown, 3},
@@ -238,15 +260,14 @@ TEST(ReadQuantity, TellsWhyAndWhereTheNumberEnded) {
         EXPECT_EQ(r.kind, c.kind) << Printable(c.text);
         EXPECT_EQ(r.end, c.end) << Printable(c.text);
         EXPECT_EQ(r.value, ParseQuantity(c.text));
-        EXPECT_EQ(r.value > 0.0f,
-                  c.kind == ReadingKind::kKnown || c.kind == ReadingKind::kAboveCap);
+        EXPECT_EQ(r.value > 0.0f, c.kind == ReadingKind::kKnown);
     }
 }
 
 TEST(ParseQuantity, ReadsHugeTextsInFullAndInRange) {
     const std::u16string digits(5000, u'9');
-    EXPECT_EQ(ParseQuantity(digits), 2147483648.0f);
-    EXPECT_EQ(ParseQuantity(u"-" + digits), -2147483648.0f);
+    EXPECT_EQ(ReadQuantity(digits).kind, ReadingKind::kAboveCap);
+    EXPECT_EQ(ParseQuantity(u"-" + digits), 0.0f);
     // Thousands of digits, shifted back into range by the exponent.
     EXPECT_EQ(ParseQuantity(u"1" + std::u16string(5000, u'0') + u"e-5000"), 1.0f);
     EXPECT_EQ(ParseQuantity(u"0." + std::u16string(5000, u'0') + u"5e5000"), 0.5f);
@@ -355,18 +376,37 @@ TEST(WriteResult, WritesWhatFormatQuantityAndFormatEngineeringWrite) {
                                  0.0f,   -1.0f,  kNaN,  4.65661e-19f, 0x1p62f};
     std::mt19937 rng(2718);
     std::uniform_int_distribution<std::uint32_t> pattern;
+    std::uniform_int_distribution<std::uint32_t> sixDigits(100000, 999999);
+    std::uniform_int_distribution<int> exponent(-20, 20);
     while (values.size() < 300000) {
         const float f = std::bit_cast<float>(pattern(rng));
-        // Short decimals, where the two writers share their digits, as often as long ones.
-        values.push_back(values.size() % 2 ? f : ParseQuantity(FormatQuantity(std::fabs(f), u"")));
+        // Short decimals, where the two writers share their digits, as often as long ones, and
+        // floats nearest to a halfway point between two six-digit decimals, where a rounding of
+        // rounded digits would go astray.
+        switch (values.size() % 3) {
+            case 0:
+                values.push_back(f);
+                break;
+            case 1:
+                values.push_back(ParseQuantity(FormatQuantity(std::fabs(f), u"")));
+                break;
+            default:
+                values.push_back(ParseQuantity(
+                    Wide(std::to_string(sixDigits(rng)) + "5e" + std::to_string(exponent(rng)))));
+                break;
+        }
     }
     for (float v : values) {
         std::array<char16_t, kWrittenRoom + 1> text;
         std::array<char16_t, kWrittenRoom + 1> readout;
-        std::size_t readoutLength = 0;
-        const std::size_t length = WriteResult(v, u"W", text, readout, readoutLength);
-        ASSERT_EQ(std::u16string_view(text.data(), length), FormatQuantity(v, u"W")) << v;
-        ASSERT_EQ(std::u16string_view(readout.data(), readoutLength), FormatEngineering(v, u"W"))
+        const WrittenResult written = WriteResult(v, u"W", text, readout);
+        ASSERT_EQ(std::u16string_view(text.data(), written.textLength), FormatQuantity(v, u"W"))
+            << v;
+        ASSERT_EQ(std::u16string_view(readout.data(), written.readoutLength),
+                  FormatEngineering(v, u"W"))
+            << v;
+        const Decimal six = SixDigitsOf(v);
+        ASSERT_TRUE(written.shown.digits == six.digits && written.shown.exponent == six.exponent)
             << v;
     }
 }
@@ -424,6 +464,214 @@ TEST(FormatEngineering, ReadsBackAsTheSameValueForEveryFieldValue) {
             ASSERT_EQ(ParseQuantity(readout), value) << std::string(readout.begin(), readout.end());
         }
     }
+}
+
+// A field's text as an expression, in the field it is typed in: the issue's examples of
+// arithmetic, units, the longest complete expression, and the range checked on the result.
+TEST(ReadFieldQuantity, ReadsArithmeticInAField) {
+    struct Case {
+        Field field;
+        const char16_t* text;
+        ReadingKind kind;
+        float value;      // for a known value
+        std::size_t end;  // where what was read ends
+    };
+    constexpr Field V = Field::kVolts;
+    constexpr Field A = Field::kAmps;
+    constexpr Field R = Field::kOhms;
+    constexpr Field W = Field::kWatts;
+    constexpr ReadingKind kKnown = ReadingKind::kKnown;
+    const Case cases[] = {
+        {V, u"5-2", kKnown, 3.0f, 3},
+        {V, u"12 V - 0.7 V", kKnown, 11.3f, 12},
+        {R, u"1k+470", kKnown, 1470.0f, 6},
+        {R, u"4k7||10k", kKnown, static_cast<float>(4700.0 * 10000.0 / 14700.0), 8},
+        {R, u"4k7 // 10k", kKnown, static_cast<float>(4700.0 * 10000.0 / 14700.0), 10},
+        {R, u"4k7 \u2225 10k", kKnown, static_cast<float>(4700.0 * 10000.0 / 14700.0), 9},
+        {W, u"1/4 W", kKnown, 0.25f, 5},
+        {R, u"(5-2)/20m", kKnown, 150.0f, 9},
+        {V, u"-2*-3", kKnown, 6.0f, 5},
+        {V, u"2 \u00d7 3 \u00b7 4 \u00f7 8", kKnown, 3.0f, 13},
+        {V, u"8/2/2", kKnown, 2.0f, 5},
+        {V, u"2+3*4", kKnown, 14.0f, 5},
+        {V, u"(2+3)*4", kKnown, 20.0f, 7},
+        {V, u"5\u22122", kKnown, 3.0f, 3},
+        {V, u"( 5 - 2 ) V", kKnown, 3.0f, 11},
+        {V, u"5 V - 2 V", kKnown, 3.0f, 9},
+        {V, u"--5", kKnown, 5.0f, 3},
+        {V, u"2147483647*1", kKnown, 2147483648.0f, 12},
+        {W, u"1e-12*1e3", kKnown, static_cast<float>(1e-12 * 1e3), 9},
+        {V, u"\u00a0 12", kKnown, 12.0f, 4},
+        // The range, checked on the double result; a sign only sets the sign.
+        {V, u"1/0", ReadingKind::kAboveCap, 0.0f, 3},
+        {V, u"2147483647 + 1", ReadingKind::kAboveCap, 0.0f, 14},
+        {V, u"1e320+1", ReadingKind::kAboveCap, 0.0f, 7},
+        {V, u"1e-30*1e-30", ReadingKind::kBelowFloor, 0.0f, 11},
+        {V, u"2-2", ReadingKind::kNotPositive, 0.0f, 3},
+        {V, u"0/0", ReadingKind::kNotPositive, 0.0f, 3},
+        {V, u"\u221212", ReadingKind::kNotPositive, 0.0f, 3},
+        {V, u"- 5", ReadingKind::kNotPositive, 0.0f, 3},
+        // The longest complete expression; what follows is left for the status line to name.
+        {V, u"5-", kKnown, 5.0f, 1},
+        {V, u"5 - x", kKnown, 5.0f, 1},
+        {V, u"5-2-", kKnown, 3.0f, 3},
+        {V, u"5-2*", kKnown, 3.0f, 3},
+        {V, u"1/ /2", kKnown, 1.0f, 1},
+        {V, u"1 | 2", kKnown, 1.0f, 1},
+        {V, u"(5-2", ReadingKind::kNoNumber, 0.0f, 0},
+        {V, u"(5-2-)", ReadingKind::kNoNumber, 0.0f, 0},
+        {V, u"1+(2", kKnown, 1.0f, 1},
+        {V, u"()", ReadingKind::kNoNumber, 0.0f, 0},
+        {V, u"\u2028 12", ReadingKind::kNoNumber, 0.0f, 0},
+        // Only the field's own unit is part of a value; another's ends the expression.
+        {A, u"12 V", kKnown, 12.0f, 2},
+        {A, u"12 A + 3 amps", kKnown, 15.0f, 13},
+        {V, u"5 VOLTS-2", kKnown, 3.0f, 9},
+        {V, u"5 Vx-2", kKnown, 5.0f, 1},
+        {R, u"4k7\u03a9+300\u2126", kKnown, 5000.0f, 9},
+        {R, u"5 \u03c9", kKnown, 5.0f, 1},
+        {V, u"10 kilohm", kKnown, 10000.0f, 6},
+    };
+    for (const Case& c : cases) {
+        const QuantityReading r = ReadQuantity(c.text, c.field, u'.');
+        EXPECT_EQ(r.kind, c.kind) << Printable(c.text);
+        if (c.kind == kKnown) {
+            EXPECT_EQ(r.value, c.value) << Printable(c.text);
+        } else {
+            EXPECT_FALSE(r.value > 0.0f) << Printable(c.text);
+        }
+        EXPECT_EQ(r.end, c.end) << Printable(c.text);
+    }
+}
+
+// Parentheses nest a hundred deep; the reader never recurses past that, and reads a megabyte of
+// signs or parentheses in one pass.
+TEST(ReadFieldQuantity, BoundsItsDepthAndStaysLinear) {
+    const auto nested = [](std::size_t depth) {
+        return std::u16string(depth, u'(') + u"1" + std::u16string(depth, u')');
+    };
+    EXPECT_EQ(ReadQuantity(nested(100), Field::kVolts, u'.').value, 1.0f);
+    EXPECT_EQ(ReadQuantity(nested(101), Field::kVolts, u'.').kind, ReadingKind::kNoNumber);
+    constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+    EXPECT_EQ(ReadQuantity(std::u16string(kMegabyte, u'('), Field::kVolts, u'.').kind,
+              ReadingKind::kNoNumber);
+    EXPECT_EQ(ReadQuantity(std::u16string(kMegabyte, u'-'), Field::kVolts, u'.').kind,
+              ReadingKind::kNoNumber);
+    EXPECT_EQ(ReadQuantity(std::u16string(kMegabyte, u'-') + u"5", Field::kVolts, u'.').value,
+              5.0f);
+    std::u16string sum = u"1";
+    while (sum.size() < kMegabyte) {
+        sum += u"+1";
+    }
+    EXPECT_EQ(ReadQuantity(sum, Field::kVolts, u'.').value, 524289.0f);
+    EXPECT_EQ(ReadQuantity(u"1+(" + sum, Field::kVolts, u'.').end, 1u);
+}
+
+// The user's decimal mark, and the other mark grouping thousands where it can.
+TEST(ReadFieldQuantity, GroupsWithTheMarkThatIsNotTheDecimalOne) {
+    struct Case {
+        const char16_t* text;
+        char16_t mark;
+        float value;
+    };
+    const Case cases[] = {
+        {u"1,500", u'.', 1500.0f},
+        {u"12,345,678", u'.', 12345678.0f},
+        {u"1,500.25", u'.', 1500.25f},
+        {u"1,5", u'.', 1.5f},
+        {u"0,500", u'.', 0.5f},
+        {u"1.000", u'.', 1.0f},
+        {u"1.000", u',', 1000.0f},
+        {u"1.500,25", u',', 1500.25f},
+        {u"2.5", u',', 2.5f},
+        {u"2,5", u',', 2.5f},
+        {u"0.500", u',', 0.5f},
+        {u"12.345.678", u',', 12345678.0f},
+        {u"1.500.25", u',', 1500.0f},
+        {u"1.500 000", u',', 1500.0f},
+        {u"10 000", u',', 10000.0f},
+        {u"10 000,5", u',', 10000.5f},
+        {u"1,000 W", u'.', 1000.0f},
+        {u"1.000 \u03a9", u',', 1000.0f},
+        {u"1.500,5+0,5", u',', 1501.0f},
+        {u"4k7", u',', 4700.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadQuantity(c.text, Field::kOhms, c.mark).value, c.value)
+            << Printable(c.text) << " under " << static_cast<char>(c.mark);
+    }
+}
+
+// Text made of the pieces numbers are written with and no operator: each piece alone, or joined
+// without a binary operator between them.
+std::u16string RandomNumberText(std::mt19937& rng) {
+    static const std::u16string_view kPieces[] = {
+        u"0", u"1", u"7",     u"9",      u"12",  u"999",    u".",          u",",    u"e",    u"E",
+        u"-", u" ", u"k",     u"m",      u"M",   u"R",      u"\u00b5",     u"meg",  u"kilo", u"V",
+        u"A", u"W", u"volts", u"\u03a9", u"ohm", u"\u00a0", u"2147483647", u"e-12", u"x"};
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
+    std::uniform_int_distribution<int> count(1, 8);
+    std::u16string text;
+    // A sign, as both readers take it: straight before the number.
+    if (rng() % 3 == 0) {
+        text += rng() % 2 ? u"-1" : u"+.";
+    }
+    for (int n = count(rng); n > 0; --n) {
+        const std::u16string_view p = kPieces[piece(rng)];
+        // A minus only where it cannot be an operator: in an exponent's place.
+        if (p == u"-" && (text.empty() || (text.back() != u'e' && text.back() != u'E'))) {
+            continue;
+        }
+        text += p;
+    }
+    return text;
+}
+
+// An expression of one number reads bit for bit as that number alone, in every field.
+TEST(ReadFieldQuantity, ReadsOneNumberAsParseQuantityDoes) {
+    std::mt19937 rng(170);
+    for (int i = 0; i < 100000; ++i) {
+        const std::u16string text = RandomNumberText(rng);
+        const QuantityReading alone = ReadQuantity(text);
+        for (Field f : kFields) {
+            const QuantityReading field = ReadQuantity(text, f, u'.');
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(field.value),
+                      std::bit_cast<std::uint32_t>(alone.value))
+                << Printable(text);
+            ASSERT_EQ(field.kind, alone.kind) << Printable(text);
+            ASSERT_GE(field.end, alone.end) << Printable(text);
+        }
+    }
+}
+
+// Swapping the marks in a text and in the reader reads alike: neither mark is favoured.
+TEST(ReadFieldQuantity, ReadsAlikeWithBothMarksSwapped) {
+    std::mt19937 rng(1500);
+    for (int i = 0; i < 100000; ++i) {
+        std::u16string text = RandomNumberText(rng);
+        if (i % 2) {
+            text += u"+" + RandomNumberText(rng);
+        }
+        std::u16string swapped = text;
+        for (char16_t& c : swapped) {
+            c = c == u'.' ? u',' : c == u',' ? u'.' : c;
+        }
+        const QuantityReading a = ReadQuantity(text, Field::kVolts, u'.');
+        const QuantityReading b = ReadQuantity(swapped, Field::kVolts, u',');
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(a.value), std::bit_cast<std::uint32_t>(b.value))
+            << Printable(text);
+        ASSERT_EQ(a.kind, b.kind) << Printable(text);
+        ASSERT_EQ(a.end, b.end) << Printable(text);
+    }
+}
+
+// What the program writes reads back under the same mark.
+TEST(FormatQuantity, WritesTheUsersMark) {
+    EXPECT_EQ(FormatQuantity(12.0f / 1840.0f, kUnitAmps, u','), u"6,52174 mA");
+    EXPECT_EQ(FormatEngineering(kLargestQuantity, kUnitOhms, u','), u"2,1474836 G\u03a9");
+    EXPECT_EQ(FormatQuantity(4.096f, kUnitVolts, u','), u"4,096 V");
+    EXPECT_EQ(ReadQuantity(u"4,096 V", Field::kVolts, u',').value, 4.096f);
+    EXPECT_EQ(FormatQuantity(1e-9f / 2147483648.0f, kUnitAmps, u','), u"4,65661e-19 A");
 }
 
 }  // namespace

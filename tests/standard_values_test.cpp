@@ -1,16 +1,16 @@
-// The standard resistor values nearest to a resistance, and the power rating for a dissipation.
+// The standard resistor values nearest to a resistance, and the power rating for a dissipation,
+// both decided on the value as the program shows it.
 #include "solver/standard_values.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,101 +18,128 @@
 
 namespace {
 
-struct NearestCase {
-    float ohms;
-    int series;
-    float nearest;
-};
+// "4.75", "1e-9", "2147480000" as a decimal, trailing zeros dropped.
+Decimal D(std::string_view text) {
+    Decimal d;
+    int fraction = -1;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] != 'e'; ++i) {
+        if (text[i] == '.') {
+            fraction = 0;
+            continue;
+        }
+        d.digits = d.digits * 10 + static_cast<std::uint32_t>(text[i] - '0');
+        if (fraction >= 0) {
+            ++fraction;
+        }
+    }
+    if (i < text.size()) {
+        std::from_chars(text.data() + i + 1, text.data() + text.size(), d.exponent);
+    }
+    d.exponent -= fraction > 0 ? fraction : 0;
+    while (d.digits != 0 && d.digits % 10 == 0) {
+        d.digits /= 10;
+        ++d.exponent;
+    }
+    return d;
+}
 
-TEST(NearestStandardValue, FindsTheNearestOverEveryDecade) {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float infinity = std::numeric_limits<float>::infinity();
-    const NearestCase cases[] = {
-        // The examples people meet: 600 Ω for 20 mA from 12 V, and 4k7.
-        {600, 24, 620},
-        {600, 96, 604},
-        {4700, 24, 4700},
-        {4700, 96, 4750},
-        {600, 12, 560},
-        // Across a decade's end, up and down.
-        {9900, 96, 10000},
-        {9.5f, 24, 9.1f},
-        {9.6f, 24, 10},
-        {0.0096f, 12, 0.01f},
-        {1.01f, 96, 1.0f},
-        {0.99f, 24, 1.0f},
-        {100, 96, 100},
-        {99.9f, 6, 100},
-        // Below one ohm, and the values the rounded formula gets wrong.
-        {0.047f, 24, 0.047f},
-        {0.05f, 24, 0.051f},
-        {2.75f, 24, 2.7f},
-        {3.05f, 24, 3.0f},
-        {3.2f, 24, 3.3f},
-        {3.7f, 24, 3.6f},
-        {4.0f, 24, 3.9f},
-        {4.4f, 24, 4.3f},
-        {8.3f, 24, 8.2f},
-        {4.6f, 24, 4.7f},
-        {8.6f, 24, 8.2f},
-        // A value halfway between two goes to the lower one.
-        {49, 24, 47},
-        {12.5f, 24, 12},
-        {23, 24, 22},
-        {1050, 24, 1000},
-        {955, 24, 910},
-        {101, 96, 100},
-        {0.125f, 24, 0.12f},
-        // A float a hair either side of halfway goes its own way.
-        {std::nextafter(49.0f, 100.0f), 24, 51},
-        {std::nextafter(49.0f, 0.0f), 24, 47},
-        // E6 and E48 are every fourth and every second value.
-        {2.0f, 6, 2.2f},
-        {2.0f, 48, 1.96f},
-        {2.02f, 48, 2.05f},
-        {5.0f, 6, 4.7f},
-        {7.5f, 12, 6.8f},
-        // The smallest and largest values a field holds.
-        {ParseQuantity(u"1e-9"), 24, 1e-9f},
-        {ParseQuantity(u"1e-9"), 96, 1e-9f},
-        {2147483648.0f, 24, 2.2e9f},
-        {2147483648.0f, 96, 2.15e9f},
-        // Far outside them still, over every decade a float has.
-        {1e-30f, 24, 1e-30f},
-        {3.3e30f, 24, 3.3e30f},
-        {1e-45f, 24, 1e-45f},
-        {std::numeric_limits<float>::max(), 24, 3.3e38f},
-        // What is not known, and series there are none of.
-        {0, 24, 0},
-        {-600, 24, 0},
-        {nan, 24, 0},
-        {infinity, 24, 0},
-        {600, 10, 0},
-        {600, 0, 0},
+std::string Show(Decimal d) {
+    return std::to_string(d.digits) + "e" + std::to_string(d.exponent);
+}
+
+Decimal Normalised(const StandardValue& s) {
+    Decimal d{s.digits, s.exponent};
+    while (d.digits != 0 && d.digits % 10 == 0) {
+        d.digits /= 10;
+        ++d.exponent;
+    }
+    return d;
+}
+
+TEST(NearestStandard, FindsTheNearestOverEveryDecade) {
+    struct Case {
+        const char* ohms;
+        int series;
+        const char* nearest;  // "" for none
     };
-    for (const NearestCase& c : cases) {
-        EXPECT_EQ(NearestStandardValue(c.ohms, c.series), c.nearest)
-            << c.ohms << " in E" << c.series;
+    const Case cases[] = {
+        // The examples people meet: 600 Ω for 20 mA from 12 V, and 4k7.
+        {"600", 24, "620"},
+        {"600", 96, "604"},
+        {"4700", 24, "4700"},
+        {"4700", 96, "4750"},
+        {"600", 12, "560"},
+        // Across a decade's end, up and down.
+        {"9900", 96, "10000"},
+        {"9.5", 24, "9.1"},
+        {"9.6", 24, "10"},
+        {"0.0096", 12, "0.01"},
+        {"0.99", 24, "1"},
+        {"100", 96, "100"},
+        {"99.9", 6, "100"},
+        {"999999", 24, "1000000"},
+        // Below one ohm, and the values the rounded formula gets wrong.
+        {"0.047", 24, "0.047"},
+        {"0.05", 24, "0.051"},
+        {"2.75", 24, "2.7"},
+        {"3.05", 24, "3"},
+        {"3.2", 24, "3.3"},
+        {"3.7", 24, "3.6"},
+        {"4", 24, "3.9"},
+        {"4.4", 24, "4.3"},
+        {"8.3", 24, "8.2"},
+        {"4.6", 24, "4.7"},
+        {"8.6", 24, "8.2"},
+        // A value halfway between two goes to the lower one, exactly.
+        {"49", 24, "47"},
+        {"4.9", 24, "4.7"},
+        {"3.15", 24, "3"},
+        {"9.55", 24, "9.1"},
+        {"12.5", 24, "12"},
+        {"23", 24, "22"},
+        {"1050", 24, "1000"},
+        {"955", 24, "910"},
+        {"101", 96, "100"},
+        {"1.01", 96, "1"},
+        {"0.125", 24, "0.12"},
+        // A hair either side of halfway goes its own way.
+        {"49.0001", 24, "51"},
+        {"48.9999", 24, "47"},
+        {"4.90001", 24, "5.1"},
+        // E6 and E48 are every fourth and every second value.
+        {"2", 6, "2.2"},
+        {"2", 48, "1.96"},
+        {"2.02", 48, "2.05"},
+        {"5", 6, "4.7"},
+        {"7.5", 12, "6.8"},
+        // Nine digits at the most, over every decade.
+        {"123456789", 96, "124000000"},
+        {"1e-9", 24, "1e-9"},
+        {"2.14748e9", 24, "2.2e9"},
+        {"2.14748e9", 96, "2.15e9"},
+        {"1e-30", 24, "1e-30"},
+        {"3.3e30", 24, "3.3e30"},
+        // No value, and series there are none of.
+        {"0", 24, ""},
+        {"1234567891", 24, ""},
+        {"600", 10, ""},
+        {"600", 0, ""},
+    };
+    for (const Case& c : cases) {
+        const StandardValue got = NearestStandard(D(c.ohms), c.series);
+        const Decimal want = D(c.nearest);
+        EXPECT_EQ(Show(Normalised(got)), Show(want)) << c.ohms << " in E" << c.series;
     }
 }
 
-// The value of a series, as whole digits times a power of ten with no trailing zero.
-std::pair<std::uint64_t, int> Normalised(std::uint64_t digits, int exponent) {
-    while (digits % 10 == 0) {
-        digits /= 10;
-        ++exponent;
-    }
-    return {digits, exponent};
-}
-
-// Against a search of every candidate of five decades around, with the distances in long double:
-// the same digits and exponent, and the float nearest to them. Values whose two nearest
-// candidates are too close to call there are left to the table above.
-TEST(NearestStandardValue, AgreesWithASearchOfEveryDecade) {
-    const auto series_digits = [](int series) {
-        static constexpr std::array<std::uint64_t, 24> kE24 = {10, 11, 12, 13, 15, 16, 18, 20,
-                                                               22, 24, 27, 30, 33, 36, 39, 43,
-                                                               47, 51, 56, 62, 68, 75, 82, 91};
+// Against a search of every candidate of three decades around, with exact distances in whole
+// units: the same digits and exponent, and the float nearest to them.
+TEST(NearestStandard, AgreesWithASearchOfEveryDecade) {
+    static constexpr std::array<std::uint64_t, 24> kE24 = {10, 11, 12, 13, 15, 16, 18, 20,
+                                                           22, 24, 27, 30, 33, 36, 39, 43,
+                                                           47, 51, 56, 62, 68, 75, 82, 91};
+    const auto seriesDigits = [](int series) {
         std::vector<std::uint64_t> digits;
         if (series == 96) {
             for (int n = 0; n < 96; ++n) {
@@ -128,42 +155,52 @@ TEST(NearestStandardValue, AgreesWithASearchOfEveryDecade) {
         return digits;
     };
     std::mt19937 rng(60063);
-    std::uniform_int_distribution<std::uint32_t> pattern(std::bit_cast<std::uint32_t>(1e-12f),
-                                                         std::bit_cast<std::uint32_t>(1e12f));
+    std::uniform_int_distribution<std::uint32_t> digits(1, 999999);
+    std::uniform_int_distribution<int> exponent(-20, 10);
     for (int series : {12, 24, 96}) {
-        const std::vector<std::uint64_t> decade = series_digits(series);
+        const std::vector<std::uint64_t> decade = seriesDigits(series);
         const int scale = series == 96 ? 2 : 1;
         for (int i = 0; i < 20000; ++i) {
-            const float ohms = std::bit_cast<float>(pattern(rng));
-            const int d = static_cast<int>(std::floor(std::log10(ohms)));
+            // Short decimals, where ties are common, as often as six-digit ones.
+            const Decimal ohms{i % 2 ? digits(rng) : digits(rng) % 1000 + 1, exponent(rng)};
+            int count = 0;
+            for (std::uint32_t rest = ohms.digits; rest != 0; rest /= 10) {
+                ++count;
+            }
+            const int d = ohms.exponent + count - 1;  // the decade of the first digit
+            // Everything in units of 10^(d - 12): the value, and candidates from d - 1 to d + 1.
+            const auto units = [d](std::uint64_t n, int e) {
+                for (int k = e; k > d - 12; --k) {
+                    n *= 10;
+                }
+                return n;
+            };
+            const std::uint64_t value = units(ohms.digits, ohms.exponent);
             std::pair<std::uint64_t, int> best;
-            long double bestDistance = std::numeric_limits<long double>::infinity();
-            long double secondDistance = bestDistance;
-            for (int k = d - 2; k <= d + 2; ++k) {
+            std::uint64_t bestDistance = UINT64_MAX;
+            for (int k = d - 1; k <= d + 1; ++k) {
                 for (std::uint64_t m : decade) {
-                    const long double candidate = m * std::pow(10.0L, k - scale);
-                    const long double distance = std::fabs(candidate - ohms);
+                    const std::uint64_t candidate = units(m, k - scale);
+                    const std::uint64_t distance =
+                        candidate > value ? candidate - value : value - candidate;
+                    // Strictly nearer only: of two at the same distance, the lower came first.
                     if (distance < bestDistance) {
-                        secondDistance = bestDistance;
                         best = {m, k - scale};
                         bestDistance = distance;
-                    } else if (distance < secondDistance) {
-                        secondDistance = distance;
                     }
                 }
             }
-            if (secondDistance - bestDistance <= 1e-15L * ohms) {
-                continue;
-            }
             const StandardValue got = NearestStandard(ohms, series);
-            ASSERT_EQ(Normalised(got.digits, got.exponent), Normalised(best.first, best.second))
-                << ohms << " in E" << series;
-            const std::string decimal =
-                std::to_string(best.first) + "e" + std::to_string(best.second);
+            Decimal want{static_cast<std::uint32_t>(best.first), best.second};
+            while (want.digits % 10 == 0) {
+                want.digits /= 10;
+                ++want.exponent;
+            }
+            ASSERT_EQ(Show(Normalised(got)), Show(want)) << Show(ohms) << " in E" << series;
+            const std::string decimal = Show(want);
             float nearest = 0.0f;
             std::from_chars(decimal.data(), decimal.data() + decimal.size(), nearest);
             ASSERT_EQ(got.value, nearest) << decimal;
-            ASSERT_EQ(got.value, NearestStandardValue(ohms, series));
         }
     }
 }
@@ -171,44 +208,75 @@ TEST(NearestStandardValue, AgreesWithASearchOfEveryDecade) {
 // The written standard value is what FormatQuantity writes of its float.
 TEST(WriteDecimal, WritesWhatFormatQuantityWritesOfTheFloat) {
     std::mt19937 rng(4700);
-    std::uniform_int_distribution<std::uint32_t> pattern(std::bit_cast<std::uint32_t>(1e-30f),
-                                                         std::bit_cast<std::uint32_t>(1e30f));
+    std::uniform_int_distribution<std::uint32_t> digits(1, 999999);
+    std::uniform_int_distribution<int> exponent(-36, 30);
     for (int i = 0; i < 50000; ++i) {
-        const float ohms = std::bit_cast<float>(pattern(rng));
+        const Decimal ohms{digits(rng), exponent(rng)};
         for (int series : {24, 96}) {
             const StandardValue s = NearestStandard(ohms, series);
             std::array<char16_t, kWrittenRoom + 1> text;
-            const std::size_t length = WriteDecimal(s.digits, s.exponent, kUnitOhms, text);
+            const std::size_t length = WriteDecimal({s.digits, s.exponent}, kUnitOhms, text);
             ASSERT_EQ(std::u16string_view(text.data(), length), FormatQuantity(s.value, kUnitOhms))
-                << ohms;
+                << Show(ohms);
         }
     }
 }
 
+TEST(DeviationInTenthsOfPercent, RoundsTheExactRatio) {
+    struct Case {
+        const char* value;
+        StandardValue standard;
+        int tenths;
+    };
+    const Case cases[] = {
+        {"600", {62, 1}, 33},   {"600", {604, 0}, 7},    {"4700", {475, 1}, 11},
+        {"4700", {47, 2}, 0},   {"4.9", {47, -1}, -41},  {"2.21", {22, -1}, -5},
+        {"2000", {2001, 0}, 1}, {"2000", {1999, 0}, -1}, {"9.9", {10, 0}, 10},
+        {"10.5", {10, 0}, -48}, {"0", {10, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DeviationInTenthsOfPercent(D(c.value), c.standard), c.tenths) << c.value;
+    }
+}
+
+TEST(IsInStandardRange, IsFromOneOhmToTenMegohms) {
+    for (const char* sold : {"1", "1.00001", "600", "9.99999e6", "10000000"}) {
+        EXPECT_TRUE(IsInStandardRange(D(sold))) << sold;
+    }
+    for (const char* none : {"0.999999", "150e-6", "10000100", "22e6", "1e-9", "0"}) {
+        EXPECT_FALSE(IsInStandardRange(D(none))) << none;
+    }
+}
+
+// Each rating's edge: twice the power at the rating takes it, a last digit more the next one.
 TEST(StandardPowerRating, GivesTheSmallestRatingWithTwiceTheMargin) {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const std::array<std::array<float, 2>, 18> cases = {{
-        {0.030638298f, 0.125f},
-        {0.0625f, 0.125f},
-        {std::nextafter(0.0625f, 1.0f), 0.25f},
-        {0.24f, 0.5f},
-        {0.25f, 0.5f},
-        {0.26f, 1},
-        {0.5f, 1},
-        {1, 2},
-        {2.4f, 5},
-        {5, 10},
-        {12.5f, 25},
-        {std::nextafter(12.5f, 13.0f), 0},
-        {2300, 0},
-        {1e-27f, 0.125f},
-        {std::numeric_limits<float>::max(), 0},
-        {0, 0},
-        {-1, 0},
-        {nan, 0},
-    }};
+    const std::pair<const char*, float> cases[] = {
+        {"0.0306383", 0.125f},
+        {"0.0625", 0.125f},
+        {"0.0625001", 0.25f},
+        {"0.125", 0.25f},
+        {"0.125001", 0.5f},
+        {"0.24", 0.5f},
+        {"0.25", 0.5f},
+        {"0.250001", 1},
+        {"0.5", 1},
+        {"0.500001", 2},
+        {"1", 2},
+        {"1.00001", 5},
+        {"2.5", 5},
+        {"2.50001", 10},
+        {"5", 10},
+        {"5.00001", 25},
+        {"12.5", 25},
+        {"12.5001", 0},
+        {"2300", 0},
+        {"2.14748e9", 0},
+        {"1e-9", 0.125f},
+        {"1e-27", 0.125f},
+        {"0", 0},
+    };
     for (const auto& [watts, rating] : cases) {
-        EXPECT_EQ(StandardPowerRating(watts), rating) << watts;
+        EXPECT_EQ(StandardPowerRating(D(watts)), rating) << watts;
     }
 }
 

@@ -1,5 +1,5 @@
-// Text helpers the solver's tests share: ASCII made wide, and wide text made printable for
-// failure messages.
+// Text helpers the solver's tests share: ASCII made wide or upper case, expected texts with
+// no-break spaces, and wide text made printable for failure messages.
 #pragma once
 
 #include <string>
@@ -7,6 +7,28 @@
 
 inline std::u16string Wide(const std::string& ascii) {
     return std::u16string(ascii.begin(), ascii.end());
+}
+
+// Expected texts with a no-break space, written as "~": "1.5~V".
+inline std::u16string NoBreak(std::u16string_view text) {
+    std::u16string out(text);
+    for (char16_t& c : out) {
+        if (c == u'~') {
+            c = u'\u00a0';
+        }
+    }
+    return out;
+}
+
+// ASCII letters in upper case, the rest as it stands.
+inline std::u16string Upper(std::u16string_view text) {
+    std::u16string out(text);
+    for (char16_t& c : out) {
+        if (c >= u'a' && c <= u'z') {
+            c = static_cast<char16_t>(c - u'a' + u'A');
+        }
+    }
+    return out;
 }
 
 // ASCII as it stands, anything else as its code.

@@ -1,0 +1,51 @@
+// The four quantities as the calculator's fields show them: their order, their labels, and the
+// unit each is written in and may be typed with. Every part of the program that names a field or
+// reads its unit takes it from here.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+// The fields from top to bottom, as the dialog lays them out.
+enum class Field { kVolts, kAmps, kOhms, kWatts };
+inline constexpr std::size_t kFieldCount = 4;
+
+inline constexpr std::array<Field, kFieldCount> kFields = {Field::kVolts, Field::kAmps,
+                                                           Field::kOhms, Field::kWatts};
+
+// The unit symbols of the four quantities, as the program writes them.
+inline constexpr std::u16string_view kUnitVolts = u"V";
+inline constexpr std::u16string_view kUnitAmps = u"A";
+inline constexpr std::u16string_view kUnitOhms = u"\u03a9";
+inline constexpr std::u16string_view kUnitWatts = u"W";
+
+struct FieldInfo {
+    std::u16string_view label;  // as the status line names the field
+    std::u16string_view unit;   // as values of the field are written
+    // What may follow a value of this field as its unit, when nothing that could continue a word
+    // (an ASCII letter) follows. Compared in any case, by folding ASCII letters only; longer
+    // spellings first, so that "volts" is not taken for "volt" and an "s".
+    std::span<const std::u16string_view> spellings;
+};
+
+namespace fields_detail {
+inline constexpr std::u16string_view kVoltSpellings[] = {u"volts", u"volt", u"v"};
+inline constexpr std::u16string_view kAmpSpellings[] = {u"amperes", u"ampere", u"amps", u"amp",
+                                                        u"a"};
+// The ohm sign has a code point of its own beside the Greek capital omega.
+inline constexpr std::u16string_view kOhmSpellings[] = {u"ohms", u"ohm", u"\u03a9", u"\u2126"};
+inline constexpr std::u16string_view kWattSpellings[] = {u"watts", u"watt", u"w"};
+}  // namespace fields_detail
+
+inline constexpr std::array<FieldInfo, kFieldCount> kFieldInfo = {{
+    {u"Volts", kUnitVolts, fields_detail::kVoltSpellings},
+    {u"Amps", kUnitAmps, fields_detail::kAmpSpellings},
+    {u"Ohms", kUnitOhms, fields_detail::kOhmSpellings},
+    {u"Watts", kUnitWatts, fields_detail::kWattSpellings},
+}};
+
+inline const FieldInfo& InfoOf(Field field) {
+    return kFieldInfo[static_cast<std::size_t>(field)];
+}
