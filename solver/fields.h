@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "message.h"
+
 // The fields from top to bottom, as the dialog lays them out.
 enum class Field { kVolts, kAmps, kOhms, kWatts };
 inline constexpr std::size_t kFieldCount = 4;
@@ -22,8 +24,8 @@ inline constexpr std::u16string_view kUnitOhms = u"\u03a9";
 inline constexpr std::u16string_view kUnitWatts = u"W";
 
 struct FieldInfo {
-    std::u16string_view label;  // as the status line names the field
-    std::u16string_view unit;   // as values of the field are written
+    Message label;             // as the status line names the field, in English
+    std::u16string_view unit;  // as values of the field are written
     // What may follow a value of this field as its unit, when nothing that could continue a word
     // (a Latin letter) follows: the unit's names in every language the program speaks, whichever
     // it speaks. Compared in any case, by folding the letters of ASCII and Latin-1; a spelling
@@ -51,10 +53,11 @@ inline constexpr std::u16string_view kWattSpellings[] = {
 }  // namespace fields_detail
 
 inline constexpr std::array<FieldInfo, kFieldCount> kFieldInfo = {{
-    {u"Volts", kUnitVolts, fields_detail::kVoltSpellings},
-    {u"Amps", kUnitAmps, fields_detail::kAmpSpellings},
-    {u"Ohms", kUnitOhms, fields_detail::kOhmSpellings},
-    {u"Watts", kUnitWatts, fields_detail::kWattSpellings},
+    {N_("Volts"), kUnitVolts, fields_detail::kVoltSpellings},
+    {N_("Amps"), kUnitAmps, fields_detail::kAmpSpellings},
+    {N_("Ohms"), kUnitOhms, fields_detail::kOhmSpellings},
+    // TRANSLATORS: the power field's name in the status line ("Watts: 36 W").
+    {N_("Watts"), kUnitWatts, fields_detail::kWattSpellings},
 }};
 
 inline const FieldInfo& InfoOf(Field field) {

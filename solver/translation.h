@@ -27,21 +27,8 @@
 #include <string_view>
 
 #include "language.h"
+#include "message.h"
 #include "mo_catalog.h"
-
-// A marked message: its context and its msgid, in English. An empty context is none, as N_ makes.
-struct Message {
-    std::string_view context;
-    std::string_view id;
-};
-
-constexpr Message N_(std::string_view id) {
-    return {{}, id};
-}
-
-constexpr Message NC_(std::string_view context, std::string_view id) {
-    return {context, id};
-}
 
 // One compiled catalogue: the language it translates into, as po/LINGUAS names it, and the bytes
 // of its .mo file.
