@@ -64,14 +64,16 @@ function(brevant_embed_catalogs target)
 endfunction()
 
 # brevant_translate_file(<target> DESKTOP|XML TEMPLATE <in> OUTPUT <out> PO_DIR <dir>): makes
-# <out> from the English template <in> with msgfmt --desktop (a desktop entry: Name[de]=... beside
-# each translated key) or msgfmt --xml (AppStream metadata, by the ITS rules gettext installs for
+# <out> from the English template <in> with msgfmt --desktop (a desktop entry: GenericName[de]=...
+# beside each translated key) or msgfmt --xml (AppStream metadata, by the ITS rules gettext installs for
 # it: xml:lang="de" beside each translated element), with the translations of every language of
 # <dir>/LINGUAS, as a target <target> of the default build.
 function(brevant_translate_file target mode)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "TEMPLATE;OUTPUT;PO_DIR" "")
     if(mode STREQUAL "DESKTOP")
-        set(_mode --desktop)
+        # The keys scripts/update-po gathers, and no others: Name is the program's name in every
+        # language, even where a msgid "Brevant" comes from elsewhere.
+        set(_mode --desktop --keyword= --keyword=GenericName --keyword=Comment --keyword=Keywords)
     elseif(mode STREQUAL "XML")
         set(_mode --xml)
     else()

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "solver/message_format.h"
+#include "solver/window_texts.h"
 #include "test_text.h"
 #include "translation_samples.h"
 
@@ -81,6 +82,35 @@ TEST(Catalogs, EveryTranslationKeepsItsMessagesPlaceholders) {
         }
     }
     EXPECT_GE(checked, 7 * kSampleMessages.size());
+}
+
+// The letter after the one "&" of a button's text, folded to lower case where it is ASCII; 0
+// where the text has no such letter or more than one "&".
+char32_t MnemonicOf(std::u16string_view text) {
+    const std::size_t at = text.find(u'&');
+    if (at == text.npos || at + 1 >= text.size() || text.find(u'&', at + 1) != text.npos) {
+        return 0;
+    }
+    const char16_t c = text[at + 1];
+    if (c == u' ' || c == u'&') {
+        return 0;
+    }
+    return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c;
+}
+
+// Each button keeps a letter that Alt presses it with, a different one for each, in every
+// language.
+TEST(Catalogs, GiveTheButtonsTwoDifferentMnemonics) {
+    for (const std::string_view language : {"en", "de", "fr", "es", "it", "pt_BR", "nl", "pl"}) {
+        const Translation translation{std::string(language)};
+        const std::u16string calculate =
+            Utf16FromUtf8(translation.Translate(window_texts::kCalculateButton));
+        const std::u16string clear =
+            Utf16FromUtf8(translation.Translate(window_texts::kClearButton));
+        EXPECT_NE(MnemonicOf(calculate), 0u) << language << ": " << Printable(calculate);
+        EXPECT_NE(MnemonicOf(clear), 0u) << language << ": " << Printable(clear);
+        EXPECT_NE(MnemonicOf(calculate), MnemonicOf(clear)) << language;
+    }
 }
 
 // Each sample message with its arguments, as each language writes it.
