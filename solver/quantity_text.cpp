@@ -255,13 +255,16 @@ bool IsPrefixSeparator(char16_t c) {
     return c == u'\t' || IsGroupSpace(c);
 }
 
-// Whether a unit of any field starts at pos, as a word of more than one letter ("volt" in
-// "volts", "voltage" and "volt"), whatever follows it.
+// Whether a unit of any field starts at pos, as a word of more than one letter: one of four
+// letters or more whatever follows it ("volt" in "volts", "voltage" and "volt"), a shorter one
+// only where its word ends, so that "om" makes a prefix of the m in "5 mom" but not in
+// "5 moment".
 bool StartsUnitWord(std::u16string_view text, std::size_t pos) {
     for (const FieldInfo& info : kFieldInfo) {
         for (std::u16string_view spelling : info.spellings) {
             if (spelling.size() > 1 && IsAsciiLetter(spelling[0]) &&
-                HasWordAt(text, pos, spelling)) {
+                HasWordAt(text, pos, spelling) &&
+                (spelling.size() >= 4 || EndsWord(text, pos + spelling.size()))) {
                 return true;
             }
         }

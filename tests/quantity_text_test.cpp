@@ -576,6 +576,10 @@ TEST(ReadFieldQuantity, ReadsTheUnitNamesOfEveryLanguage) {
         {V, u"5 volt\u00edmetro", 5.0f, 1},
         {A, u"5 amp\u00e8rem\u00e8tre", 5.0f, 1},
         {W, u"5 W\u00e9", 5.0f, 1},
+        // A name of fewer than four letters makes a prefix only where its word ends.
+        {R, u"5 mom", 0.005f, 5},
+        {R, u"5 moment", 5.0f, 1},
+        {W, u"5 kwatery", 5.0f, 1},
         // Another field's name is not this field's unit.
         {V, u"5 vatios", 5.0f, 1},
     };
