@@ -222,16 +222,21 @@ bool AppendQuoted(std::u16string& out, std::u16string_view text) {
     return false;
 }
 
-// Appends a value the program wrote: the space after a number is a no-break one, so that a line
-// is never broken between a number and its unit.
-void AppendValue(std::u16string& out, std::u16string_view text) {
-    const std::size_t start = out.size();
-    out += text;
+// In what the program wrote from start on, the space after a number is a no-break one, so that a
+// line is never broken between a number and its unit.
+void KeepNumbersWithUnits(std::u16string& out, std::size_t start) {
     for (std::size_t i = start + 1; i < out.size(); ++i) {
         if (out[i] == u' ' && out[i - 1] >= u'0' && out[i - 1] <= u'9') {
             out[i] = u'\u00a0';
         }
     }
+}
+
+// Appends a value the program wrote, its number kept with its unit.
+void AppendValue(std::u16string& out, std::u16string_view text) {
+    const std::size_t start = out.size();
+    out += text;
+    KeepNumbersWithUnits(out, start);
 }
 
 std::u16string NoBreakValue(std::u16string_view text) {
@@ -370,8 +375,14 @@ std::u16string_view Calculator::LabelOf(Field field) const {
     return Says(kLabel0 + IndexOf(field));
 }
 
+void Calculator::AppendLabelled(std::u16string& out, Field field, std::u16string_view what) const {
+    AppendMessage(out, Says(kLabelled), {LabelOf(field), what});
+}
+
 std::u16string Calculator::Labelled(Field field, std::u16string_view what) const {
-    return ComposeMessage(Says(kLabelled), {LabelOf(field), what});
+    std::u16string out;
+    AppendLabelled(out, field, what);
+    return out;
 }
 
 float Calculator::ValueOf(const FieldState& state) const {
@@ -593,8 +604,8 @@ void Calculator::Calculate() {
         if (!rest.empty()) {
             const std::u16string value = NoBreakValue(ReadoutOf(field).Value());
             m_status += u' ';
-            m_status +=
-                Labelled(field, ComposeMessage(Says(kIgnoring), {value, Quoted(rest).text}));
+            AppendLabelled(m_status, field,
+                           ComposeMessage(Says(kIgnoring), {value, Quoted(rest).text}));
             m_status += u'.';
         }
     }
@@ -632,7 +643,10 @@ void Calculator::Calculate() {
         if (const std::u16string_view parts = StateOf(field).readout.Parts();
             IsResult(field) && !parts.empty()) {
             m_status += u' ';
-            m_status += Labelled(field, NoBreakValue(parts));
+            // The sentence is all the program's own: values, and words without numbers.
+            const std::size_t start = m_status.size();
+            AppendLabelled(m_status, field, parts);
+            KeepNumbersWithUnits(m_status, start);
             m_status += u'.';
         }
     }

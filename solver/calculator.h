@@ -134,6 +134,7 @@ private:
     const std::u16string& Says(std::size_t word) const { return m_words[word]; }
     std::u16string_view LabelOf(Field field) const;
     // "Label: what", as the language writes it.
+    void AppendLabelled(std::u16string& out, Field field, std::u16string_view what) const;
     std::u16string Labelled(Field field, std::u16string_view what) const;
     std::u16string StartStatus() const;
     // "Label: " and what the field stands for.
