@@ -3,25 +3,14 @@
 #include <string>
 
 #include "brevantDlg.h"
+#include "solver/message_format.h"
+#include "solver/translation.h"
+#include "solver/window_texts.h"
 
 BEGIN_MESSAGE_MAP(CBrevantApp, CWinApp)
 END_MESSAGE_MAP()
 
 namespace {
-
-// The one text --help prints, whole, so that it can be translated as one.
-constexpr char16_t kHelpText[] =
-    u"Usage: brevant [--help | --version]\n"
-    u"\n"
-    u"Brevant, an Ohm's law calculator. Type any two of voltage, current, resistance and power,\n"
-    u"press Calculate (Enter, or Alt+C), and the other two are filled in beside what you typed.\n"
-    u"Clear (Alt+L) empties the fields; Escape clears them too, and closes Brevant once they\n"
-    u"are empty.\n"
-    u"\n"
-    u"  --help     show this text and exit\n"
-    u"  --version  show the version and exit\n"
-    u"\n"
-    u"Other arguments are ignored, except the window system's own (Qt's -platform, -display).\n";
 
 // What the command line asks for before any window: the first of --help and --version.
 class CBrevantCommandLineInfo : public CCommandLineInfo {
@@ -68,7 +57,9 @@ BOOL CBrevantApp::InitApplication() {
     ParseCommandLine(info);
     switch (info.m_request) {
         case CBrevantCommandLineInfo::Request::kHelp:
-            AfxWriteStdout(kHelpText);
+            // One text, whole, so that it is translated as one.
+            AfxWriteStdout(CString(ComposeMessage(
+                Utf16FromUtf8(Translation(AfxGetLanguage()).Translate(window_texts::kHelp)))));
             return FALSE;
         case CBrevantCommandLineInfo::Request::kVersion:
             AfxWriteStdout(VersionText().c_str());

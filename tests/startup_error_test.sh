@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program started where the window system cannot come up. With no display at all it says so
 # in one line whose hint runs the program as it was started; for any other failure it passes on
-# what Qt said and ends with one line of its own. Always exit status 1, never a core dump. Asked
+# what Qt said and ends with one line of its own. Either says it in the user's language. Always exit status 1, never a core dump. Asked
 # only for its help or version, it answers with no display at all. Where Qt does come up, its
 # warnings pass through.
 set -u
@@ -33,6 +33,12 @@ run PATH="$(dirname "$program"):$PATH" brevant
 check_run "no display, from PATH: status 1, not $status" test "$status" -eq 1
 check_run "no display, from PATH: the hint runs it by name" \
     test "$(cat "$out")" = "brevant: $hint: xvfb-run brevant"
+
+# In the user's language.
+run LANGUAGE=de LC_ALL=de_DE.UTF-8 "$program"
+check_run "no display, in German: status 1, not $status" test "$status" -eq 1
+check_run "no display, in German: the line is German" test "$(cat "$out")" = \
+    "brevant: Es kann keine Anzeige geöffnet werden; setzen Sie DISPLAY oder WAYLAND_DISPLAY, oder starten Sie das Programm auf einem virtuellen X-Server: xvfb-run $program"
 
 # A failure to start that is not a missing display: what Qt said, then the program's own line.
 cannot_start() {  # what, what Qt's words must name, then the environment

@@ -11,6 +11,8 @@
 
 #include "afxpriv.h"
 #include "backend.h"
+#include "solver/message_format.h"
+#include "solver/translation.h"
 
 using namespace afx;
 
@@ -145,6 +147,11 @@ TCHAR AfxGetDecimalMark() {
     return backend::DecimalMark() == u',' ? u',' : u'.';
 }
 
+std::string_view AfxGetLanguage() {
+    const std::vector<std::string> languages = backend::UserLanguages();
+    return ChooseCatalogLanguage(languages);
+}
+
 void AfxWriteStdout(LPCTSTR lpszText) {
     backend::WriteStandardOutput(lpszText ? std::u16string_view(lpszText) : std::u16string_view());
 }
@@ -166,17 +173,15 @@ void FatalProgrammingError(const char* what, long value) {
     std::abort();
 }
 
-void StartupFailed(StartupFailure failure, std::string_view hint) {
-    const std::string name = ProgramName();
-    if (failure == StartupFailure::kNoDisplay) {
-        std::fprintf(stderr, "%s: cannot open a display", name.c_str());
-    } else {
-        std::fprintf(stderr, "%s: cannot start the window system", name.c_str());
-    }
-    if (!hint.empty()) {
-        std::fprintf(stderr, "; %.*s", static_cast<int>(hint.size()), hint.data());
-    }
-    std::fputc('\n', stderr);
+void StartupFailed(const Message& message, std::string_view argument) {
+    const Translation translation(AfxGetLanguage());
+    const std::u16string name = FromUtf8(ProgramName());
+    const std::u16string started = FromUtf8(argument);
+    std::u16string line =
+        ComposeMessage(Utf16FromUtf8(translation.Translate(message)), {name, started});
+    line += u'\n';
+    const std::string bytes = ToUtf8(line);
+    std::fwrite(bytes.data(), 1, bytes.size(), stderr);
     std::fflush(stderr);
     // A window system that cannot start is the user's setup, not a crash to dump.
     std::_Exit(1);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 
 #include "afxmsg.h"
 #include "afxwnd.h"
@@ -69,6 +70,11 @@ int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int 
 // The decimal mark of the user's number settings: ',' where they say a comma, '.' for anything
 // else.
 TCHAR AfxGetDecimalMark();
+
+// The language of the program's texts: of the user's languages, in the order the platform
+// gives them, the first that the program's catalogues serve, as po/LINGUAS names it ("de",
+// "pt_BR"), or "en". Asked afresh each time.
+std::string_view AfxGetLanguage();
 
 // Writes the text to the standard output the program was started with: a terminal, a pipe or a
 // file, and on Windows the console of the program that started it.

@@ -18,6 +18,7 @@
 #include "afxdlg.h"
 #include "afxres.h"
 #include "dlgtemplate.h"
+#include "solver/message.h"
 
 namespace afx::backend {
 
@@ -47,6 +48,10 @@ int RunMessageLoop();
 void StopWindowSystem();
 // The decimal mark of the user's number settings, as the platform gives it.
 char16_t DecimalMark();
+// The languages the user wants programs to speak, the most wanted first, as the platform names
+// them ("de_DE.UTF-8", "pt-BR"): gettext's environment on Linux, the preferred display languages
+// on Windows. Independent of the decimal mark. Empty when the platform names none.
+std::vector<std::string> UserLanguages();
 // Writes the text to the standard output the program was started with (a terminal, a pipe or a
 // file), even where the program has no console of its own.
 void WriteStandardOutput(std::u16string_view text);
@@ -153,12 +158,10 @@ UINT CommandForMnemonic(const CDialog& dialog, char16_t letter);
 // The colours the dialog draws one of its controls in, asked of its OnCtlColor.
 CtlColors ControlColors(CDialog& dialog, HWND control);
 
-enum class StartupFailure {
-    kNoDisplay,  // there is no display to show a window on
-    kOther,      // the window system refused for another reason, which it has said
-};
-// Says on stderr, under the program's name, why the window system cannot come up, with the back
-// end's hint on what to do, and ends the program with status 1: no core dump, no box.
-[[noreturn]] void StartupFailed(StartupFailure failure, std::string_view hint = {});
+// Says on stderr why the window system cannot come up, in one line of the program's language:
+// the message (one of window_texts' start-up messages, as a back end chooses it) with %1$s the
+// program's name and %2$s the argument, such as the command that started it. Then it ends the
+// program with status 1: no core dump, no box.
+[[noreturn]] void StartupFailed(const Message& message, std::string_view argument = {});
 
 }  // namespace afx

@@ -1,11 +1,15 @@
-// The process under the null back end: the settings it stands for, the loop that runs what the
-// tests post, what the program writes out, and icons as records of their size.
+// The process under the null back end: the settings it stands for (the languages are the
+// environment's, as gettext reads them), the loop that runs what the tests post, what the
+// program writes out, and icons as records of their size.
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "afxnull.h"
 #include "afxpriv.h"
+#include "solver/language.h"
 
 namespace afx::null {
 
@@ -82,6 +86,10 @@ void StopWindowSystem() {}
 
 char16_t DecimalMark() {
     return null::detail::DecimalMarkSetting();
+}
+
+std::vector<std::string> UserLanguages() {
+    return LanguagesFromEnvironment([](const char* name) { return std::getenv(name); });
 }
 
 void WriteStandardOutput(std::u16string_view text) {

@@ -1,8 +1,10 @@
-// The process over Qt: what the window system can do, its loop, the user's decimal mark, the
-// standard output, and icons made from the images the program compiles in.
+// The process over Qt: what the window system can do, its loop, the user's decimal mark and
+// languages, the standard output, and icons made from the images the program compiles in.
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -12,6 +14,7 @@
 #include <QPixmap>
 
 #include "afxqt.h"
+#include "solver/language.h"
 
 namespace afx::backend {
 
@@ -40,6 +43,10 @@ int RunMessageLoop() {
 char16_t DecimalMark() {
     const QString mark = QLocale::system().decimalPoint();
     return mark.size() == 1 ? mark.front().unicode() : u'.';
+}
+
+std::vector<std::string> UserLanguages() {
+    return LanguagesFromEnvironment([](const char* name) { return std::getenv(name); });
 }
 
 void WriteStandardOutput(std::u16string_view text) {

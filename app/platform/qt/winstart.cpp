@@ -13,8 +13,13 @@
 #include <wayland-client.h>
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
+#include "afxapp.h"
 #include "afxqt.h"
+#include "solver/language.h"
+#include "solver/window_texts.h"
 
 namespace {
 
@@ -127,17 +132,14 @@ void OnStartupMessage(QtMsgType type, const QMessageLogContext& context, const Q
     }
     if (type == QtFatalMsg && messages.hold) {
         // With nowhere to show a window at all, Qt's own words only confuse: say what to do.
-        afx::StartupFailed(afx::StartupFailure::kNoDisplay,
-                           "set DISPLAY or WAYLAND_DISPLAY, or run it on a virtual X server: "
-                           "xvfb-run " +
-                               StartedAs());
+        afx::StartupFailed(window_texts::kNoDisplay, StartedAs());
     }
     PassOnHeld(messages);
     PassOn(messages, type, context.category, text);
     // Qt aborts after a fatal message, leaving a core dump for what is the user's setup. Its
     // Wayland client ends the process at once after this warning, whatever thread says it.
     if (type == QtFatalMsg || text.startsWith(QLatin1String("The Wayland connection"))) {
-        afx::StartupFailed(afx::StartupFailure::kOther);
+        afx::StartupFailed(window_texts::kNoWindowSystem);
     }
 }
 
@@ -201,6 +203,31 @@ void NameApplication() {
     QGuiApplication::setDesktopFileName(name);
 }
 
+// Qt's own texts (an edit's context menu, say) in the program's language, from the catalogues
+// Qt installs beside itself; English, Qt's own, where it has none.
+void TranslateQt() {
+    static std::unique_ptr<QTranslator> translator;
+    static std::string translatedInto;
+    const std::string_view language = AfxGetLanguage();
+    if (translator != nullptr && translatedInto == language) {
+        return;
+    }
+    if (translator != nullptr) {
+        QCoreApplication::removeTranslator(translator.get());
+        translator.reset();
+    }
+    translatedInto = language;
+    auto loaded = std::make_unique<QTranslator>();
+    if (language != kEnglish &&
+        loaded->load(
+            QStringLiteral("qtbase_") +
+                QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size())),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(loaded.get());
+        translator = std::move(loaded);
+    }
+}
+
 }  // namespace
 
 namespace afx::backend {
@@ -214,6 +241,7 @@ void StartWindowSystem() {
     NameApplication();
     // A window system already up (a test harness, say) is used as it is.
     if (QCoreApplication::instance() != nullptr) {
+        TranslateQt();
         return;
     }
     static char fallbackName[] = "program";
@@ -234,6 +262,7 @@ void StartWindowSystem() {
     const std::lock_guard<std::mutex> locked(messages.lock);
     PassOnHeld(messages);
     messages.hold = false;
+    TranslateQt();
 }
 
 void StopWindowSystem() {

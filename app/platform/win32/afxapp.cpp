@@ -1,6 +1,8 @@
-// The process over Win32: what Windows can show, its start and loop, the user's decimal mark,
-// the standard output, and icons made from the same XPM images as on every desktop.
+// The process over Win32: what Windows can show, its start and loop, the user's decimal mark and
+// display languages, the standard output, and icons made from the same XPM images as on every
+// desktop.
 #include "afxw32.h"
+#include "solver/window_texts.h"
 #include "xpmimage.h"
 
 namespace afx::backend {
@@ -14,10 +16,9 @@ void StartWindowSystem() {
         case w32::Start::kUp:
             return;
         case w32::Start::kNoDisplay:
-            StartupFailed(StartupFailure::kNoDisplay,
-                          "Windows has no desktop to show the window on (under Wine, set DISPLAY)");
+            StartupFailed(window_texts::kNoDesktop);
         case w32::Start::kFailed:
-            StartupFailed(StartupFailure::kOther);
+            StartupFailed(window_texts::kNoWindowSystem);
     }
 }
 
@@ -31,6 +32,14 @@ void StopWindowSystem() {
 
 char16_t DecimalMark() {
     return w32::DecimalMark();
+}
+
+std::vector<std::string> UserLanguages() {
+    std::vector<std::string> languages;
+    for (const std::u16string& language : w32::UserLanguages()) {
+        languages.push_back(ToUtf8(language));
+    }
+    return languages;
 }
 
 void WriteStandardOutput(std::u16string_view text) {

@@ -53,6 +53,8 @@ int RunMessageLoop();
 int EnterProgram(Handle instance, const char16_t* commandLine, int show);
 // The decimal mark of the user's default locale.
 char16_t DecimalMark();
+// The user's preferred display languages, the most preferred first, as language names ("de-DE").
+std::vector<std::u16string> UserLanguages();
 // To the standard output the program inherited, or else to the console of its parent.
 void WriteStandardOutput(std::u16string_view text);
 // Whether names and descriptions set through the accessibility property services read back

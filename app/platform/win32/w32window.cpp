@@ -338,6 +338,27 @@ char16_t DecimalMark() {
                : u'.';
 }
 
+std::vector<std::u16string> UserLanguages() {
+    ULONG count = 0;
+    ULONG size = 0;
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size) || size == 0) {
+        return {};
+    }
+    std::wstring names(size, L'\0');
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &size)) {
+        return {};
+    }
+    // One name after another, each ended by a null, and the list by another.
+    std::vector<std::u16string> languages;
+    for (std::size_t start = 0; start < names.size() && names[start] != L'\0';) {
+        const std::size_t end = std::min(names.find(L'\0', start), names.size());
+        languages.emplace_back(names.begin() + static_cast<std::ptrdiff_t>(start),
+                               names.begin() + static_cast<std::ptrdiff_t>(end));
+        start = end + 1;
+    }
+    return languages;
+}
+
 void WriteStandardOutput(std::u16string_view text) {
     // A window program has no console of its own: its output goes where it was sent (a pipe or
     // a file), or else to the console of the program that started it, if any.
