@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-#include "resources/resource.h"
+#include "resources/version.h"
+#include "solver/message_format.h"
 
 BEGIN_MESSAGE_MAP(CBrevantDlg, CDialog)
 ON_BN_CLICKED(IDC_CALCULATE, OnCalculate)
@@ -36,12 +37,22 @@ private:
     bool m_was;
 };
 
+#define BREVANT_STR_(x) #x
+#define BREVANT_STR(x) BREVANT_STR_(x)
+
 }  // namespace
+
+std::u16string ControlTextIn(const Translation& translation, const Message& message) {
+    constexpr std::u16string_view kVersion =
+        u"" BREVANT_STR(BREVANT_VERSION_MAJOR) "." BREVANT_STR(BREVANT_VERSION_MINOR);
+    return ComposeMessage(Utf16FromUtf8(translation.Translate(message)), {kVersion});
+}
 
 CBrevantDlg::CBrevantDlg(CWnd* pParent)
     : CDialog(IDD_BREVANT_DIALOG, pParent),
       m_hIcon(AfxGetApp()->LoadIconW(IDR_MAINFRAME)),
-      m_calculator(AfxGetDecimalMark()) {}
+      m_translation(AfxGetLanguage()),
+      m_calculator(AfxGetDecimalMark(), m_translation.Language()) {}
 
 CBrevantDlg::~CBrevantDlg() = default;
 
@@ -75,6 +86,9 @@ BOOL CBrevantDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
+    for (const ControlText& t : kControlTexts) {
+        SetDlgItemTextW(t.nID, CString(ControlTextIn(m_translation, t.message)));
+    }
     CenterWindow(GetDesktopWindow());
     // Enter in a field calculates, as in every calculator.
     SetDefID(IDC_CALCULATE);

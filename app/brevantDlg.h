@@ -1,11 +1,38 @@
 // The calculator dialog: four quantity fields, Calculate, Clear and a status line, as a view of
-// the calculator model. Each field carries a readout of the exact value it stands for, as its
-// tooltip and its description to screen readers, and is drawn as what it holds: typed text, a
-// result, or a result a change has left behind.
+// the calculator model, in the user's language with the user's decimal mark. Each field carries a
+// readout of the exact value it stands for, as its tooltip and its description to screen readers,
+// and is drawn as what it holds: typed text, a result, or a result a change has left behind.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "platform/afxwin.h"
+#include "resources/resource.h"
 #include "solver/calculator.h"
+#include "solver/translation.h"
+#include "solver/window_texts.h"
+
+// A text of the dialog that speaks the user's language, and the control that shows it.
+struct ControlText {
+    int nID;
+    Message message;
+};
+inline constexpr std::array kControlTexts{
+    ControlText{IDC_INSTRUCTION, window_texts::kInstruction},
+    ControlText{IDC_VOLTS_LABEL, window_texts::kVoltsLabel},
+    ControlText{IDC_AMPS_LABEL, window_texts::kAmpsLabel},
+    ControlText{IDC_OHMS_LABEL, window_texts::kOhmsLabel},
+    ControlText{IDC_WATTS_LABEL, window_texts::kWattsLabel},
+    ControlText{IDC_CALCULATE, window_texts::kCalculateButton},
+    ControlText{IDC_CLEAR, window_texts::kClearButton},
+    ControlText{IDC_CREDIT_NAME, window_texts::kCreditName},
+    ControlText{IDC_CREDIT_FORMULAS, window_texts::kCreditFormulas},
+    ControlText{IDC_CREDIT_AUTHORS, window_texts::kCreditAuthors},
+};
+// The message in the translation's language as its control shows it: the version, such as "1.0",
+// in place of %1$s.
+std::u16string ControlTextIn(const Translation& translation, const Message& message);
 
 class CBrevantDlg : public CDialog {
 public:
@@ -47,6 +74,8 @@ protected:
     CEdit m_editAmps;
     HICON m_hIcon;
     CStatic m_staticStatus;
+    // The user's language, chosen once for the dialog's texts and the model's.
+    Translation m_translation;
     Calculator m_calculator;
     // Set while UpdateDisplay writes the fields, whose changes are then the program's own.
     bool m_bWritingFields = false;

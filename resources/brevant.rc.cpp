@@ -1,5 +1,6 @@
 // The calculator's resources, all US English: dialog template 102, icon group 128 and the
-// version block. They are compiled into the program; it reads no files.
+// version block. The dialog gives its texts in the user's language, each control by its id. They
+// are compiled into the program; it reads no files.
 #include "brevant_rc.h"
 #include "product.h"
 #include "resource.h"
@@ -40,23 +41,24 @@ constexpr afxrc::Dialog kCalculatorDialog{
 // follow the fields in the order they stand, Calculate on the left: so Tab walks the dialog as
 // it reads. Alt and a button's marked letter presses it. The status line, under the buttons,
 // shows what it quotes as it stands ("&" included) and has room for eight lines of text: what
-// was solved, what was replaced, and the parts to buy.
+// was solved, what was replaced, and the parts to buy. The labels, the buttons, the instruction's
+// three lines and the credit lines have room for the longest of the program's translations.
 // clang-format off
 constexpr std::array kCalculatorControls{
-    Control{kStaticClass, IDC_STATIC, u"Enter any two known values to solve for the others", 9, 2, 102, 17, kStatic | SS_CENTER},
+    Control{kStaticClass, IDC_INSTRUCTION, u"Enter any two known values to solve for the others", 2, 2, 116, 24, kStatic | SS_CENTER},
     Control{kEditClass, IDC_VOLTS, u"", 60, 27, 54, 12, kEdit},
     Control{kEditClass, IDC_AMPS, u"", 60, 41, 54, 12, kEdit},
     Control{kEditClass, IDC_OHMS, u"", 60, 55, 54, 12, kEdit},
     Control{kEditClass, IDC_WATTS, u"", 60, 69, 54, 12, kEdit},
-    Control{kStaticClass, IDC_STATIC, u"Volts", 18, 29, 38, 8, kStatic | SS_RIGHT},
-    Control{kStaticClass, IDC_STATIC, u"Amps", 18, 43, 38, 8, kStatic | SS_RIGHT},
-    Control{kStaticClass, IDC_STATIC, u"Ohms", 18, 57, 38, 8, kStatic | SS_RIGHT},
-    Control{kStaticClass, IDC_STATIC, u"Watts (power)", 4, 71, 52, 8, kStatic | SS_RIGHT},
-    Control{kStaticClass, IDC_STATIC, BREVANT_CREDIT, 2, 184, 102, 8, kStatic | SS_LEFT},
-    Control{kStaticClass, IDC_STATIC, u"V = I \u00d7 R   P = V \u00d7 I", 2, 193, 114, 8, kStatic | SS_LEFT},
-    Control{kStaticClass, IDC_STATIC, u"\u00a9 2026 the Brevant authors", 2, 202, 100, 8, kStatic | SS_LEFT},
-    Control{kButtonClass, IDC_CALCULATE, u"&Calculate", 40, 88, 36, 12, kButton},
-    Control{kButtonClass, IDC_CLEAR, u"C&lear", 78, 88, 36, 12, kButton},
+    Control{kStaticClass, IDC_VOLTS_LABEL, u"Volts", 2, 29, 54, 8, kStatic | SS_RIGHT},
+    Control{kStaticClass, IDC_AMPS_LABEL, u"Amps", 2, 43, 54, 8, kStatic | SS_RIGHT},
+    Control{kStaticClass, IDC_OHMS_LABEL, u"Ohms", 2, 57, 54, 8, kStatic | SS_RIGHT},
+    Control{kStaticClass, IDC_WATTS_LABEL, u"Watts (power)", 2, 71, 54, 8, kStatic | SS_RIGHT},
+    Control{kStaticClass, IDC_CREDIT_NAME, BREVANT_CREDIT, 2, 184, 116, 8, kStatic | SS_LEFT},
+    Control{kStaticClass, IDC_CREDIT_FORMULAS, u"V = I \u00d7 R   P = V \u00d7 I", 2, 193, 114, 8, kStatic | SS_LEFT},
+    Control{kStaticClass, IDC_CREDIT_AUTHORS, u"\u00a9 2026 the Brevant authors", 2, 202, 116, 8, kStatic | SS_LEFT},
+    Control{kButtonClass, IDC_CALCULATE, u"&Calculate", 24, 88, 44, 12, kButton},
+    Control{kButtonClass, IDC_CLEAR, u"C&lear", 70, 88, 44, 12, kButton},
     Control{kStaticClass, IDC_STATUS, u"", 2, 104, 116, 64, kStatic | SS_LEFT | SS_NOPREFIX},
 };
 // clang-format on

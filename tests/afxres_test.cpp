@@ -25,6 +25,10 @@ TEST(Resources, IdentifiersHaveTheirValues) {
     EXPECT_EQ(IDR_MAINFRAME, 128);
     EXPECT_EQ((std::array{IDC_VOLTS, IDC_AMPS, IDC_OHMS, IDC_WATTS, IDC_CALCULATE, IDC_CLEAR}),
               (std::array{1000, 1001, 1002, 1003, 1004, 1005}));
+    EXPECT_EQ(
+        (std::array{IDC_STATUS, IDC_INSTRUCTION, IDC_VOLTS_LABEL, IDC_AMPS_LABEL, IDC_OHMS_LABEL,
+                    IDC_WATTS_LABEL, IDC_CREDIT_NAME, IDC_CREDIT_FORMULAS, IDC_CREDIT_AUTHORS}),
+        (std::array{1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014}));
 }
 
 TEST(Resources, DialogTemplateReadsBackInTheStandardForm) {

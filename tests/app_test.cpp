@@ -4,10 +4,15 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "brevantDlg.h"
 #include "modal_driver.h"
 #include "resources/resource.h"
+#include "solver/translation.h"
+#include "test_text.h"
 
 namespace {
 
@@ -254,6 +259,36 @@ TEST(Calculator, ShowsThePartsToBuy) {
                      u"1234567890123456\u2026 ");
         EXPECT_PRED2(Has, Status(d), u"Watts: a power resistor rated above 25\u00a0W.");
         EXPECT_TRUE(d.TextFits(IDC_STATUS));
+        EscapeOut(d);
+    });
+}
+
+// Every language's texts fit the dialog as the window system draws it: no label, button or
+// credit line is cut, and the longest status line of each language fits the status line's room.
+TEST(Calculator, EveryLanguageFitsTheDialog) {
+    std::vector<std::string_view> languages = {kEnglish};
+    for (const CompiledCatalog& catalog : ProgramCatalogs()) {
+        languages.push_back(catalog.language);
+    }
+    RunProgram([&](DialogDriver& d) {
+        for (std::string_view language : languages) {
+            SCOPED_TRACE(std::string(language));
+            const Translation translation(language);
+            for (const ControlText& t : kControlTexts) {
+                const Text text = ControlTextIn(translation, t.message);
+                EXPECT_TRUE(d.TextFits(t.nID, text)) << t.nID << ": " << Printable(text);
+            }
+            // As the worked example's longest line comes about, with the longer decimal mark.
+            Calculator longest(u',', language);
+            longest.Edit(Field::kOhms, u"1234567890123456789 mOhm");
+            longest.Edit(Field::kWatts, u"1234567890123456789 mW");
+            longest.Calculate();
+            longest.Edit(Field::kVolts, u"100000");
+            longest.Edit(Field::kAmps, u"400u");
+            longest.Calculate();
+            EXPECT_NE(longest.Status().find(u"1234567890123456\u2026"), Text::npos);
+            EXPECT_TRUE(d.TextFits(IDC_STATUS, longest.Status())) << Printable(longest.Status());
+        }
         EscapeOut(d);
     });
 }

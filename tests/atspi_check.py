@@ -2,7 +2,9 @@
 its dialog, four labelled text fields, two buttons that can be pressed, and a calculation done
 entirely through the bus, with the readouts as the fields' descriptions.
 
-Run with Debian's /usr/bin/python3 (pyatspi) inside the session that the program runs in."""
+Run with Debian's /usr/bin/python3 (pyatspi) inside the session that the program runs in. With
+the argument "de", the program runs in German with German number settings, and a shorter check
+reads its German words and a calculation with a comma instead."""
 import sys
 import time
 
@@ -63,11 +65,51 @@ def text_of(field):
     return field.queryText().getText(0, -1)
 
 
+def finish():
+    print(f"{passed} passed, {failed} failed")
+    sys.exit(1 if failed else 0)
+
+
+def check_german(dialog):
+    """The dialog in German: its fields named after their German labels, its buttons with their
+    German keys, and a calculation whose result is written with a comma."""
+    check("the dialog's name", "Brevant", dialog.name)
+    names = ["Spannung", "Strom", "Widerstand", "Leistung"]
+    fields = {c.name: c for c in dialog if c.getRole() == pyatspi.ROLE_TEXT}
+    check("the text fields, in order", names, list(fields))
+    buttons = {c.name: c for c in dialog if c.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+    check("the buttons", ["Berechnen", "L\u00f6schen"], sorted(buttons))
+    for name, letter in [("Berechnen", "b"), ("L\u00f6schen", "l")]:
+        if name in buttons:
+            action = buttons[name].queryAction()
+            bindings = [action.getKeyBinding(i) for i in range(action.nActions)]
+            check(f"{name}'s key is Alt+{letter.upper()}", True,
+                  any(letter in b.lower() and "alt" in b.lower() for b in bindings))
+    if list(fields) != names or "Berechnen" not in buttons:
+        return
+    fields["Spannung"].queryEditableText().setTextContents("12")
+    fields["Widerstand"].queryEditableText().setTextContents("4k7")
+    press(buttons["Berechnen"])
+    check("12 V across 4k7: the current", "2,55319 mA",
+          wait_for(lambda: text_of(fields["Strom"]), "2,55319 mA"))
+    solved = "Berechnet aus Spannung und Widerstand."
+    check("12 V across 4k7: the status", True, wait_for(
+        lambda: any(c.getRole() == pyatspi.ROLE_LABEL and c.name.startswith(solved)
+                    for c in dialog), True))
+
+
 app = find_application("brevant")
 if app is None:
     print("FAIL: no application named brevant on the accessibility bus")
     print("0 passed, 1 failed")
     sys.exit(1)
+
+if sys.argv[1:] == ["de"]:
+    dialogs = [c for c in app if c.getRole() == pyatspi.ROLE_DIALOG]
+    check("one dialog", 1, len(dialogs))
+    if dialogs:
+        check_german(dialogs[0])
+    finish()
 
 dialogs = [c for c in app if c.getRole() == pyatspi.ROLE_DIALOG]
 check("one dialog", 1, len(dialogs))
@@ -224,5 +266,4 @@ if len(statuses) == 1 and len(fields) == 4 and len(buttons) == 2:
         check(f"{name}'s readout after Clear", "unknown",
               wait_for(lambda: field.description, "unknown"))
 
-print(f"{passed} passed, {failed} failed")
-sys.exit(1 if failed else 0)
+finish()

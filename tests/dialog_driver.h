@@ -40,8 +40,12 @@ public:
     virtual bool IsDefault(int id) = 0;
     // Where the caret is in an edit.
     virtual int Caret(int id) = 0;
-    // Whether all of a static's text shows in its box.
-    virtual bool TextFits(int id) = 0;
+    // Whether all of this text would show in the control's box, drawn in its font: a static's
+    // wrapped at its words, no word wider than the box; a button's on one line, with the "&"
+    // that marks its letter not drawn.
+    virtual bool TextFits(int id, std::u16string_view text) = 0;
+    // The same for the text the control holds.
+    bool TextFits(int id) { return TextFits(id, Text(id)); }
     // Whether every character of the control's text is drawn, none as a box.
     virtual bool DrawsEveryCharacter(int id) = 0;
     virtual bool IsOpen() = 0;

@@ -72,20 +72,20 @@ END_MESSAGE_MAP()
 
 // clang-format off
 const ExpectedItem kExpectedItems[15] = {
-    {kStaticClass, 0xFFFF, u"Enter any two known values to solve for the others", 9, 2, 102, 17, 0x50020001},
+    {kStaticClass, 1007, u"Enter any two known values to solve for the others", 2, 2, 116, 24, 0x50020001},
     {kEditClass, 1000, u"", 60, 27, 54, 12, 0x50810080},
     {kEditClass, 1001, u"", 60, 41, 54, 12, 0x50810080},
     {kEditClass, 1002, u"", 60, 55, 54, 12, 0x50810080},
     {kEditClass, 1003, u"", 60, 69, 54, 12, 0x50810080},
-    {kStaticClass, 0xFFFF, u"Volts", 18, 29, 38, 8, 0x50020002},
-    {kStaticClass, 0xFFFF, u"Amps", 18, 43, 38, 8, 0x50020002},
-    {kStaticClass, 0xFFFF, u"Ohms", 18, 57, 38, 8, 0x50020002},
-    {kStaticClass, 0xFFFF, u"Watts (power)", 4, 71, 52, 8, 0x50020002},
-    {kStaticClass, 0xFFFF, nullptr, 2, 184, 102, 8, 0x50020000},
-    {kStaticClass, 0xFFFF, nullptr, 2, 193, 114, 8, 0x50020000},
-    {kStaticClass, 0xFFFF, nullptr, 2, 202, 100, 8, 0x50020000},
-    {kButtonClass, 1004, u"&Calculate", 40, 88, 36, 12, 0x50010000},
-    {kButtonClass, 1005, u"C&lear", 78, 88, 36, 12, 0x50010000},
+    {kStaticClass, 1008, u"Volts", 2, 29, 54, 8, 0x50020002},
+    {kStaticClass, 1009, u"Amps", 2, 43, 54, 8, 0x50020002},
+    {kStaticClass, 1010, u"Ohms", 2, 57, 54, 8, 0x50020002},
+    {kStaticClass, 1011, u"Watts (power)", 2, 71, 54, 8, 0x50020002},
+    {kStaticClass, 1012, nullptr, 2, 184, 116, 8, 0x50020000},
+    {kStaticClass, 1013, nullptr, 2, 193, 114, 8, 0x50020000},
+    {kStaticClass, 1014, nullptr, 2, 202, 116, 8, 0x50020000},
+    {kButtonClass, 1004, u"&Calculate", 24, 88, 44, 12, 0x50010000},
+    {kButtonClass, 1005, u"C&lear", 70, 88, 44, 12, 0x50010000},
     {kStaticClass, 1006, u"", 2, 104, 116, 64, 0x50020080},
 };
 // clang-format on

@@ -5,6 +5,7 @@
 // back end only shows, reads and writes.
 #include "afxdlg.h"
 
+#include <map>
 #include <optional>
 
 #include "afxapp.h"
@@ -92,6 +93,21 @@ void CDialog::OnCancel() {
 
 namespace afx {
 
+namespace {
+
+// Each label of a live dialog's edit, with the edit it names.
+std::map<HWND, HWND>& LabelledEdits() {
+    static std::map<HWND, HWND> edits;
+    return edits;
+}
+
+}  // namespace
+
+HWND EditLabelledBy(HWND label) {
+    const auto found = LabelledEdits().find(label);
+    return found != LabelledEdits().end() ? found->second : nullptr;
+}
+
 HWND DialogItem(HWND dialog, int id) {
     for (HWND control : backend::Controls(dialog)) {
         if (backend::ControlId(control) == id) {
@@ -124,6 +140,7 @@ BOOL DialogCreated(CDialog& dialog, HWND window, const DialogTemplate& t) {
             const HWND label = controls[static_cast<std::size_t>(labels[i])];
             backend::SetAccessibleName(controls[i], WithoutMnemonic(backend::Text(label)));
             backend::SetLabel(controls[i], label);
+            LabelledEdits()[label] = controls[i];
         }
     }
     if (const UINT defId = DialogAccess::DefID(dialog)) {
@@ -138,6 +155,7 @@ void DialogDestroying(CDialog& dialog) {
     }
     for (HWND control : backend::Controls(dialog.m_hWnd)) {
         DetachWindow(control);
+        LabelledEdits().erase(control);
     }
     DetachWindow(dialog.m_hWnd);
     dialog.m_hWnd = nullptr;

@@ -40,6 +40,8 @@ std::u16string JoinCommandLine(const std::vector<std::u16string>& arguments);
 
 // The dialog's control with this template id, or null.
 HWND DialogItem(HWND dialog, int id);
+// The edit that a live dialog's static labels, or null.
+HWND EditLabelledBy(HWND label);
 // Forgets the CWnd attached to this window, if any, as the window goes.
 void DetachWindow(HWND hWnd);
 // Of an icon group the application loaded, given its large image: its small image, and given

@@ -1,7 +1,7 @@
 // The window core's shared part: a CWnd's attachment to its window through the application's
 // handle map, and what each operation means whatever the back end: the edit's limit and caret on
-// a program write, the icon group's sizes, the centring target, tooltips as descriptions, the
-// focus handed back, and the colours a control is drawn in.
+// a program write, a label's text as its edit's name, the icon group's sizes, the centring target,
+// tooltips as descriptions, the focus handed back, and the colours a control is drawn in.
 #include "afxwnd.h"
 
 #include <algorithm>
@@ -33,6 +33,21 @@ CtlColors DesktopColors(UINT nCtlColor) {
     return {COLOR_WINDOWTEXT, nCtlColor == CTLCOLOR_EDIT ? COLOR_WINDOW : COLOR_BTNFACE};
 }
 
+void SetTextOf(HWND hWnd, std::u16string_view text) {
+    if (backend::KindOf(hWnd) != backend::ControlKind::kEdit) {
+        backend::SetText(hWnd, text);
+        // An edit is named after its label, whatever the label says now.
+        if (const HWND edit = EditLabelledBy(hWnd)) {
+            backend::SetAccessibleName(edit, WithoutMnemonic(text));
+        }
+        return;
+    }
+    // The edit's limit holds for the program's text too, not only for typing.
+    backend::SetText(hWnd, text.substr(0, kEditTextLimit));
+    // A long number must show from its start, not read as a short, wrong tail.
+    backend::CaretToStart(hWnd);
+}
+
 }  // namespace
 
 CWnd::~CWnd() {
@@ -53,18 +68,17 @@ void CWnd::GetWindowTextW(CString& rString) const {
 }
 
 void CWnd::SetWindowTextW(LPCTSTR lpszString) {
-    if (m_hWnd == nullptr) {
-        return;
+    if (m_hWnd != nullptr) {
+        SetTextOf(m_hWnd, TextOf(lpszString));
     }
-    std::u16string_view text = TextOf(lpszString);
-    if (backend::KindOf(m_hWnd) != backend::ControlKind::kEdit) {
-        backend::SetText(m_hWnd, text);
-        return;
+}
+
+void CWnd::SetDlgItemTextW(int nID, LPCTSTR lpszString) {
+    const HWND control = m_hWnd ? DialogItem(m_hWnd, nID) : nullptr;
+    if (control == nullptr) {
+        FatalProgrammingError("SetDlgItemTextW: the window has no control with id", nID);
     }
-    // The edit's limit holds for the program's text too, not only for typing.
-    backend::SetText(m_hWnd, text.substr(0, kEditTextLimit));
-    // A long number must show from its start, not read as a short, wrong tail.
-    backend::CaretToStart(m_hWnd);
+    SetTextOf(control, TextOf(lpszString));
 }
 
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {

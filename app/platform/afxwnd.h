@@ -29,6 +29,9 @@ public:
     // Replaces the text. An edit keeps at most its limit of it and then shows its start, with
     // the caret before the first character, however long it is.
     void SetWindowTextW(LPCTSTR lpszString);
+    // The same for the child control with this template id, which must exist. A static that
+    // labels an edit gives the edit its new name too.
+    void SetDlgItemTextW(int nID, LPCTSTR lpszString);
     // Sets the window's large (TRUE) or small (FALSE) icon; returns the one it had. Of an icon
     // group the application loaded, the large icon is its image from 32 pixels up and the small
     // one its image below.

@@ -60,7 +60,8 @@ public:
     bool IsDefault(int id) override { return Control(id).isDefault; }
     int Caret(int id) override { return Control(id).caret; }
     // There are no fonts to measure with: every text counts as fitting.
-    bool TextFits(int) override { return true; }
+    // Nothing is drawn, so everything fits.
+    bool TextFits(int, std::u16string_view) override { return true; }
     bool DrawsEveryCharacter(int) override { return true; }
     bool IsOpen() override { return !m_dialog->ended; }
     bool IsCentred() override {

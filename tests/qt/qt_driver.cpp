@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QToolTip>
 
@@ -117,9 +120,35 @@ public:
         auto* edit = qobject_cast<QLineEdit*>(Control(id));
         return edit ? edit->cursorPosition() : -1;
     }
-    bool TextFits(int id) override {
-        auto* label = qobject_cast<QLabel*>(Control(id));
-        return label != nullptr && label->heightForWidth(label->width()) <= label->height();
+    bool TextFits(int id, std::u16string_view text) override {
+        QWidget* control = Control(id);
+        const QString shown = QString::fromStdU16String(std::u16string(text));
+        const QFontMetrics metrics(control->font());
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            // Laid out by the label itself, as it would draw the text.
+            const QString was = label->text();
+            label->setText(shown);
+            const bool fits = label->heightForWidth(label->width()) <= label->height();
+            label->setText(was);
+            const QStringList words =
+                shown.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+            return fits && std::all_of(words.begin(), words.end(), [&](const QString& word) {
+                       return metrics.horizontalAdvance(word) <= label->contentsRect().width();
+                   });
+        }
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = shown;
+            const QRect room =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            QString drawn = shown;
+            drawn.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+            drawn.remove(u'&');
+            drawn.replace(u'\x01', u'&');
+            return metrics.horizontalAdvance(drawn) <= room.width();
+        }
+        return false;
     }
     // Qt draws a character its font lacks from another font that has it.
     bool DrawsEveryCharacter(int) override { return true; }

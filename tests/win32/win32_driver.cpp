@@ -148,19 +148,29 @@ public:
         SendMessageW(Control(id), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
         return static_cast<int>(start);
     }
-    bool TextFits(int id) override {
+    bool TextFits(int id, std::u16string_view text) override {
         HWND control = Control(id);
+        wchar_t className[16] = {};
+        GetClassNameW(control, className, 16);
+        const bool button = lstrcmpiW(className, L"Button") == 0;
         RECT box{};
         GetClientRect(control, &box);
+        if (button) {
+            // Inside the button's frame.
+            InflateRect(&box, -GetSystemMetrics(SM_CXBORDER), -GetSystemMetrics(SM_CYBORDER));
+        }
         RECT needed = box;
         HDC dc = GetDC(control);
         auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
         HGDIOBJ old = SelectObject(dc, font);
-        const std::wstring text(reinterpret_cast<const wchar_t*>(Text(id).c_str()));
-        DrawTextW(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        const std::wstring wide(text.begin(), text.end());
+        // A static wraps at words, to the width of its longest line.
+        DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &needed,
+                  DT_CALCRECT | (button ? DT_SINGLELINE : DT_WORDBREAK | DT_NOPREFIX));
         SelectObject(dc, old);
         ReleaseDC(control, dc);
-        return needed.bottom - needed.top <= box.bottom - box.top;
+        return needed.bottom - needed.top <= box.bottom - box.top &&
+               needed.right - needed.left <= box.right - box.left;
     }
     bool DrawsEveryCharacter(int id) override {
         HWND control = Control(id);
