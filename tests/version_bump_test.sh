@@ -37,13 +37,14 @@ else
 fi
 
 # The desktop's metadata and the packages, as the Qt build writes them.
-if cmake -S "$work/src" -B "$work/qt" -DBREVANT_TESTS=OFF -DBREVANT_BENCH=OFF >"$work/log" 2>&1; then
+if cmake -S "$work/src" -B "$work/qt" -DBREVANT_TESTS=OFF -DBREVANT_BENCH=OFF >"$work/log" 2>&1 &&
+    cmake --build "$work/qt" --target metainfo >>"$work/log" 2>&1; then
     check_ok "the AppStream release is $version" \
         grep -q "<release version=\"$version\"" "$work/qt/packaging/io.github.brevant.Brevant.metainfo.xml"
     check_ok "the package's version is $version" \
         grep -q "set(CPACK_PACKAGE_VERSION \"$version\")" "$work/qt/CPackConfig.cmake"
 else
-    fail "the bumped copy does not configure:"
+    fail "the bumped copy does not configure, or its metadata is not made:"
     tail -n 30 "$work/log"
 fi
 finish
