@@ -6,18 +6,174 @@
 #include <cmath>
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <span>
+#include <utility>
 
 #include "circuit.h"
+#include "message_format.h"
 #include "standard_values.h"
+#include "translation.h"
 
 using namespace std::string_view_literals;
 
 namespace {
 
-constexpr std::u16string_view kUnknown = u"unknown"sv;
-// Ends the readout of a result that the user's changes have left behind.
-constexpr std::u16string_view kFromBefore = u", from before your change"sv;
+// Everything the model says, each sentence whole, so that a language can order its words as it
+// needs: a Calculator resolves them into its language once. The groups are in kFields order
+// (four), kRulePairs order (six), or the order of the pairs of kFields (six, first with second,
+// third and fourth, then second with third and fourth, then third with fourth).
+enum Word : std::size_t {
+    kLabel0,  // the fields' names, from kFieldInfo
+    kStart = kLabel0 + kFieldCount,
+    kCalculateDoes,
+    kClearDoes,
+    kCleared,
+    kSolved0,  // by the deciding pair
+    kLabelled = kSolved0 + kRulePairs.size(),
+    kIgnoring,
+    kEmpty,
+    kNoNumber,
+    kNotPositive,
+    kBelowFloor,
+    kAboveCap,
+    kReplaced0,                           // by field
+    kUpdate0 = kReplaced0 + kFieldCount,  // by stale field, then by stale pair of fields
+    kUpdateResults = kUpdate0 + kFieldCount + 6,
+    kNoneKnown,
+    kOnlyKnown0,                                // by field
+    kHasNoNumber0 = kOnlyKnown0 + kFieldCount,  // by field
+    kUnknown = kHasNoNumber0 + kFieldCount,
+    kExact,
+    kStandardValues,
+    kRatedOrLarger,
+    kPowerResistor,
+    kFromBefore,
+    kWordCount
+};
+
+constexpr std::array<Message, kWordCount> kMessages = {
+    kFieldInfo[0].label,
+    kFieldInfo[1].label,
+    kFieldInfo[2].label,
+    kFieldInfo[3].label,
+    // TRANSLATORS: the status line at start. %1$s is "1.5 V" written with the user's decimal
+    // mark; the other examples read the same in every language: 12, 220 milliamperes, and 4.7
+    // kilohms in the resistor code.
+    N_("Type two values, such as 12, %1$s, 220mA or 4k7."),
+    // TRANSLATORS: while the Calculate button has the focus; use the button's own word.
+    N_("Calculate solves from two of your values."),
+    // TRANSLATORS: while the Clear button has the focus; use the button's own word.
+    N_("Clear empties the four fields."),
+    // TRANSLATORS: Escape emptied the fields; a second Escape closes the program.
+    N_("Cleared. Escape again closes Brevant."),
+    // TRANSLATORS: after Calculate, which two of the user's values the others were solved from.
+    N_("Solved from Volts and Ohms."),
+    N_("Solved from Volts and Amps."),
+    N_("Solved from Volts and Watts."),
+    N_("Solved from Ohms and Amps."),
+    N_("Solved from Amps and Watts."),
+    N_("Solved from Ohms and Watts."),
+    // TRANSLATORS: %1$s is a field's name (Volts, Amps, Ohms, Watts), %2$s what it holds.
+    N_("%1$s: %2$s"),
+    // TRANSLATORS: %1$s is what was read from a field, %2$s the text after it that was not.
+    N_("%1$s, ignoring \"%2$s\""),
+    // TRANSLATORS: what a field holds: nothing at all.
+    N_("empty"),
+    // TRANSLATORS: what a field holds: text with no number at its start.
+    N_("no number"),
+    // TRANSLATORS: what a field holds: zero or a negative value, which the solver cannot use.
+    N_("only values above zero count"),
+    // TRANSLATORS: what a field holds: a value too small to use. %1$s is the least, "1 nV".
+    N_("below %1$s, read as 0"),
+    // TRANSLATORS: what a field holds: a value too large to use. %1$s is the largest.
+    N_("above the limit of %1$s"),
+    // TRANSLATORS: after Calculate, which wrote a result over the user's value. %1$s is the
+    // user's text as typed, cut with an ellipsis when long.
+    N_("Replaced your Volts %1$s."),
+    N_("Replaced your Amps %1$s."),
+    N_("Replaced your Ohms %1$s."),
+    N_("Replaced your Watts %1$s."),
+    // TRANSLATORS: the user changed a value since the last Calculate, so these results are from
+    // before the change.
+    N_("Press Calculate to update Volts."),
+    N_("Press Calculate to update Amps."),
+    N_("Press Calculate to update Ohms."),
+    N_("Press Calculate to update Watts."),
+    N_("Press Calculate to update Volts and Amps."),
+    N_("Press Calculate to update Volts and Ohms."),
+    N_("Press Calculate to update Volts and Watts."),
+    N_("Press Calculate to update Amps and Ohms."),
+    N_("Press Calculate to update Amps and Watts."),
+    N_("Press Calculate to update Ohms and Watts."),
+    N_("Press Calculate to update the results."),
+    // TRANSLATORS: Calculate needs two of the four values, and the user gave none it can use.
+    N_("Two known values needed: none is known yet."),
+    // TRANSLATORS: Calculate needs two of the four values, and the user gave only this one.
+    N_("Two known values needed: only Volts is known."),
+    N_("Two known values needed: only Amps is known."),
+    N_("Two known values needed: only Ohms is known."),
+    N_("Two known values needed: only Watts is known."),
+    // TRANSLATORS: why a value the user typed does not count.
+    N_("Volts has no number."),
+    N_("Amps has no number."),
+    N_("Ohms has no number."),
+    N_("Watts has no number."),
+    // TRANSLATORS: the readout of a field that holds no value.
+    N_("unknown"),
+    // TRANSLATORS: a standard resistor value that matches the value exactly.
+    N_("exact"),
+    // TRANSLATORS: the nearest standard resistor values of the E24 and E96 series. %1$s and %3$s
+    // are resistances, %2$s and %4$s how far each lies from the value ("+1.1 %" or "exact").
+    N_("E24 %1$s (%2$s), E96 %3$s (%4$s)"),
+    // TRANSLATORS: the standard power rating of resistor that takes the power. %1$s is one of
+    // "1/8 W", "1/4 W", "1/2 W", "1 W", "2 W", "5 W", "10 W" and "25 W".
+    N_("a %1$s resistor or larger"),
+    // TRANSLATORS: the power is above every standard rating. %1$s is "25 W".
+    N_("a power resistor rated above %1$s"),
+    // TRANSLATORS: the readout of a result that the user's change has left behind; %1$s is the
+    // readout.
+    N_("%1$s, from before your change"),
+};
+static_assert(kMessages[kSolved0].id == "Solved from Volts and Ohms.");
+static_assert(kMessages[kReplaced0].id == "Replaced your Volts %1$s.");
+static_assert(kMessages[kUpdate0].id == "Press Calculate to update Volts.");
+static_assert(kMessages[kOnlyKnown0].id == "Two known values needed: only Volts is known.");
+static_assert(kMessages[kHasNoNumber0].id == "Volts has no number.");
+static_assert(kMessages[kUnknown].id == "unknown");
+static_assert(kMessages.back().id == "%1$s, from before your change");
+
+// The standard power ratings, as the sentences name them.
+struct Rating {
+    float watts;
+    std::u16string_view written;
+};
+constexpr std::array<Rating, 8> kRatings = {{{0.125f, u"1/8 W"},
+                                             {0.25f, u"1/4 W"},
+                                             {0.5f, u"1/2 W"},
+                                             {1.0f, u"1 W"},
+                                             {2.0f, u"2 W"},
+                                             {5.0f, u"5 W"},
+                                             {10.0f, u"10 W"},
+                                             {25.0f, u"25 W"}}};
+
+// A message with some of its placeholders filled: where the text put in has a percent sign, it
+// stays one.
+std::u16string Escaped(std::u16string_view text) {
+    std::u16string out;
+    for (const char16_t c : text) {
+        out += c;
+        if (c == u'%') {
+            out += u'%';
+        }
+    }
+    return out;
+}
+
+std::size_t IndexOf(Field field) {
+    return static_cast<std::size_t>(field);
+}
+
 constexpr char16_t kEllipsis = u'\u2026';
 constexpr char16_t kReplacement = u'\ufffd';
 
@@ -96,8 +252,14 @@ bool AppendQuoted(std::u16string& out, std::u16string_view text) {
     return false;
 }
 
-// Appends a value the program wrote: the space after a number is a no-break one, so that a line
-// is never broken between a number and its unit.
+bool IsSpaceAfterDigit(char16_t c, char16_t previous) {
+    return (c == u' ') & (previous >= u'0') & (previous <= u'9');
+}
+
+// Appends a value the program wrote, its number kept with its unit: the space after a number is a
+// no-break one, so that a line is never broken between them. Each character is decided
+// from the text alone, not from what was written before it, so that the copy runs many
+// characters at a time.
 void AppendValue(std::u16string& out, std::u16string_view text) {
     if (text.empty()) {
         return;
@@ -106,15 +268,49 @@ void AppendValue(std::u16string& out, std::u16string_view text) {
     const char16_t before = start > 0 ? out[start - 1] : u'\0';
     out.resize(start + text.size());
     char16_t* to = out.data() + start;
-    const auto afterDigit = [](char16_t c, char16_t previous) {
-        return (c == u' ') & (previous >= u'0') & (previous <= u'9');
-    };
-    // Each character from the text alone, not from what was written before it, so that the
-    // copy runs many characters at a time.
-    to[0] = afterDigit(text[0], before) ? u'\u00a0' : text[0];
+    to[0] = IsSpaceAfterDigit(text[0], before) ? u'\u00a0' : text[0];
     for (std::size_t i = 1; i < text.size(); ++i) {
-        to[i] = afterDigit(text[i], text[i - 1]) ? u'\u00a0' : text[i];
+        to[i] = IsSpaceAfterDigit(text[i], text[i - 1]) ? u'\u00a0' : text[i];
     }
+}
+
+std::u16string NoBreakValue(std::u16string_view text) {
+    std::u16string out;
+    AppendValue(out, text);
+    return out;
+}
+
+// A text of the user's quoted as AppendQuoted quotes it, and whether it was cut.
+struct Quote {
+    std::u16string text;
+    bool cut = false;
+};
+
+Quote Quoted(std::u16string_view text) {
+    Quote quote;
+    quote.cut = AppendQuoted(quote.text, text);
+    return quote;
+}
+
+// Appends a sentence that quotes the user: where the quote was cut, a full stop right after it
+// goes, so that its ellipsis ends the sentence.
+void AppendQuoting(std::u16string& out, std::u16string_view message, const Quote& quote) {
+    constexpr std::u16string_view kQuoteAndStop = u"%1$s."sv;
+    if (const std::size_t at = message.find(kQuoteAndStop); quote.cut && at != message.npos) {
+        std::u16string shortened(message);
+        shortened.erase(at + kQuoteAndStop.size() - 1, 1);
+        AppendMessage(out, shortened, {quote.text});
+        return;
+    }
+    AppendMessage(out, message, {quote.text});
+}
+
+// Appends what a writer of quantity_text.h writes into room for kWrittenRoom and more.
+template <class Write>
+void AppendWritten(std::u16string& out, std::size_t room, const Write& write) {
+    const std::size_t start = out.size();
+    out.resize(start + kWrittenRoom + room);
+    out.resize(start + write(std::span<char16_t>(out).subspan(start)));
 }
 
 bool IsSpace(char16_t c) {
@@ -132,46 +328,28 @@ std::u16string_view Trimmed(std::u16string_view text) {
     return text;
 }
 
-// "Solved from A and B." for each pair, made once: a press writes one of them every time.
-const std::u16string& SolvedStatus(std::size_t pair) {
-    static const std::array<std::u16string, kRulePairs.size()> kTexts = [] {
-        std::array<std::u16string, kRulePairs.size()> texts;
-        for (std::size_t i = 0; i < kRulePairs.size(); ++i) {
-            texts[i] = u"Solved from "sv;
-            texts[i] += InfoOf(kRulePairs[i].first).label;
-            texts[i] += u" and "sv;
-            texts[i] += InfoOf(kRulePairs[i].second).label;
-            texts[i] += u'.';
-        }
-        return texts;
-    }();
-    return kTexts[pair];
-}
-
 // How far a standard value lies from the value, in percent of it with one decimal: "+3.3 %",
-// "\u22120.8 %", or "exact" where that rounds to nothing.
-template <class Text>
-void AppendDeviation(Text& out, int tenths, char16_t decimalMark) {
+// "\u22120.8 %", or the word for exact where that rounds to nothing.
+std::u16string_view Deviation(int tenths, char16_t decimalMark, std::u16string_view exact,
+                              std::span<char16_t, 24> room) {
     if (tenths == 0) {
-        out.Append(u"exact"sv);
-        return;
+        return exact;
     }
-    out.Append(tenths > 0 ? u"+"sv : u"\u2212"sv);
     const unsigned magnitude =
         tenths > 0 ? static_cast<unsigned>(tenths) : static_cast<unsigned>(-(tenths + 1)) + 1u;
-    // Written a character at a time, front first: digits gathered in a buffer and then copied
-    // whole stall the copy.
-    const unsigned whole = magnitude / 10;
-    unsigned power = 1;
-    while (power <= whole / 10) {
-        power *= 10;
-    }
-    for (; power != 0; power /= 10) {
-        out.Push(static_cast<char16_t>(u'0' + whole / power % 10));
-    }
-    out.Push(decimalMark);
-    out.Push(static_cast<char16_t>(u'0' + magnitude % 10));
-    out.Append(u" %"sv);
+    // Filled from the back: the largest magnitude has ten digits, with a sign, a mark and " %".
+    std::size_t first = room.size();
+    room[--first] = u'%';
+    room[--first] = u' ';
+    room[--first] = static_cast<char16_t>(u'0' + magnitude % 10);
+    room[--first] = decimalMark;
+    unsigned whole = magnitude / 10;
+    do {
+        room[--first] = static_cast<char16_t>(u'0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    room[--first] = tenths > 0 ? u'+' : u'\u2212';
+    return std::u16string_view(room.data() + first, room.size() - first);
 }
 
 // The rule itself, over the fields as bits: bit i for the field kFields[i].
@@ -213,8 +391,47 @@ std::optional<std::size_t> ChooseDecidingPair(const FieldFlags& known, const Fie
     return pair < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(pair));
 }
 
-Calculator::Calculator(char16_t decimalMark)
-    : m_status(kStartStatus), m_decimalMark(decimalMark == u',' ? u',' : u'.') {}
+Calculator::Calculator(char16_t decimalMark) : Calculator(decimalMark, kEnglish) {}
+
+Calculator::Calculator(char16_t decimalMark, std::string_view language)
+    : m_decimalMark(decimalMark == u',' ? u',' : u'.') {
+    const Translation translation(language);
+    m_language = translation.Language();
+    const auto words = translation.Resolve(kMessages);
+    m_words.reserve(words.size());
+    for (const std::u16string& word : words) {
+        m_words.emplace_back(word);
+    }
+    // What a press says the same way every time, composed once.
+    for (std::size_t i = 0; i < kRatings.size(); ++i) {
+        m_ratingSentences[i] = ComposeMessage(Says(kRatedOrLarger), {kRatings[i].written});
+    }
+    m_ratingSentences.back() = ComposeMessage(Says(kPowerResistor), {kRatings.back().written});
+    for (Field field : kFields) {
+        m_labelled[IndexOf(field)] =
+            SplitMessage(ComposeMessage(Says(kLabelled), {Escaped(LabelOf(field)), u"%1$s"sv}));
+    }
+    m_status = StartStatus();
+}
+
+std::u16string Calculator::StartStatus() const {
+    const std::array<char16_t, 5> example = {u'1', m_decimalMark, u'5', u' ', u'V'};
+    return ComposeMessage(Says(kStart), {std::u16string_view(example.data(), example.size())});
+}
+
+std::u16string_view Calculator::LabelOf(Field field) const {
+    return Says(kLabel0 + IndexOf(field));
+}
+
+void Calculator::AppendLabelled(std::u16string& out, Field field, std::u16string_view what) const {
+    m_labelled[IndexOf(field)].AppendTo(out, {what});
+}
+
+std::u16string Calculator::Labelled(Field field, std::u16string_view what) const {
+    std::u16string out;
+    AppendLabelled(out, field, what);
+    return out;
+}
 
 float Calculator::ValueOf(const FieldState& state) const {
     return state.users ? state.reading.value : state.solved;
@@ -233,21 +450,14 @@ Decimal Calculator::ShownOf(const FieldState& state) const {
 
 std::u16string_view Calculator::Text(Field field) const {
     const FieldState& state = StateOf(field);
-    return state.users ? std::u16string_view(state.typed) : state.written.View();
-}
-
-std::span<char16_t> Calculator::HeldText::RoomFor(std::u16string_view unit) {
-    if (m_chars.size() - m_length < kWrittenRoom + unit.size()) {
-        return {};
-    }
-    return std::span(m_chars).subspan(m_length);
+    return state.users ? std::u16string_view(state.typed) : std::u16string_view(state.written);
 }
 
 std::u16string_view Calculator::Readout(Field field) const {
-    return ReadoutOf(field).text.View();
+    return ReadoutOf(field).View();
 }
 
-void Calculator::WriteParts(Field field, Decimal shown, HeldText& out) const {
+void Calculator::WriteParts(Field field, Decimal shown, std::u16string& out) const {
     if (shown.digits == 0) {
         return;
     }
@@ -256,49 +466,38 @@ void Calculator::WriteParts(Field field, Decimal shown, HeldText& out) const {
         if (!parts) {
             return;
         }
-        const auto writePart = [&](std::u16string_view label, const StandardValue& standard,
-                                   int tenths) {
-            out.Append(label);
-            if (const std::span<char16_t> room = out.RoomFor(kUnitOhms); !room.empty()) {
-                out.Advance(WriteDecimal({standard.digits, standard.exponent}, kUnitOhms, room,
-                                         m_decimalMark));
+        // Written straight into their places in the sentence.
+        const std::array<std::pair<StandardValue, int>, 2> named = {
+            {{parts->e24, parts->e24Tenths}, {parts->e96, parts->e96Tenths}}};
+        out += u"; "sv;
+        Template(kStandardValues).AppendEach(out, [&](std::u16string& to, std::size_t arg) {
+            if (arg >= 4) {
+                return false;
             }
-            out.Append(u" ("sv);
-            AppendDeviation(out, tenths, m_decimalMark);
-            out.Append(u")"sv);
-        };
-        writePart(u"; E24 "sv, parts->e24, parts->e24Tenths);
-        writePart(u", E96 "sv, parts->e96, parts->e96Tenths);
+            // Named, not bound: clang 14 cannot capture a structured binding.
+            const StandardValue& standard = named[arg / 2].first;
+            const int tenths = named[arg / 2].second;
+            if (arg % 2 == 0) {
+                AppendWritten(to, kUnitOhms.size(), [&](std::span<char16_t> room) {
+                    return WriteDecimal({standard.digits, standard.exponent}, kUnitOhms, room,
+                                        m_decimalMark);
+                });
+            } else {
+                std::array<char16_t, 24> deviation;
+                to += Deviation(tenths, m_decimalMark, Says(kExact), deviation);
+            }
+            return true;
+        });
     } else if (field == Field::kWatts) {
-        switch (static_cast<int>(StandardPowerRating(shown) * 8)) {
-            case 1:
-                out.Append(u"; a 1/8 W resistor or larger"sv);
-                break;
-            case 2:
-                out.Append(u"; a 1/4 W resistor or larger"sv);
-                break;
-            case 4:
-                out.Append(u"; a 1/2 W resistor or larger"sv);
-                break;
-            case 8:
-                out.Append(u"; a 1 W resistor or larger"sv);
-                break;
-            case 16:
-                out.Append(u"; a 2 W resistor or larger"sv);
-                break;
-            case 40:
-                out.Append(u"; a 5 W resistor or larger"sv);
-                break;
-            case 80:
-                out.Append(u"; a 10 W resistor or larger"sv);
-                break;
-            case 200:
-                out.Append(u"; a 25 W resistor or larger"sv);
-                break;
-            default:
-                out.Append(u"; a power resistor rated above 25 W"sv);
-                break;
+        std::size_t sentence = kRatings.size();  // above every rating: a power resistor
+        const float rating = StandardPowerRating(shown);
+        for (std::size_t i = 0; i < kRatings.size(); ++i) {
+            if (rating == kRatings[i].watts) {
+                sentence = i;
+            }
         }
+        out += u"; "sv;
+        out += m_ratingSentences[sentence];
     }
 }
 
@@ -309,15 +508,17 @@ const Calculator::ReadoutText& Calculator::ReadoutOf(Field field) const {
         return readout;
     }
     const std::u16string_view unit = InfoOf(field).unit;
-    HeldText& text = readout.text;
-    text.Clear();
-    const std::span<char16_t> room = text.RoomFor(unit);
-    text.Advance(state.users && state.reading.digits != 0
-                     ? WriteDecimal({state.reading.digits, state.reading.exponent}, unit, room,
-                                    m_decimalMark)
-                     : WriteEngineering(ValueOf(state), unit, room, m_decimalMark));
-    if (text.size() == 0) {
-        text.Append(kUnknown);
+    std::u16string& text = readout.text;
+    text.clear();
+    readout.stale.clear();
+    AppendWritten(text, unit.size(), [&](std::span<char16_t> room) {
+        return state.users && state.reading.digits != 0
+                   ? WriteDecimal({state.reading.digits, state.reading.exponent}, unit, room,
+                                  m_decimalMark)
+                   : WriteEngineering(ValueOf(state), unit, room, m_decimalMark);
+    });
+    if (text.empty()) {
+        text = Says(kUnknown);
         readout.valueLength = text.size();
     } else {
         readout.valueLength = text.size();
@@ -325,7 +526,7 @@ const Calculator::ReadoutText& Calculator::ReadoutOf(Field field) const {
     }
     readout.partsLength = text.size() - readout.valueLength;
     if (IsStale(field)) {
-        text.Append(kFromBefore);
+        Template(kFromBefore).AppendTo(readout.stale, {std::u16string_view(text)});
     }
     readout.made = true;
     return readout;
@@ -333,7 +534,7 @@ const Calculator::ReadoutText& Calculator::ReadoutOf(Field field) const {
 
 bool Calculator::IsResult(Field field) const {
     const FieldState& state = StateOf(field);
-    return !state.users && state.written.size() != 0;
+    return !state.users && !state.written.empty();
 }
 
 bool Calculator::IsStale(Field field) const {
@@ -379,8 +580,7 @@ void Calculator::Leave(Field field) {
 
 void Calculator::FocusCommand(Command command) {
     m_focus.reset();
-    m_status = command == Command::kCalculate ? u"Calculate solves from two of your values."
-                                              : u"Clear empties the four fields.";
+    m_status = Says(command == Command::kCalculate ? kCalculateDoes : kClearDoes);
 }
 
 bool Calculator::Escape() {
@@ -390,7 +590,7 @@ bool Calculator::Escape() {
         return false;
     }
     Clear();
-    m_status = u"Cleared. Escape again closes Brevant."sv;
+    m_status = Says(kCleared);
     return true;
 }
 
@@ -399,7 +599,7 @@ void Calculator::Clear() {
         state = FieldState{};
     }
     m_freshResults = false;
-    m_status = kStartStatus;
+    m_status = StartStatus();
 }
 
 void Calculator::Calculate() {
@@ -436,20 +636,18 @@ void Calculator::Calculate() {
     slot(pair.second) = StateOf(pair.second).reading.value;
     SolveCircuit(q);
 
-    m_status = SolvedStatus(*decided);
+    m_status = Says(kSolved0 + *decided);
     // What the reader left of the two values it solved from, said again now that it counts.
     for (Field field : {pair.first, pair.second}) {
         const FieldState& state = StateOf(field);
         const std::u16string_view rest =
             Trimmed(std::u16string_view(state.typed).substr(state.reading.end));
         if (!rest.empty()) {
+            const std::u16string value = NoBreakValue(ReadoutOf(field).Value());
             m_status += u' ';
-            m_status += InfoOf(field).label;
-            m_status += u": "sv;
-            AppendValue(m_status, ReadoutOf(field).Value());
-            m_status += u", ignoring \""sv;
-            AppendQuoted(m_status, rest);
-            m_status += u"\"."sv;
+            AppendLabelled(m_status, field,
+                           ComposeMessage(Says(kIgnoring), {value, Quoted(rest).text}));
+            m_status += u'.';
         }
     }
     for (Field field : kFields) {
@@ -459,27 +657,25 @@ void Calculator::Calculate() {
         FieldState& state = StateOf(field);
         // A field the user emptied held nothing to lose.
         if (state.users && state.reading.kind != ReadingKind::kEmpty) {
-            m_status += u" Replaced your "sv;
-            m_status += InfoOf(field).label;
             m_status += u' ';
-            if (!AppendQuoted(m_status, state.typed)) {
-                m_status += u'.';
-            }
+            AppendQuoting(m_status, Says(kReplaced0 + IndexOf(field)), Quoted(state.typed));
         }
         state.solved = slot(field);
         ReadoutText& r = state.readout;
-        r.text.Clear();
-        state.written.Clear();
+        r.stale.clear();
         const std::u16string_view unit = InfoOf(field).unit;
-        const WrittenResult written = WriteResult(state.solved, unit, state.written.RoomFor(unit),
-                                                  r.text.RoomFor(unit), m_decimalMark);
-        state.written.Advance(written.textLength);
+        // Written in place; both strings keep their room from press to press.
+        r.text.resize(kWrittenRoom + unit.size());
+        state.written.resize(kWrittenRoom + unit.size());
+        const WrittenResult written =
+            WriteResult(state.solved, unit, state.written, r.text, m_decimalMark);
+        r.text.resize(written.readoutLength);
+        state.written.resize(written.textLength);
         state.shown = written.shown;
         state.users = false;
         state.stale = false;
         state.typed.clear();
         state.reading = QuantityReading{0.0f, ReadingKind::kEmpty, 0};
-        r.text.Advance(written.readoutLength);
         r.valueLength = r.text.size();
         WriteParts(field, state.shown, r.text);
         r.partsLength = r.text.size() - r.valueLength;
@@ -491,9 +687,14 @@ void Calculator::Calculate() {
         if (const std::u16string_view parts = StateOf(field).readout.Parts();
             IsResult(field) && !parts.empty()) {
             m_status += u' ';
-            m_status += InfoOf(field).label;
-            m_status += u": "sv;
-            AppendValue(m_status, parts);
+            m_labelled[IndexOf(field)].AppendEach(m_status,
+                                                  [&](std::u16string& to, std::size_t arg) {
+                                                      if (arg != 0) {
+                                                          return false;
+                                                      }
+                                                      AppendValue(to, parts);
+                                                      return true;
+                                                  });
             m_status += u'.';
         }
     }
@@ -503,73 +704,74 @@ std::u16string Calculator::FieldStatus(Field field) const {
     const FieldInfo& info = InfoOf(field);
     const FieldState& state = StateOf(field);
     const ReadoutText& readout = ReadoutOf(field);
-    std::u16string status(info.label);
-    status += u": "sv;
+    std::u16string what;
     switch (state.users ? state.reading.kind : ReadingKind::kKnown) {
         case ReadingKind::kEmpty:
-            return status + u"empty";
+            return Labelled(field, Says(kEmpty));
         case ReadingKind::kNoNumber:
-            return status + u"no number";
+            return Labelled(field, Says(kNoNumber));
         case ReadingKind::kNotPositive:
-            status += u"only values above zero count"sv;
+            what = Says(kNotPositive);
             break;
-        case ReadingKind::kBelowFloor:
-            status += u"below 1\u00a0n"sv;
-            status += info.unit;
-            status += u", read as 0"sv;
+        case ReadingKind::kBelowFloor: {
+            std::u16string least(u"1\u00a0n"sv);
+            least += info.unit;
+            AppendMessage(what, Says(kBelowFloor), {std::u16string_view(least)});
             break;
+        }
         case ReadingKind::kAboveCap: {
-            status += u"above the limit of "sv;
             std::array<char16_t, kWrittenRoom + 8> limit;  // read only up to what was written
-            AppendValue(status, std::u16string_view(limit.data(),
-                                                    WriteEngineering(kLargestQuantity, info.unit,
-                                                                     limit, m_decimalMark)));
+            const std::u16string largest = NoBreakValue(std::u16string_view(
+                limit.data(), WriteEngineering(kLargestQuantity, info.unit, limit, m_decimalMark)));
+            AppendMessage(what, Says(kAboveCap), {std::u16string_view(largest)});
             break;
         }
         case ReadingKind::kKnown:
-            AppendValue(status, readout.Value());
+            what = NoBreakValue(readout.Value());
             break;
     }
     const std::u16string_view rest =
         state.users ? Trimmed(std::u16string_view(state.typed).substr(state.reading.end))
                     : std::u16string_view();
     if (!rest.empty()) {
-        status += u", ignoring \""sv;
-        AppendQuoted(status, rest);
-        status += u'"';
+        what = ComposeMessage(Says(kIgnoring), {what, Quoted(rest).text});
     }
     if (const std::u16string_view parts = readout.Parts(); !parts.empty()) {
-        status += u"; "sv;
-        AppendValue(status, parts);
+        what += u"; "sv;
+        AppendValue(what, parts);
     }
-    return status;
+    return Labelled(field, what);
 }
 
 std::u16string Calculator::FocusStatus(Field field) const {
     std::u16string status = FieldStatus(field);
-    std::array<Field, kFieldCount> stale{};
-    std::size_t count = 0;
+    // The stale results, as bits in kFields order.
+    unsigned stale = 0;
     for (Field f : kFields) {
         if (IsStale(f)) {
-            stale[count++] = f;
+            stale |= 1u << IndexOf(f);
         }
     }
-    if (count == 0) {
+    if (stale == 0) {
         return status;
     }
-    status += u". Press Calculate to update "sv;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0) {
-            status += i + 1 == count ? u" and " : u", ";
-        }
-        status += InfoOf(stale[i]).label;
+    // A Calculate writes two fields, so no more than two can be stale.
+    std::size_t word = kUpdateResults;
+    if (std::popcount(stale) == 1) {
+        word = kUpdate0 + static_cast<std::size_t>(std::countr_zero(stale));
+    } else if (std::popcount(stale) == 2) {
+        // Pairs in order: 0011 0101 1001 0110 1010 1100.
+        constexpr std::array<unsigned, 6> kPairs = {0x3, 0x5, 0x9, 0x6, 0xA, 0xC};
+        word = kUpdate0 + kFieldCount +
+               static_cast<std::size_t>(std::find(kPairs.begin(), kPairs.end(), stale) -
+                                        kPairs.begin());
     }
-    status += u'.';
+    status += u". "sv;
+    status += Says(word);
     return status;
 }
 
 std::u16string Calculator::NotSolvedStatus() const {
-    std::u16string status(u"Two known values needed: "sv);
     std::optional<Field> onlyKnown;
     for (Field field : kFields) {
         const FieldState& state = StateOf(field);
@@ -577,13 +779,7 @@ std::u16string Calculator::NotSolvedStatus() const {
             onlyKnown = field;
         }
     }
-    if (onlyKnown) {
-        status += u"only "sv;
-        status += InfoOf(*onlyKnown).label;
-        status += u" is known."sv;
-    } else {
-        status += u"none is known yet."sv;
-    }
+    std::u16string status = Says(onlyKnown ? kOnlyKnown0 + IndexOf(*onlyKnown) : kNoneKnown);
     // Why each value the user typed does not count; an empty field needs no explaining.
     for (Field field : kFields) {
         const FieldState& state = StateOf(field);
@@ -593,8 +789,7 @@ std::u16string Calculator::NotSolvedStatus() const {
         }
         status += u' ';
         if (state.reading.kind == ReadingKind::kNoNumber) {
-            status += InfoOf(field).label;
-            status += u" has no number."sv;
+            status += Says(kHasNoNumber0 + IndexOf(field));
         } else {
             status += FieldStatus(field);
             if (status.back() != kEllipsis) {

@@ -4,15 +4,15 @@
 // model and its controls.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fields.h"
+#include "message_format.h"
 #include "quantity_text.h"
 
 // Two fields whose values decide the other two, in the order the solver's rules take them.
@@ -40,7 +40,7 @@ using FieldFlags = std::array<bool, kFieldCount>;
 // typed values are known.
 std::optional<std::size_t> ChooseDecidingPair(const FieldFlags& known, const FieldFlags& changed);
 
-// The text shown at start and after Clear.
+// The text shown at start and after Clear, in English with the point as decimal mark.
 inline constexpr std::u16string_view kStartStatus =
     u"Type two values, such as 12, 1.5 V, 220mA or 4k7.";
 
@@ -51,8 +51,12 @@ enum class Command { kCalculate, kClear };
 class Calculator {
 public:
     // decimalMark is the user's, '.' or ',': the one the model writes, and the one that starts a
-    // fraction where the other mark could group digits.
+    // fraction where the other mark could group digits. It speaks English.
     explicit Calculator(char16_t decimalMark = u'.');
+    // The same, speaking a language, a tag such as "de", "de_DE" or "pt-BR": the program's
+    // catalogue that serves it best, English where none does. The decimal mark is the user's
+    // number setting, whatever the language.
+    Calculator(char16_t decimalMark, std::string_view language);
 
     // Called when the user changed a field's text: typed, pasted, or set by assistive software.
     void Edit(Field field, std::u16string_view text);
@@ -81,55 +85,36 @@ public:
     // Whether the field holds a result that a change to the user's fields has since left behind.
     bool IsStale(Field field) const;
     char16_t DecimalMark() const { return m_decimalMark; }
+    // The language it speaks, as po/LINGUAS names it, or "en".
+    std::string_view Language() const { return m_language; }
 
 private:
-    // Text held in place, so that a press writes readouts without the heap. There is room for the
-    // longest readout in any language; what would not fit is cut, never written past.
-    class HeldText {
-    public:
-        void Clear() { m_length = 0; }
-        void Push(char16_t c) {
-            if (m_length < m_chars.size()) {
-                m_chars[m_length++] = c;
-            }
-        }
-        void Append(std::u16string_view text) {
-            const std::size_t n = std::min(text.size(), m_chars.size() - m_length);
-            std::copy_n(text.data(), n, m_chars.data() + m_length);
-            m_length += n;
-        }
-        // Room to write one value with this unit into, or none where it would not fit whole.
-        std::span<char16_t> RoomFor(std::u16string_view unit);
-        void Advance(std::size_t n) { m_length += n; }
-        std::u16string_view View() const { return {m_chars.data(), m_length}; }
-        std::size_t size() const { return m_length; }
-
-    private:
-        std::array<char16_t, 256> m_chars;  // read only up to m_length
-        std::size_t m_length = 0;
-    };
-
     // The readout of a field: its value, then after "; " the parts to buy for resistances and
-    // powers, then what marks a stale result. Made when first asked for, so that a press makes
-    // one a field.
+    // powers; for a stale result, all that again in the sentence that marks it. Made when first
+    // asked for, so that a press makes one a field, into strings that keep their room.
     struct ReadoutText {
-        HeldText text;
+        std::u16string text;   // the value and the parts
+        std::u16string stale;  // the readout of a stale result, else empty
         std::size_t valueLength = 0;
         std::size_t partsLength = 0;  // with the "; " before them
         bool made = false;
-        std::u16string_view Value() const { return text.View().substr(0, valueLength); }
+        std::u16string_view View() const { return stale.empty() ? text : stale; }
+        std::u16string_view Value() const {
+            return std::u16string_view(text).substr(0, valueLength);
+        }
         std::u16string_view Parts() const {
-            return partsLength > 2 ? text.View().substr(valueLength + 2, partsLength - 2)
-                                   : std::u16string_view();
+            return partsLength > 2
+                       ? std::u16string_view(text).substr(valueLength + 2, partsLength - 2)
+                       : std::u16string_view();
         }
     };
 
     struct FieldState {
-        std::u16string typed;  // the user's text, when the field is the user's
-        HeldText written;      // the result, when it is one
-        bool users = false;    // typed since the last Clear, and not written over since
-        bool changed = false;  // typed since the last Calculate
-        bool stale = false;    // a result, with a field of the user's changed since it was written
+        std::u16string typed;    // the user's text, when the field is the user's
+        std::u16string written;  // the result, when it is one
+        bool users = false;      // typed since the last Clear, and not written over since
+        bool changed = false;    // typed since the last Calculate
+        bool stale = false;  // a result, with a field of the user's changed since it was written
         QuantityReading reading{0.0f, ReadingKind::kEmpty, 0};
         float solved = 0.0f;  // the value a result was written from
         Decimal shown;        // the six digits a result's text shows
@@ -145,7 +130,16 @@ private:
     Decimal ShownOf(const FieldState& state) const;
     const ReadoutText& ReadoutOf(Field field) const;
     // Appends the parts to buy for the field's value, after "; ", to its readout.
-    void WriteParts(Field field, Decimal shown, HeldText& out) const;
+    void WriteParts(Field field, Decimal shown, std::u16string& out) const;
+    // One of the model's words or sentences in its language, a message template.
+    const std::u16string& Says(std::size_t word) const { return m_words[word].Text(); }
+    // The same, split at its placeholders to be filled.
+    const SplitMessage& Template(std::size_t word) const { return m_words[word]; }
+    std::u16string_view LabelOf(Field field) const;
+    // "Label: what", as the language writes it.
+    void AppendLabelled(std::u16string& out, Field field, std::u16string_view what) const;
+    std::u16string Labelled(Field field, std::u16string_view what) const;
+    std::u16string StartStatus() const;
     // "Label: " and what the field stands for.
     std::u16string FieldStatus(Field field) const;
     // What the status line says while the field has the focus: its status, and which results
@@ -157,6 +151,10 @@ private:
     std::optional<Field> m_focus;
     std::u16string m_status;
     char16_t m_decimalMark;
+    std::string_view m_language;
     // Some result is not yet stale: only then has an edit results to mark.
     bool m_freshResults = false;
+    std::vector<SplitMessage> m_words;                 // every message, resolved once
+    std::array<SplitMessage, kFieldCount> m_labelled;  // "Label: %1$s" for each field
+    std::array<std::u16string, 9> m_ratingSentences;   // for each rating, then above them all
 };

@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "message.h"
+
 // The fields from top to bottom, as the dialog lays them out.
 enum class Field { kVolts, kAmps, kOhms, kWatts };
 inline constexpr std::size_t kFieldCount = 4;
@@ -22,28 +24,40 @@ inline constexpr std::u16string_view kUnitOhms = u"\u03a9";
 inline constexpr std::u16string_view kUnitWatts = u"W";
 
 struct FieldInfo {
-    std::u16string_view label;  // as the status line names the field
-    std::u16string_view unit;   // as values of the field are written
+    Message label;             // as the status line names the field, in English
+    std::u16string_view unit;  // as values of the field are written
     // What may follow a value of this field as its unit, when nothing that could continue a word
-    // (an ASCII letter) follows. Compared in any case, by folding ASCII letters only; longer
-    // spellings first, so that "volts" is not taken for "volt" and an "s".
+    // (a Latin letter) follows: the unit's names in every language the program speaks, whichever
+    // it speaks. Compared in any case, by folding the letters of ASCII and Latin-1; a spelling
+    // comes before the shorter ones it starts with, so that "volts" is not taken for "volt" and
+    // an "s".
     std::span<const std::u16string_view> spellings;
 };
 
 namespace fields_detail {
-inline constexpr std::u16string_view kVoltSpellings[] = {u"volts", u"volt", u"v"};
-inline constexpr std::u16string_view kAmpSpellings[] = {u"amperes", u"ampere", u"amps", u"amp",
-                                                        u"a"};
+// English, French, German, Italian, Dutch and Brazilian Portuguese share most of the names;
+// Spanish (voltio, amperio, ohmio, vatio) and Polish (wolt, amper, om, wat, each in its common
+// forms after a number) have their own.
+inline constexpr std::u16string_view kVoltSpellings[] = {
+    u"voltios", u"voltio", u"volts", u"volt", u"wolt\u00f3w", u"wolty", u"wolta", u"wolt", u"v"};
+inline constexpr std::u16string_view kAmpSpellings[] = {
+    u"amperios",    u"amperio",      u"amperes", u"ampere", u"amp\u00e8res",
+    u"amp\u00e8re", u"amper\u00f3w", u"ampery",  u"ampera", u"amper",
+    u"amps",        u"amp",          u"a"};
 // The ohm sign has a code point of its own beside the Greek capital omega.
-inline constexpr std::u16string_view kOhmSpellings[] = {u"ohms", u"ohm", u"\u03a9", u"\u2126"};
-inline constexpr std::u16string_view kWattSpellings[] = {u"watts", u"watt", u"w"};
+inline constexpr std::u16string_view kOhmSpellings[] = {u"ohmios",    u"ohmio", u"ohms", u"ohm",
+                                                        u"om\u00f3w", u"omy",   u"oma",  u"om",
+                                                        u"\u03a9",    u"\u2126"};
+inline constexpr std::u16string_view kWattSpellings[] = {
+    u"vatios", u"vatio", u"watts", u"watt", u"wat\u00f3w", u"waty", u"wata", u"wat", u"w"};
 }  // namespace fields_detail
 
 inline constexpr std::array<FieldInfo, kFieldCount> kFieldInfo = {{
-    {u"Volts", kUnitVolts, fields_detail::kVoltSpellings},
-    {u"Amps", kUnitAmps, fields_detail::kAmpSpellings},
-    {u"Ohms", kUnitOhms, fields_detail::kOhmSpellings},
-    {u"Watts", kUnitWatts, fields_detail::kWattSpellings},
+    {N_("Volts"), kUnitVolts, fields_detail::kVoltSpellings},
+    {N_("Amps"), kUnitAmps, fields_detail::kAmpSpellings},
+    {N_("Ohms"), kUnitOhms, fields_detail::kOhmSpellings},
+    // TRANSLATORS: the power field's name in the status line ("Watts: 36 W").
+    {N_("Watts"), kUnitWatts, fields_detail::kWattSpellings},
 }};
 
 inline const FieldInfo& InfoOf(Field field) {

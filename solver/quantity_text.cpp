@@ -38,16 +38,22 @@ std::size_t SkipBlanks(std::u16string_view text, std::size_t pos) {
     return pos;
 }
 
-// Whether text holds word at pos, comparing ASCII letters without regard to case and nothing
-// else: the words are lower case, and a letter outside ASCII must match exactly.
+// A letter of Latin-1 or Latin Extended-A or -B, the accented letters of the languages the
+// program speaks among them; the multiplication and division signs are not letters.
+bool IsAccentedLatinLetter(char16_t c) {
+    return c >= u'\u00c0' && c <= u'\u024f' && c != u'\u00d7' && c != u'\u00f7';
+}
+
+// Whether text holds word at pos, comparing the letters of ASCII and Latin-1 without regard to
+// case and nothing else: the words are lower case, and any other letter must match exactly.
 bool HasWordAt(std::u16string_view text, std::size_t pos, std::u16string_view word) {
     if (pos > text.size() || text.size() - pos < word.size()) {
         return false;
     }
     for (std::size_t i = 0; i < word.size(); ++i) {
         char16_t c = text[pos + i];
-        if (c >= u'A' && c <= u'Z') {
-            c = static_cast<char16_t>(c - u'A' + u'a');
+        if ((c >= u'A' && c <= u'Z') || (c >= u'\u00c0' && c <= u'\u00de' && c != u'\u00d7')) {
+            c = static_cast<char16_t>(c + 0x20);
         }
         if (c != word[i]) {
             return false;
@@ -56,9 +62,10 @@ bool HasWordAt(std::u16string_view text, std::size_t pos, std::u16string_view wo
     return true;
 }
 
-// Nothing that could go on with a word follows: the end, or anything but an ASCII letter.
+// Nothing that could go on with a word follows: the end, or anything but a Latin letter, so
+// that "5 mètres" holds no milli, and "5 ampèremètre" no ampere.
 bool EndsWord(std::u16string_view text, std::size_t pos) {
-    return pos >= text.size() || !IsAsciiLetter(text[pos]);
+    return pos >= text.size() || !(IsAsciiLetter(text[pos]) || IsAccentedLatinLetter(text[pos]));
 }
 
 // Every double, and every midpoint between two doubles, has at most 767 significant decimal
@@ -245,13 +252,16 @@ bool IsPrefixSeparator(char16_t c) {
     return c == u'\t' || IsGroupSpace(c);
 }
 
-// Whether a unit of any field starts at pos, as a word of more than one letter ("volt" in
-// "volts", "voltage" and "volt"), whatever follows it.
+// Whether a unit of any field starts at pos, as a word of more than one letter: one of four
+// letters or more whatever follows it ("volt" in "volts", "voltage" and "volt"), a shorter one
+// only where its word ends, so that "om" makes a prefix of the m in "5 mom" but not in
+// "5 moment".
 bool StartsUnitWord(std::u16string_view text, std::size_t pos) {
     for (const FieldInfo& info : kFieldInfo) {
         for (std::u16string_view spelling : info.spellings) {
             if (spelling.size() > 1 && IsAsciiLetter(spelling[0]) &&
-                HasWordAt(text, pos, spelling)) {
+                HasWordAt(text, pos, spelling) &&
+                (spelling.size() >= 4 || EndsWord(text, pos + spelling.size()))) {
                 return true;
             }
         }

@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "solver/calculator.h"
 
@@ -77,7 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const char16_t mark = size % 4 < 2 ? u'.' : u',';
-    Calculator c(mark);
+    // Every language, so that its sentences are put together from any text too.
+    static constexpr std::string_view kLanguages[] = {"en", "de",    "fr", "es",
+                                                      "it", "pt_BR", "nl", "pl"};
+    const std::string_view language = kLanguages[size / 4 % std::size(kLanguages)];
+    Calculator c(mark, language);
+    const std::u16string unknown(Calculator(mark, language).Readout(Field::kVolts));
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         if (typed[i]) {
             c.Focus(kFields[i]);
@@ -102,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             Check(c.Text(f) == texts[i]);
             const float value = ReadQuantity(texts[i], f, mark).value;
-            Check((value > 0.0f) == (readout != u"unknown"));
+            Check((value > 0.0f) == (readout != unknown));
             if (value >= smallest && value <= kLargestQuantity) {
                 Check(ReadQuantity(readout, f, mark).value == value);
             }

@@ -12,6 +12,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "solver/message_format.h"
+#include "solver/translation.h"
+#include "solver/window_texts.h"
 #include "test_text.h"
 
 namespace {
@@ -817,3 +820,146 @@ TEST(Calculator, IgnoresACommaDecimalLocale) {
 }
 
 }  // namespace
+
+// The worked example and a refusal in each language, under the decimal comma: whole sentences in
+// the language, the fields' names as its electricians say them, and the numbers with the comma.
+TEST(Calculator, SpeaksEachLanguage) {
+    struct Row {
+        const char* tag;       // as the user's settings may give it
+        const char* language;  // the catalogue chosen
+        const char16_t* start;
+        const char16_t* solved;     // Volts 12 and Ohms 4k7
+        const char16_t* ohms;       // while Ohms has the focus
+        const char16_t* stale;      // the Amps readout, after Volts changed
+        const char16_t* update;     // while Volts has the focus, after it changed
+        const char16_t* notSolved;  // Volts "abc" and Ohms "0"
+    };
+    const Row rows[] = {
+        {"en_GB", "en", u"Type two values, such as 12, 1,5 V, 220mA or 4k7.",
+         u"Solved from Volts and Ohms. Watts: a 1/8~W resistor or larger.",
+         u"Ohms: 4,7~k\u03a9; E24~4,7~k\u03a9 (exact), E96~4,75~k\u03a9 (+1,1~%)",
+         u"2,5531915 mA, from before your change",
+         u"Volts: 24~V. Press Calculate to update Amps and Watts.",
+         u"Two known values needed: none is known yet. Volts has no number. Ohms: only values "
+         u"above zero count."},
+        {"de_DE.UTF-8", "de", u"Geben Sie zwei Werte ein, etwa 12, 1,5 V, 220mA oder 4k7.",
+         u"Berechnet aus Spannung und Widerstand. Leistung: ein Widerstand f\u00fcr 1/8~W oder "
+         u"mehr.",
+         u"Widerstand: 4,7~k\u03a9; E24~4,7~k\u03a9 (exakt), E96~4,75~k\u03a9 (+1,1~%)",
+         u"2,5531915 mA, vor Ihrer \u00c4nderung berechnet",
+         u"Spannung: 24~V. Dr\u00fccken Sie Berechnen, um Strom und Leistung zu aktualisieren.",
+         u"Zwei bekannte Werte n\u00f6tig: Noch keiner ist bekannt. Spannung enth\u00e4lt keine "
+         u"Zahl. Widerstand: nur Werte \u00fcber null z\u00e4hlen."},
+        {"fr-FR", "fr", u"Saisissez deux valeurs, par exemple 12, 1,5 V, 220mA ou 4k7.",
+         u"Calcul\u00e9 \u00e0 partir de la tension et de la r\u00e9sistance. Puissance~: une "
+         u"r\u00e9sistance de 1/8~W ou plus.",
+         u"R\u00e9sistance~: 4,7~k\u03a9; E24~4,7~k\u03a9 (exact), E96~4,75~k\u03a9 (+1,1~%)",
+         u"2,5531915 mA, calcul\u00e9 avant votre modification",
+         u"Tension~: 24~V. Appuyez sur Calculer pour mettre \u00e0 jour le courant et la "
+         u"puissance.",
+         u"Deux valeurs connues sont n\u00e9cessaires~: aucune ne l'est encore. La tension ne "
+         u"contient aucun nombre. R\u00e9sistance~: seules les valeurs sup\u00e9rieures \u00e0 "
+         u"z\u00e9ro comptent."},
+        {"es", "es", u"Escriba dos valores, como 12, 1,5 V, 220mA o 4k7.",
+         u"Calculado a partir de la tensi\u00f3n y la resistencia. Potencia: una resistencia de "
+         u"1/8~W o mayor.",
+         u"Resistencia: 4,7~k\u03a9; E24~4,7~k\u03a9 (exacto), E96~4,75~k\u03a9 (+1,1~%)",
+         u"2,5531915 mA, calculado antes de su cambio",
+         u"Tensi\u00f3n: 24~V. Pulse Calcular para actualizar la corriente y la potencia.",
+         u"Se necesitan dos valores conocidos: a\u00fan no se conoce ninguno. La tensi\u00f3n no "
+         u"contiene ning\u00fan n\u00famero. Resistencia: solo cuentan los valores mayores que "
+         u"cero."},
+        {"it_IT", "it", u"Digitare due valori, ad esempio 12, 1,5 V, 220mA o 4k7.",
+         u"Calcolato da tensione e resistenza. Potenza: un resistore da 1/8~W o superiore.",
+         u"Resistenza: 4,7~k\u03a9; E24~4,7~k\u03a9 (esatto), E96~4,75~k\u03a9 (+1,1~%)",
+         u"2,5531915 mA, calcolato prima della modifica",
+         u"Tensione: 24~V. Premere Calcola per aggiornare corrente e potenza.",
+         u"Servono due valori noti: ancora nessuno \u00e8 noto. La tensione non contiene un "
+         u"numero. Resistenza: contano solo i valori maggiori di zero."},
+        {"pt-BR", "pt_BR", u"Digite dois valores, como 12, 1,5 V, 220mA ou 4k7.",
+         u"Calculado a partir da tens\u00e3o e da resist\u00eancia. Pot\u00eancia: um resistor de "
+         u"1/8~W ou maior.",
+         u"Resist\u00eancia: 4,7~k\u03a9; E24~4,7~k\u03a9 (exato), E96~4,75~k\u03a9 (+1,1~%)",
+         u"2,5531915 mA, calculado antes da sua altera\u00e7\u00e3o",
+         u"Tens\u00e3o: 24~V. Pressione Calcular para atualizar a corrente e a pot\u00eancia.",
+         u"S\u00e3o necess\u00e1rios dois valores conhecidos: nenhum \u00e9 conhecido ainda. A "
+         u"tens\u00e3o n\u00e3o cont\u00e9m nenhum n\u00famero. Resist\u00eancia: s\u00f3 contam "
+         u"valores acima de zero."},
+        {"nl_NL", "nl", u"Typ twee waarden, zoals 12, 1,5 V, 220mA of 4k7.",
+         u"Berekend uit spanning en weerstand. Vermogen: een weerstand van 1/8~W of meer.",
+         u"Weerstand: 4,7~k\u03a9; E24~4,7~k\u03a9 (exact), E96~4,75~k\u03a9 (+1,1~%)",
+         u"2,5531915 mA, berekend v\u00f3\u00f3r uw wijziging",
+         u"Spanning: 24~V. Druk op Berekenen om stroom en vermogen bij te werken.",
+         u"Twee bekende waarden nodig: nog geen enkele is bekend. Spanning bevat geen getal. "
+         u"Weerstand: alleen waarden boven nul tellen."},
+        {"pl", "pl", u"Wpisz dwie warto\u015bci, np. 12, 1,5 V, 220mA lub 4k7.",
+         u"Obliczono z napi\u0119cia i rezystancji. Moc: rezystor 1/8~W lub wi\u0119kszy.",
+         u"Rezystancja: 4,7~k\u03a9; E24~4,7~k\u03a9 (dok\u0142adnie), E96~4,75~k\u03a9 "
+         u"(+1,1~%)",
+         u"2,5531915 mA, obliczone przed Twoj\u0105 zmian\u0105",
+         u"Napi\u0119cie: 24~V. Naci\u015bnij Oblicz, aby zaktualizowa\u0107 pr\u0105d i moc.",
+         u"Potrzebne s\u0105 dwie znane warto\u015bci: \u017cadna nie jest jeszcze znana. "
+         u"Napi\u0119cie nie zawiera liczby. Rezystancja: licz\u0105 si\u0119 tylko warto\u015bci "
+         u"wi\u0119ksze od zera."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.tag);
+        Calculator c(u',', row.tag);
+        EXPECT_EQ(c.Language(), row.language);
+        EXPECT_EQ(c.Status(), row.start);
+        Type(c, Field::kVolts, u"12");
+        Type(c, Field::kOhms, u"4k7");
+        c.Calculate();
+        EXPECT_EQ(Texts(c), (Shown{u"12", u"2,55319 mA", u"4k7", u"30,6383 mW"}));
+        EXPECT_EQ(c.Status(), NoBreak(row.solved));
+        c.Focus(Field::kOhms);
+        EXPECT_EQ(c.Status(), NoBreak(row.ohms));
+        c.Leave(Field::kOhms);
+        Type(c, Field::kVolts, u"24");
+        EXPECT_EQ(c.Readout(Field::kAmps), row.stale);
+        c.Focus(Field::kVolts);
+        EXPECT_EQ(c.Status(), NoBreak(row.update));
+        c.Clear();
+        EXPECT_EQ(c.Status(), row.start);
+        Type(c, Field::kVolts, u"abc");
+        Type(c, Field::kOhms, u"0");
+        c.Calculate();
+        EXPECT_EQ(c.Status(), NoBreak(row.notSolved));
+    }
+}
+
+// What the status line says of a button calls it by the word on the button, in every language.
+TEST(Calculator, CallsEachButtonByItsOwnWord) {
+    const auto word = [](const Translation& t, const Message& button) {
+        std::u16string text = Utf16FromUtf8(t.Translate(button));
+        std::erase(text, u'&');
+        return text;
+    };
+    for (const char* language : {"en", "de", "fr", "es", "it", "pt_BR", "nl", "pl"}) {
+        SCOPED_TRACE(language);
+        const Translation translation(language);
+        const std::u16string calculate = word(translation, window_texts::kCalculateButton);
+        const std::u16string clear = word(translation, window_texts::kClearButton);
+        Calculator c(u'.', language);
+        c.FocusCommand(Command::kCalculate);
+        EXPECT_NE(c.Status().find(calculate), std::u16string::npos) << Printable(c.Status());
+        c.FocusCommand(Command::kClear);
+        EXPECT_NE(c.Status().find(clear), std::u16string::npos) << Printable(c.Status());
+        Type(c, Field::kVolts, u"12");
+        Type(c, Field::kOhms, u"4");
+        c.Calculate();
+        Type(c, Field::kVolts, u"24");
+        c.Focus(Field::kVolts);
+        EXPECT_NE(c.Status().find(calculate), std::u16string::npos) << Printable(c.Status());
+    }
+}
+
+// Calculator(mark) is English, as is a language the program has no catalogue for; the point
+// writes the example at start as it always has.
+TEST(Calculator, SpeaksEnglishWithoutACatalogue) {
+    for (const Calculator& c : {Calculator(u'.'), Calculator(u'.', "ja_JP.UTF-8"),
+                                Calculator(u'.', ""), Calculator(u'.', "C")}) {
+        EXPECT_EQ(c.Language(), "en");
+        EXPECT_EQ(c.Status(), kStartStatus);
+    }
+}

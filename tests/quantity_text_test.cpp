@@ -545,6 +545,53 @@ TEST(ReadFieldQuantity, ReadsArithmeticInAField) {
     }
 }
 
+// The units' names in each language the program speaks count in any of them, under the same word
+// rule: a name counts only where its word ends, and accented letters go on with a word.
+TEST(ReadFieldQuantity, ReadsTheUnitNamesOfEveryLanguage) {
+    struct Case {
+        Field field;
+        const char16_t* text;
+        float value;
+        std::size_t end;  // where what was read ends
+    };
+    constexpr Field V = Field::kVolts;
+    constexpr Field A = Field::kAmps;
+    constexpr Field R = Field::kOhms;
+    constexpr Field W = Field::kWatts;
+    const Case cases[] = {
+        {V, u"5 voltios", 5.0f, 9},
+        {V, u"230 Volt", 230.0f, 8},
+        {V, u"12 wolt\u00f3w", 12.0f, 9},
+        {A, u"3 amp\u00e8res", 3.0f, 9},
+        {A, u"3 AMP\u00c8RE", 3.0f, 8},  // Latin-1 letters compare in any case
+        {A, u"2 amperios", 2.0f, 10},
+        {A, u"2 ampery", 2.0f, 8},
+        {A, u"1 amp\u00e8re + 2 A", 3.0f, 14},
+        {R, u"4,7 kiloohmios", 4700.0f, 14},
+        {R, u"10 om\u00f3w", 10.0f, 7},
+        {R, u"2 kiloomy", 2000.0f, 9},
+        {W, u"60 vatios", 60.0f, 9},
+        {W, u"100 wat\u00f3w", 100.0f, 9},
+        // No unit and no prefix where the word goes on, in an accented letter too.
+        {V, u"5 m\u00e8tres", 5.0f, 1},
+        {V, u"5 volt\u00edmetro", 5.0f, 1},
+        {A, u"5 amp\u00e8rem\u00e8tre", 5.0f, 1},
+        {W, u"5 W\u00e9", 5.0f, 1},
+        // A name of fewer than four letters makes a prefix only where its word ends.
+        {R, u"5 mom", 0.005f, 5},
+        {R, u"5 moment", 5.0f, 1},
+        {W, u"5 kwatery", 5.0f, 1},
+        // Another field's name is not this field's unit.
+        {V, u"5 vatios", 5.0f, 1},
+    };
+    for (const Case& c : cases) {
+        const QuantityReading r = ReadQuantity(c.text, c.field, u',');
+        EXPECT_EQ(r.kind, ReadingKind::kKnown) << Printable(c.text);
+        EXPECT_EQ(r.value, c.value) << Printable(c.text);
+        EXPECT_EQ(r.end, c.end) << Printable(c.text);
+    }
+}
+
 // Parentheses nest a hundred deep; the reader never recurses past that, and reads a megabyte of
 // signs or parentheses in one pass.
 TEST(ReadFieldQuantity, BoundsItsDepthAndStaysLinear) {

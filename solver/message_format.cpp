@@ -1,0 +1,142 @@
+#include "message_format.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+constexpr char16_t kReplacement = u'\uFFFD';
+
+bool IsContinuation(unsigned char byte, unsigned char low = 0x80, unsigned char high = 0xBF) {
+    return byte >= low && byte <= high;
+}
+
+}  // namespace
+
+void AppendUtf16(std::u16string& out, std::string_view utf8) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+    const std::size_t size = utf8.size();
+    std::size_t i = 0;
+    while (i < size) {
+        const unsigned char lead = bytes[i];
+        if (lead < 0x80) {
+            out += static_cast<char16_t>(lead);
+            ++i;
+            continue;
+        }
+        // How many continuation bytes follow the lead, and the range the first of them must lie
+        // in, which rules out overlong forms, surrogates and code points above U+10FFFF.
+        std::size_t more = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        std::uint32_t code = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            more = 1;
+            code = lead & 0x1Fu;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            more = 2;
+            code = lead & 0x0Fu;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            more = 3;
+            code = lead & 0x07u;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            out += kReplacement;
+            ++i;
+            continue;
+        }
+        ++i;
+        std::size_t taken = 0;
+        while (taken < more && i < size &&
+               IsContinuation(bytes[i], taken == 0 ? low : 0x80, taken == 0 ? high : 0xBF)) {
+            code = code << 6 | (bytes[i] & 0x3Fu);
+            ++i;
+            ++taken;
+        }
+        if (taken < more) {
+            // The bytes read so far are one ill-formed subsequence; the next byte starts anew.
+            out += kReplacement;
+        } else if (code < 0x10000) {
+            out += static_cast<char16_t>(code);
+        } else {
+            code -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (code >> 10));
+            out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+        }
+    }
+}
+
+std::u16string Utf16FromUtf8(std::string_view utf8) {
+    std::u16string out;
+    out.reserve(utf8.size());
+    AppendUtf16(out, utf8);
+    return out;
+}
+
+SplitMessage::SplitMessage(std::u16string_view message) : m_text(message) {
+    const auto literal = [this](std::size_t start, std::size_t length) {
+        if (length > 0) {
+            m_pieces.push_back({start, length, kLiteral});
+        }
+    };
+    std::size_t from = 0;
+    for (std::size_t at = message.find(u'%'); at != std::u16string_view::npos;
+         at = message.find(u'%', from)) {
+        literal(from, at - from);
+        const std::u16string_view rest = message.substr(at + 1);
+        if (!rest.empty() && rest[0] == u'%') {
+            literal(at, 1);  // %% stands for the one percent sign
+            from = at + 2;
+        } else if (rest.size() >= 3 && rest[0] >= u'1' && rest[0] <= u'9' && rest[1] == u'$' &&
+                   rest[2] == u's') {
+            m_pieces.push_back({at, 4, static_cast<std::size_t>(rest[0] - u'1')});
+            from = at + 4;
+        } else {
+            literal(at, 1);
+            from = at + 1;
+        }
+    }
+    literal(from, message.size() - from);
+}
+
+void SplitMessage::AppendTo(std::u16string& out, std::span<const std::u16string_view> args) const {
+    const auto textOf = [&](const Piece& piece) {
+        return piece.arg < args.size()
+                   ? args[piece.arg]
+                   : std::u16string_view(m_text).substr(piece.start, piece.length);
+    };
+    // Made room for once, then copied into: the pieces are short, and many appends cost more.
+    std::size_t length = 0;
+    for (const Piece& piece : m_pieces) {
+        length += textOf(piece).size();
+    }
+    const std::size_t at = out.size();
+    out.resize(at + length);
+    char16_t* to = out.data() + at;
+    for (const Piece& piece : m_pieces) {
+        for (const char16_t c : textOf(piece)) {
+            *to++ = c;
+        }
+    }
+}
+
+void AppendMessage(std::u16string& out, std::u16string_view message,
+                   std::span<const std::u16string_view> args) {
+    SplitMessage(message).AppendTo(out, args);
+}
+
+void AppendMessage(std::u16string& out, std::u16string_view message,
+                   std::initializer_list<std::u16string_view> args) {
+    AppendMessage(out, message, std::span<const std::u16string_view>(args.begin(), args.size()));
+}
+
+std::u16string ComposeMessage(std::u16string_view message,
+                              std::initializer_list<std::u16string_view> args) {
+    std::u16string out;
+    AppendMessage(out, message, args);
+    return out;
+}

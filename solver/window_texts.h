@@ -1,0 +1,41 @@
+// The words of the calculator's window and of the program's start-up, marked for translation:
+// the dialog template holds them in English, and a back end gives each control its text in the
+// user's language through one Translation, so that every back end says the same.
+#pragma once
+
+#include "message.h"
+
+namespace window_texts {
+
+// TRANSLATORS: the line above the four fields.
+inline constexpr Message kInstruction = N_("Enter any two known values to solve for the others");
+// TRANSLATORS: the label beside the voltage field, and the name the status line gives it.
+inline constexpr Message kVoltsLabel = N_("Volts");
+// TRANSLATORS: the label beside the current field, and the name the status line gives it.
+inline constexpr Message kAmpsLabel = N_("Amps");
+// TRANSLATORS: the label beside the resistance field, and the name the status line gives it.
+inline constexpr Message kOhmsLabel = N_("Ohms");
+// TRANSLATORS: the label beside the power field.
+inline constexpr Message kWattsLabel = N_("Watts (power)");
+// TRANSLATORS: a button; & marks the letter that, with Alt, presses it. The two buttons need
+// different letters.
+inline constexpr Message kCalculateButton = NC_("button", "&Calculate");
+// TRANSLATORS: a button that empties the four fields; & marks the letter that, with Alt, presses
+// it. The two buttons need different letters.
+inline constexpr Message kClearButton = NC_("button", "C&lear");
+// TRANSLATORS: the first credit line; %1$s is the version, such as "1.0".
+inline constexpr Message kCreditName = N_("Brevant %1$s · Ohm's law");
+// TRANSLATORS: the second credit line: Ohm's law and the power law, in the symbols your
+// language's textbooks use for voltage, current, resistance and power (U = R × I, say).
+inline constexpr Message kCreditFormulas = N_("V = I × R   P = V × I");
+// TRANSLATORS: the third credit line.
+inline constexpr Message kCreditAuthors = N_("© 2026 the Brevant authors");
+// TRANSLATORS: printed when no window can be shown at all. %1$s is the program's name, %2$s the
+// command line that started it; DISPLAY, WAYLAND_DISPLAY and xvfb-run stay as they are.
+inline constexpr Message kNoDisplay =
+    N_("%1$s: cannot open a display; set DISPLAY or WAYLAND_DISPLAY, or run it on a virtual X "
+       "server: xvfb-run %2$s");
+// TRANSLATORS: printed when the window system does not start. %1$s is the program's name.
+inline constexpr Message kNoWindowSystem = N_("%1$s: cannot start the window system");
+
+}  // namespace window_texts
