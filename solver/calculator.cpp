@@ -474,7 +474,9 @@ void Calculator::WriteParts(Field field, Decimal shown, std::u16string& out) con
             if (arg >= 4) {
                 return false;
             }
-            const auto& [standard, tenths] = named[arg / 2];
+            // Named, not bound: clang 14 cannot capture a structured binding.
+            const StandardValue& standard = named[arg / 2].first;
+            const int tenths = named[arg / 2].second;
             if (arg % 2 == 0) {
                 AppendWritten(to, kUnitOhms.size(), [&](std::span<char16_t> room) {
                     return WriteDecimal({standard.digits, standard.exponent}, kUnitOhms, room,
