@@ -55,8 +55,16 @@ class Model {
         return text;
     }
 
-    start(mark, language) { this.c.brevant_start(mark.charCodeAt(0), this.put(language)); }
+    start(mark, languages) {
+        this.c.brevant_start(mark.charCodeAt(0), this.put(languages.join(':')));
+    }
     decimalMark() { return String.fromCharCode(this.c.brevant_decimal_mark()); }
+    language() { return this.take(this.c.brevant_language()); }
+    windowText(text) { return this.take(this.c.brevant_window_text(text)); }
+    accessKey(text) {
+        const key = this.c.brevant_access_key(text);
+        return key === 0 ? '' : String.fromCharCode(key).toLowerCase();
+    }
     edit(field, text) { this.c.brevant_edit(field, this.put(text)); }
     focus(field) { this.c.brevant_focus(field); }
     leave(field) { this.c.brevant_leave(field); }
@@ -88,8 +96,28 @@ async function loadModel() {
 
 const model = await loadModel();
 const languages = navigator.languages?.length ? navigator.languages : [navigator.language];
-const language = languages[0] ?? '';
-model.start('.', language);
+model.start('.', languages);
+
+// The page is written in English, as the dialog's template is, and takes the window's words in
+// the language the model speaks from the model, numbered as it numbers them. The labels name
+// their fields and the buttons are named by their text, so what assistive software says of each
+// follows.
+function speak() {
+    document.documentElement.lang = model.language();
+    const places = [
+        document.querySelector('.instruction'),
+        ...fields.map(({ input }) => input.labels[0]),
+        ...commands,
+        ...document.querySelectorAll('.credit p'),
+    ];
+    places.forEach((place, i) => {
+        place.textContent = model.windowText(i);
+    });
+    commands.forEach((button, i) => {
+        button.accessKey = model.accessKey(places.indexOf(button));
+    });
+}
+speak();
 
 // Only texts that differ are written, so a field being typed in keeps its caret and selection.
 function show() {
@@ -125,7 +153,7 @@ function settleDecimalMark() {
     if (mark === model.decimalMark()) {
         return;
     }
-    model.start(mark, language);
+    model.start(mark, languages);
     const field = fields.findIndex(({ input }) => input === document.activeElement);
     const command = commands.indexOf(document.activeElement);
     if (field >= 0) {

@@ -1,13 +1,19 @@
-// The C functions the page calls, each a thin pass to the one Calculator. They are the module's
-// exports; it imports nothing.
+// The C functions the page calls, each a thin pass to the one Calculator or to the catalogue of
+// its language. They are the module's exports; it imports nothing.
 #include "brevant_web.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "resources/version.h"
 #include "solver/calculator.h"
+#include "solver/message_format.h"
+#include "solver/translation.h"
+#include "solver/window_texts.h"
 
 #define BREVANT_EXPORT(name) __attribute__((export_name(#name)))
 
@@ -16,14 +22,41 @@ namespace {
 // A field's edit limit, as the dialog's edits have it.
 constexpr std::size_t kBufferRoom = 32767;
 
+#define BREVANT_STRING(x) BREVANT_STRING_(x)
+#define BREVANT_STRING_(x) #x
+
+// The version as the credit line shows it, major and minor, as in the page's own copy.
+constexpr std::u16string_view kShownVersion =
+    u"" BREVANT_STRING(BREVANT_VERSION_MAJOR) "." BREVANT_STRING(BREVANT_VERSION_MINOR);
+
+// The window's words in the page's order, as brevant_window_text numbers them.
+constexpr std::array kWindowMessages = {
+    window_texts::kInstruction,  window_texts::kVoltsLabel, window_texts::kAmpsLabel,
+    window_texts::kOhmsLabel,    window_texts::kWattsLabel, window_texts::kCalculateButton,
+    window_texts::kClearButton,  window_texts::kCreditName, window_texts::kCreditFormulas,
+    window_texts::kCreditAuthors};
+constexpr std::size_t kFirstButton = 5;
+constexpr std::size_t kButtonCount = 2;
+constexpr std::size_t kCreditName = 7;
+
 std::array<char16_t, kBufferRoom> g_buffer;
 std::optional<Calculator> g_calculator;
+// The window's catalogue, opened when its words are first asked for, for the model's language.
+std::optional<Translation> g_translation;
 
 Calculator& Model() {
     if (!g_calculator) {
         g_calculator.emplace();
     }
     return *g_calculator;
+}
+
+const Translation& WindowTranslation() {
+    const std::string_view language = Model().Language();
+    if (!g_translation || g_translation->Language() != language) {
+        g_translation.emplace(language);
+    }
+    return *g_translation;
 }
 
 std::optional<Field> FieldOf(std::uint32_t field) {
@@ -38,6 +71,55 @@ std::uint32_t Give(std::u16string_view text) {
     return static_cast<std::uint32_t>(text.copy(g_buffer.data(), kBufferRoom));
 }
 
+// A window text given into the buffer, and for a button the letter its mnemonic marks.
+struct GivenText {
+    std::uint32_t length = 0;
+    char16_t key = 0;
+};
+
+// A button loses the mark of its mnemonic as the dialog reads it: "&x" is "x", and "&&" is "&".
+// In place, since the text only gets shorter.
+GivenText GiveWindowText(std::uint32_t text) {
+    if (text >= kWindowMessages.size()) {
+        return {};
+    }
+    std::u16string message;
+    AppendUtf16(message, WindowTranslation().Translate(kWindowMessages[text]));
+    GivenText given{Give(text == kCreditName ? ComposeMessage(message, {kShownVersion})
+                                             : ComposeMessage(message))};
+    if (text < kFirstButton || text >= kFirstButton + kButtonCount) {
+        return given;
+    }
+    std::uint32_t kept = 0;
+    for (std::uint32_t i = 0; i < given.length; ++i, ++kept) {
+        if (g_buffer[i] == u'&' && i + 1 < given.length) {
+            ++i;
+            if (g_buffer[i] != u'&' && given.key == 0) {
+                given.key = g_buffer[i];
+            }
+        }
+        g_buffer[kept] = g_buffer[i];
+    }
+    given.length = kept;
+    return given;
+}
+
+// The browser's languages, split at the ':'s. Language tags are ASCII: a code unit beyond it
+// becomes '?', which no part of a tag holds, so the part it is in names nothing.
+std::vector<std::string> Preferences(std::u16string_view list) {
+    std::vector<std::string> out(
+        1 + static_cast<std::size_t>(std::count(list.begin(), list.end(), u':')));
+    std::size_t at = 0;
+    for (const char16_t c : list) {
+        if (c == u':') {
+            ++at;
+        } else {
+            out[at] += c < 0x80 ? static_cast<char>(c) : '?';
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 BREVANT_EXPORT(brevant_buffer) char16_t* brevant_buffer(void) {
@@ -48,12 +130,32 @@ BREVANT_EXPORT(brevant_buffer_room) std::uint32_t brevant_buffer_room(void) {
     return kBufferRoom;
 }
 
-BREVANT_EXPORT(brevant_start) void brevant_start(std::uint32_t decimalMark, std::uint32_t) {
-    g_calculator.emplace(decimalMark == u',' ? u',' : u'.');
+BREVANT_EXPORT(brevant_start)
+void brevant_start(std::uint32_t decimalMark, std::uint32_t languagesLength) {
+    const std::vector<std::string> preferences = Preferences(BufferText(languagesLength));
+    g_calculator.emplace(decimalMark == u',' ? u',' : u'.', ChooseCatalogLanguage(preferences));
 }
 
 BREVANT_EXPORT(brevant_decimal_mark) std::uint32_t brevant_decimal_mark(void) {
     return Model().DecimalMark();
+}
+
+// The catalogues are named as gettext names them ("pt_BR"); a page's lang is a language tag.
+BREVANT_EXPORT(brevant_language) std::uint32_t brevant_language(void) {
+    const std::string_view language = Model().Language();
+    const std::size_t length = std::min(language.size(), kBufferRoom);
+    for (std::size_t i = 0; i < length; ++i) {
+        g_buffer[i] = language[i] == '_' ? u'-' : static_cast<char16_t>(language[i]);
+    }
+    return static_cast<std::uint32_t>(length);
+}
+
+BREVANT_EXPORT(brevant_window_text) std::uint32_t brevant_window_text(std::uint32_t text) {
+    return GiveWindowText(text).length;
+}
+
+BREVANT_EXPORT(brevant_access_key) std::uint32_t brevant_access_key(std::uint32_t text) {
+    return GiveWindowText(text).key;
 }
 
 BREVANT_EXPORT(brevant_edit) void brevant_edit(std::uint32_t field, std::uint32_t length) {

@@ -16,16 +16,28 @@ extern "C" {
 #endif
 
 // Where the buffer starts, and how many UTF-16 code units it holds: the edit limit of a field,
-// so any text a field can hold crosses whole. Texts longer than that are cut there.
+// so any text a field can hold crosses whole. Texts longer than that are cut there. Every ask
+// for a text below writes it into the buffer and returns its length in code units.
 char16_t* brevant_buffer(void);
 uint32_t brevant_buffer_room(void);
 
 // Starts over with a new calculator: decimalMark is the user's, '.' or ','; the first
-// languageLength code units of the buffer hold the user's language tag ("de-DE"), read once
-// the model speaks more languages than English, and until then every tag gets English.
-void brevant_start(uint32_t decimalMark, uint32_t languageLength);
-// The decimal mark the model took, and writes.
+// languagesLength code units of the buffer hold the user's languages, the most preferred first,
+// each a tag such as "de-DE", separated by ':'. The calculator speaks the first of them that
+// English or one of the program's catalogues serves, and English where none does.
+void brevant_start(uint32_t decimalMark, uint32_t languagesLength);
+// The decimal mark the model took, and writes, as a code unit.
 uint32_t brevant_decimal_mark(void);
+// The language the model speaks, as a tag for the page's lang ("de", "pt-BR", "en").
+uint32_t brevant_language(void);
+
+// The window's words in that language, numbered as the page lays them out: 0 the instruction,
+// 1 to 4 the fields' labels, 5 and 6 the commands' buttons, 7 to 9 the credit lines, the first
+// with the program's version in it. A button's text comes without the '&' of its mnemonic;
+// brevant_access_key gives the letter that '&' marks, as a code unit, or 0 for a text with none,
+// and leaves the text in the buffer as brevant_window_text does.
+uint32_t brevant_window_text(uint32_t text);
+uint32_t brevant_access_key(uint32_t text);
 
 // The model's calls, as the dialog makes them. brevant_edit reads the field's new text from
 // the first length code units of the buffer.
@@ -39,7 +51,6 @@ void brevant_clear(void);
 // text, and returns 1; otherwise changes nothing and returns 0.
 int32_t brevant_escape(void);
 
-// Each writes its text into the buffer and returns its length in code units.
 uint32_t brevant_text(uint32_t field);
 uint32_t brevant_readout(uint32_t field);
 uint32_t brevant_status(void);

@@ -3,8 +3,9 @@
 keys and taps, on the built site served on 127.0.0.1. The README's worked example row by row and
 its LED resistor; the keyboard (tab order, Enter, Escape, Clear); each readout as its field's
 description and tooltip; the status line as a polite live region; the looks of results and stale
-results; the decimal mark from the browser's languages; a phone's viewport with the prefix keys;
-and the zip, unpacked and served, still solving from its service worker once the server is gone.
+results; the decimal mark and the language from the browser's languages, and a German browser's
+page in German; a phone's viewport with the prefix keys; and the zip, unpacked and served, still
+solving from its service worker once the server is gone.
 
     page_test.py SITE ZIP SCREENSHOT
 
@@ -13,6 +14,7 @@ SCREENSHOT is where the phone layout's picture goes (12 V at 20 mA).
 import functools
 import http.server
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -143,6 +145,34 @@ class PageCase(unittest.TestCase):
 
     def emulate(self, features):
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": features})
+
+    def window_words(self):
+        """The page's words as it shows them now, and as its file has them, in English."""
+        return self.driver.execute_async_script(WINDOW_WORDS)
+
+
+# Both documents' words the same way: the language, the instruction, the labels of the four
+# fields, the buttons' texts and access keys, and the credit lines.
+WINDOW_WORDS = """
+    const done = arguments[arguments.length - 1];
+    const words = (d) => {
+        const text = (e) => e.textContent.trim();
+        return {
+            lang: d.documentElement.lang,
+            instruction: text(d.querySelector('.instruction')),
+            labels: ['volts', 'amps', 'ohms', 'watts'].map((id) =>
+                text(d.querySelector(`label[for=${id}]`))),
+            buttons: ['calculate', 'clear'].map((id) => {
+                const button = d.getElementById(id);
+                return [text(button), button.accessKey];
+            }),
+            credits: [...d.querySelectorAll('.credit p')].map(text),
+        };
+    };
+    fetch('./').then((response) => response.text()).then((html) => done({
+        shown: words(document),
+        written: words(new DOMParser().parseFromString(html, 'text/html')),
+    }));"""
 
 
 class WorkedExample(PageCase):
@@ -306,6 +336,11 @@ class Looks(PageCase):
         self.assertEqual(self.style("ohms", "color"), system[1])
 
 
+def shown_version():
+    """The version as the credit line shows it, major and minor, from the zip's name."""
+    return re.match(r"brevant-(\d+\.\d+)\.", os.path.basename(ZIP)).group(1)
+
+
 def model_mark(driver):
     """The decimal mark the page gave the model."""
     return driver.execute_async_script("""
@@ -326,6 +361,34 @@ class DecimalMark(PageCase):
         self.assertEqual(model_mark(self.driver), ".")
 
 
+class Language(PageCase):
+    def test_an_english_browser_keeps_the_words_the_page_is_written_in(self):
+        # The file's words are the dialog's, as the build checks; the model's English must not
+        # change one of them.
+        words = self.window_words()
+        self.assertEqual(words["shown"], words["written"])
+        self.assertEqual(words["shown"]["lang"], "en")
+        self.assertEqual(words["shown"]["buttons"], [["Calculate", "c"], ["Clear", "l"]])
+
+    def test_the_model_speaks_the_first_language_it_has_or_english(self):
+        cases = [
+            (["de-DE"], "de"),
+            (["sv-SE", "nl-BE", "fr"], "nl"),  # in the browser's order, past one it lacks
+            (["en-GB", "de"], "en"),  # English serves the first, so the second is not asked
+            (["pt"], "pt-BR"),  # as a tag for lang, not the catalogue's name
+            (["d\u00e9-DE", "it"], "it"),  # no tag holds what is not ASCII
+            (["ja", "x-not a tag"], "en"),
+            ([], "en"),
+        ]
+        spoken = self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            import('./brevant.js').then(({ model }) => done(arguments[0].map((languages) => {
+                model.start('.', languages);
+                return model.language();
+            })));""", [languages for languages, _ in cases])
+        self.assertEqual(spoken, [language for _, language in cases])
+
+
 class GermanBrowser(PageCase):
     language = "de-DE"
 
@@ -337,6 +400,42 @@ class GermanBrowser(PageCase):
     def test_the_first_key_settles_the_mark_before_it_is_read(self):
         self.keys("1")
         self.assertEqual(model_mark(self.driver), ",")
+
+    def test_the_page_speaks_german(self):
+        self.assertEqual(self.window_words()["shown"], {
+            "lang": "de",
+            "instruction": "Geben Sie zwei bekannte Werte ein, um die anderen zu berechnen",
+            "labels": ["Spannung", "Strom", "Widerstand", "Leistung"],
+            "buttons": [["Berechnen", "b"], ["L\u00f6schen", "l"]],
+            "credits": [f"Brevant {shown_version()} \u00b7 Ohmsches Gesetz",
+                        "U = R \u00d7 I   P = U \u00d7 I", "\u00a9 2026 die Autoren von Brevant"],
+        })
+        # What assistive software calls each control follows its label or its text.
+        for role, name in (("textbox", "Spannung"), ("textbox", "Strom"),
+                           ("textbox", "Widerstand"), ("textbox", "Leistung"),
+                           ("button", "Berechnen"), ("button", "L\u00f6schen")):
+            self.accessible(role, name)
+
+    def test_the_access_keys_are_the_german_buttons_letters(self):
+        self.keys("12", TAB, "20m")
+        self.chord(Keys.ALT, "b")
+        self.assertEqual(self.texts(), ["12", "20m", "600 \u03a9", "240 mW"])
+        self.chord(Keys.ALT, "l")
+        self.assertEqual(self.texts(), ["", "", "", ""])
+
+    def test_12_volts_at_20_milliamps_solve_in_german_with_a_comma(self):
+        WebDriverWait(self.driver, 5).until(lambda d: model_mark(d) == ",")
+        self.assertEqual(self.status(), "Geben Sie zwei Werte ein, etwa 12, 1,5 V, 220mA oder 4k7.")
+        self.keys("12", TAB, "20m", ENTER)
+        self.assertEqual(self.texts(), ["12", "20m", "600 \u03a9", "240 mW"])
+        self.assertTrue(self.status().startswith("Berechnet aus Spannung und Strom."),
+                        self.status())
+        # The comma starts a fraction, in what is typed and in what is written.
+        self.field("clear").click()
+        self.keys("12", TAB, TAB, "4,7k", ENTER)
+        self.assertEqual(self.texts(), ["12", "2,55319 mA", "4,7k", "30,6383 mW"])
+        self.assertTrue(self.status().startswith("Berechnet aus Spannung und Widerstand."),
+                        self.status())
 
 
 class Phone(PageCase):

@@ -2,7 +2,8 @@
 """Checks that the web page shows what the dialog shows: the caption as its title and heading,
 the instruction and credit lines, each field by its label, and the fields and buttons in the
 dialog's tab order, as dialog_texts reads them from template 102. A button's mnemonic ("&Clear")
-is its access key on the page.
+is its access key on the page. The page's file is in English, as the template is; the words of
+another language come from the model when the page starts, and the page's tests check those.
 
     page_texts_check.py DIALOG_TEXTS_TOOL PAGE.html
 """
