@@ -404,11 +404,11 @@ class GermanBrowser(PageCase):
     def test_the_page_speaks_german(self):
         self.assertEqual(self.window_words()["shown"], {
             "lang": "de",
-            "instruction": "Geben Sie zwei bekannte Werte ein, um die anderen zu berechnen",
+            "instruction": "Zwei bekannte Werte eingeben, um die anderen zu berechnen",
             "labels": ["Spannung", "Strom", "Widerstand", "Leistung"],
             "buttons": [["Berechnen", "b"], ["L\u00f6schen", "l"]],
             "credits": [f"Brevant {shown_version()} \u00b7 Ohmsches Gesetz",
-                        "U = R \u00d7 I   P = U \u00d7 I", "\u00a9 2026 die Autoren von Brevant"],
+                        "U = R \u00d7 I   P = U \u00d7 I", "\u00a9 2026 die Brevant-Autoren"],
         })
         # What assistive software calls each control follows its label or its text.
         for role, name in (("textbox", "Spannung"), ("textbox", "Strom"),
