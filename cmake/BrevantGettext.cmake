@@ -7,9 +7,10 @@ include_guard(GLOBAL)
 # Programs of the build machine, also where a cross-compiling toolchain confines the search.
 find_program(BREVANT_MSGFMT msgfmt NO_CMAKE_FIND_ROOT_PATH)
 find_program(BREVANT_MSGATTRIB msgattrib NO_CMAKE_FIND_ROOT_PATH)
-if(NOT BREVANT_MSGFMT OR NOT BREVANT_MSGATTRIB)
+find_program(BREVANT_MSGGREP msggrep NO_CMAKE_FIND_ROOT_PATH)
+if(NOT BREVANT_MSGFMT OR NOT BREVANT_MSGATTRIB OR NOT BREVANT_MSGGREP)
     message(FATAL_ERROR
-        "GNU gettext's msgfmt and msgattrib were not found: Brevant's translations are compiled "
+        "GNU gettext's msgfmt, msgattrib and msggrep were not found: Brevant's translations are compiled "
         "and checked with them. On Debian: apt-get install gettext (scripts/setup installs it).")
 endif()
 
@@ -27,25 +28,44 @@ function(brevant_languages var po_dir)
     set(${var} ${_languages} PARENT_SCOPE)
 endfunction()
 
-# brevant_embed_catalogs(<target> PO_DIR <dir> FUNCTION <name> [MSGFMT_OPTIONS <option>...]):
+# brevant_embed_catalogs(<target> PO_DIR <dir> FUNCTION <name> [MSGFMT_OPTIONS <option>...]
+#                        [LEAVE_OUT <source file pattern>...]):
 # compiles each <dir>/LANG.po with msgfmt --check, which fails the build on a translation that
 # drops, adds or changes a placeholder of its message, and builds the .mo files into <target> as
 # byte arrays, with `std::span<const CompiledCatalog> <name>()` (solver/translation.h) to list
 # them. The arrays are written by a CMake script, not by a program of the build, so cross-builds
-# need nothing more. MSGFMT_OPTIONS go to msgfmt as well (the tests' --endianness=big).
+# need nothing more. MSGFMT_OPTIONS go to msgfmt as well (the tests' --endianness=big). The
+# messages of the sources LEAVE_OUT names (msggrep's -N patterns) are left out of the arrays:
+# the texts of files translated at build time, which the program never looks up, would only
+# make it larger.
 function(brevant_embed_catalogs target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PO_DIR;FUNCTION" "MSGFMT_OPTIONS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PO_DIR;FUNCTION" "MSGFMT_OPTIONS;LEAVE_OUT")
     brevant_languages(_languages ${arg_PO_DIR})
     set(_dir ${CMAKE_CURRENT_BINARY_DIR}/${arg_FUNCTION})
     set(_mos)
     foreach(_language IN LISTS _languages)
         set(_mo ${_dir}/${_language}.mo)
+        set(_po ${arg_PO_DIR}/${_language}.po)
+        set(_select)
+        if(arg_LEAVE_OUT)
+            set(_kept ${_dir}/${_language}.kept.po)
+            set(_patterns)
+            foreach(_pattern IN LISTS arg_LEAVE_OUT)
+                list(APPEND _patterns -N ${_pattern})
+            endforeach()
+            set(_select COMMAND ${BREVANT_MSGGREP} --invert-match ${_patterns}
+                        --output-file=${_kept} ${_po})
+        else()
+            set(_kept ${_po})
+        endif()
         add_custom_command(
             OUTPUT ${_mo}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${_dir}
-            COMMAND ${BREVANT_MSGFMT} --check ${arg_MSGFMT_OPTIONS} --output-file=${_mo}
-                    ${arg_PO_DIR}/${_language}.po
-            DEPENDS ${arg_PO_DIR}/${_language}.po
+            # The whole catalogue is checked, what is built in after the selection.
+            COMMAND ${BREVANT_MSGFMT} --check --output-file=/dev/null ${_po}
+            ${_select}
+            COMMAND ${BREVANT_MSGFMT} --check ${arg_MSGFMT_OPTIONS} --output-file=${_mo} ${_kept}
+            DEPENDS ${_po}
             COMMENT "Checking and compiling ${_language}.po"
             VERBATIM)
         list(APPEND _mos ${_mo})
