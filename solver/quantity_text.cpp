@@ -108,16 +108,20 @@ struct DigitRun {
 DigitRun ReadDigits(std::u16string_view text, std::size_t& pos, Significand& sig) {
     DigitRun run;
     const std::size_t start = pos;
+    // Counted in a local: a digit stored may be any object to the compiler, so the count would be
+    // stored and loaded again for every digit, each load waiting for the store before it.
+    std::size_t count = sig.count;
     for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
         const char16_t digit = text[pos];
-        if (sig.count == 0 && digit == u'0') {
+        if (count == 0 && digit == u'0') {
             ++run.leadingZeros;
-        } else if (sig.count < kKeptDigits) {
-            sig.digits[sig.count++] = static_cast<char>(digit);
+        } else if (count < kKeptDigits) {
+            sig.digits[count++] = static_cast<char>(digit);
         } else if (digit != u'0') {
             sig.dropped = true;
         }
     }
+    sig.count = count;
     run.length = pos - start;
     return run;
 }
@@ -903,26 +907,34 @@ Digits DigitsOf(std::string_view scientific) {
     Digits d;
     const std::size_t e = scientific.size() - 4;
     d.chars[0] = scientific[0];
-    d.count = 1;
+    // Each digit to its own place, the count set once: a count kept in d would be stored and
+    // loaded again for every character copied.
     for (std::size_t i = 2; i < e; ++i) {
-        d.chars[d.count++] = scientific[i];
+        d.chars[i - 1] = scientific[i];
     }
+    d.count = e > 2 ? e - 1 : 1;
     const int magnitude = (scientific[e + 2] - '0') * 10 + (scientific[e + 3] - '0');
     d.exponent = scientific[e + 1] == '-' ? -magnitude : magnitude;
     return d;
 }
 
 Digits DigitsOf(Decimal decimal) {
+    // Counted first, by comparisons that do not wait on each other, so that each digit goes
+    // straight to its place; a count kept in d would be stored and loaded again for every digit.
+    static constexpr std::uint32_t kPowersOfTen[] = {
+        1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    std::size_t count = 0;
+    for (const std::uint32_t power : kPowersOfTen) {
+        count += static_cast<std::size_t>(decimal.digits >= power);
+    }
     Digits d;
-    std::array<char, 10> reversed;  // read only where written
-    std::size_t n = 0;
-    for (std::uint32_t rest = decimal.digits; rest != 0; rest /= 10) {
-        reversed[n++] = static_cast<char>('0' + rest % 10);
+    std::uint32_t rest = decimal.digits;
+    for (std::size_t i = count; i > 0; --i) {
+        d.chars[i - 1] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
     }
-    while (n > 0) {
-        d.chars[d.count++] = reversed[--n];
-    }
-    d.exponent = decimal.exponent + static_cast<int>(d.count) - 1;
+    d.count = count;
+    d.exponent = decimal.exponent + static_cast<int>(count) - 1;
     return d;
 }
 
