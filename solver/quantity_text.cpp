@@ -1060,6 +1060,21 @@ bool IsKnownValue(float value) {
 
 // Digits from to_chars, six significant ones, or the shortest that read back as the float.
 Digits ScientificDigits(float value, std::optional<int> precision) {
+    // A whole number below 2^24 is its own shortest digits, trailing zeros dropped: floats there
+    // lie at most 1 apart, so no decimal with fewer digits reads back as it, and a search would
+    // only confirm them. Results such as 12 V or 600 Ω are common.
+    constexpr float kExactWholes = 16777216.0f;  // 2^24
+    if (!precision && value >= 1.0f && value < kExactWholes) {
+        const auto whole = static_cast<std::uint32_t>(value);
+        if (static_cast<float>(whole) == value) {
+            Decimal decimal{whole, 0};
+            while (decimal.digits % 10 == 0) {
+                decimal.digits /= 10;
+                ++decimal.exponent;
+            }
+            return DigitsOf(decimal);
+        }
+    }
     std::array<char, 32> buffer;  // read only where to_chars wrote
     const auto result = precision ? std::to_chars(buffer.data(), buffer.data() + buffer.size(),
                                                   value, std::chars_format::scientific, *precision)
