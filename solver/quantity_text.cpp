@@ -200,37 +200,36 @@ bool StartsExponent(std::u16string_view text, std::size_t pos) {
     return ReadExponent(text, at, ignored);
 }
 
-// The power of ten an SI prefix symbol stands for: the scales electronics is written in.
+// The power of ten an SI prefix symbol stands for: the scales electronics is written in. Looked
+// up rather than switched on: the letter after a number changes from field to field, and the
+// jump a switch makes on it is guessed wrong as often.
 std::optional<int> PrefixSymbolScale(char16_t c) {
-    switch (c) {
-        case u'f':
-            return -15;
-        case u'p':
-            return -12;
-        case u'n':
-            return -9;
-        case u'u':
-        case u'\u00b5':  // micro sign
-        case u'\u03bc':  // Greek small mu, which many keyboards give for it
-            return -6;
-        case u'm':
-            return -3;
-        case u'k':
-        case u'K':
-            return 3;
-        case u'M':
-            return 6;
-        case u'G':
-            return 9;
-        case u'T':
-            return 12;
-        case u'P':
-            return 15;
-        case u'E':
-            return 18;
-        default:
-            return std::nullopt;
+    constexpr std::int8_t kNone = 0;  // no symbol stands for a scale of 1
+    static constexpr auto kScales = [] {
+        std::array<std::int8_t, 128> scales{};
+        scales['f'] = -15;
+        scales['p'] = -12;
+        scales['n'] = -9;
+        scales['u'] = -6;
+        scales['m'] = -3;
+        scales['k'] = 3;
+        scales['K'] = 3;
+        scales['M'] = 6;
+        scales['G'] = 9;
+        scales['T'] = 12;
+        scales['P'] = 15;
+        scales['E'] = 18;
+        return scales;
+    }();
+    if (c < kScales.size()) {
+        const std::int8_t scale = kScales[c];
+        return scale == kNone ? std::nullopt : std::optional<int>(scale);
     }
+    // The micro sign, and Greek small mu, which many keyboards give for it.
+    if (c == u'\u00b5' || c == u'\u03bc') {
+        return -6;
+    }
+    return std::nullopt;
 }
 
 bool IsBareCodePoint(char16_t c) {

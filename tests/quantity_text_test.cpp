@@ -265,6 +265,24 @@ TEST(ReadQuantity, TellsWhyAndWhereTheNumberEnded) {
     }
 }
 
+// Each prefix symbol scales by its own power of ten, cancelled here by the exponent before it;
+// any other character after a number, in ASCII or beyond it, leaves the number as it is.
+TEST(ParseQuantity, ScalesByEveryPrefixSymbolAndNoOtherCharacter) {
+    const std::pair<char16_t, int> symbols[] = {
+        {u'f', -15},     {u'p', -12}, {u'n', -9}, {u'u', -6}, {u'\u00b5', -6},
+        {u'\u03bc', -6}, {u'm', -3},  {u'k', 3},  {u'K', 3},  {u'M', 6},
+        {u'G', 9},       {u'T', 12},  {u'P', 15}, {u'E', 18}};
+    for (const auto& [symbol, scale] : symbols) {
+        const std::u16string text = Wide("1e" + std::to_string(-scale)) + symbol;
+        EXPECT_EQ(ParseQuantity(text), 1.0f) << Printable(text);
+    }
+    for (const char16_t other : {u'a', u'F', u'g', u'N', u'U', u'x', u'\u007f', u'\u0080',
+                                 u'\u00b6', u'\u03bd', u'\u2126', u'\uff4b'}) {
+        const std::u16string text = u"1e3" + std::u16string(1, other);
+        EXPECT_EQ(ParseQuantity(text), 1000.0f) << Printable(text);
+    }
+}
+
 TEST(ParseQuantity, ReadsHugeTextsInFullAndInRange) {
     const std::u16string digits(5000, u'9');
     EXPECT_EQ(ReadQuantity(digits).kind, ReadingKind::kAboveCap);
