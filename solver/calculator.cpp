@@ -256,10 +256,22 @@ bool IsSpaceAfterDigit(char16_t c, char16_t previous) {
     return (c == u' ') & (previous >= u'0') & (previous <= u'9');
 }
 
-// Appends a value the program wrote, its number kept with its unit: the space after a number is a
-// no-break one, so that a line is never broken between them. Each character is decided
-// from the text alone, not from what was written before it, so that the copy runs many
-// characters at a time.
+// Writes a value the program wrote at to, after the character before, its number kept with its
+// unit: the space after a number is a no-break one, so that a line is never broken between them.
+// Each character is decided from the text alone, not from what was written before it, so that
+// the copy runs many characters at a time. Returns where it ends.
+char16_t* WriteValue(char16_t* to, std::u16string_view text, char16_t before) {
+    if (text.empty()) {
+        return to;
+    }
+    to[0] = IsSpaceAfterDigit(text[0], before) ? u'\u00a0' : text[0];
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        to[i] = IsSpaceAfterDigit(text[i], text[i - 1]) ? u'\u00a0' : text[i];
+    }
+    return to + text.size();
+}
+
+// The same, appended to out.
 void AppendValue(std::u16string& out, std::u16string_view text) {
     if (text.empty()) {
         return;
@@ -267,11 +279,7 @@ void AppendValue(std::u16string& out, std::u16string_view text) {
     const std::size_t start = out.size();
     const char16_t before = start > 0 ? out[start - 1] : u'\0';
     out.resize(start + text.size());
-    char16_t* to = out.data() + start;
-    to[0] = IsSpaceAfterDigit(text[0], before) ? u'\u00a0' : text[0];
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        to[i] = IsSpaceAfterDigit(text[i], text[i - 1]) ? u'\u00a0' : text[i];
-    }
+    WriteValue(out.data() + start, text, before);
 }
 
 std::u16string NoBreakValue(std::u16string_view text) {
@@ -328,28 +336,46 @@ std::u16string_view Trimmed(std::u16string_view text) {
     return text;
 }
 
-// How far a standard value lies from the value, in percent of it with one decimal: "+3.3 %",
-// "\u22120.8 %", or the word for exact where that rounds to nothing.
-std::u16string_view Deviation(int tenths, char16_t decimalMark, std::u16string_view exact,
-                              std::span<char16_t, 24> room) {
+// Writes how far a standard value lies from the value, in percent of it with one decimal:
+// "+3.3 %", "\u22120.8 %", or the word for exact where that rounds to nothing. Written straight
+// into place: digits copied on from a buffer just written would wait for each write to land.
+// Returns where it ends; the longest has ten digits, with a sign, a mark and " %".
+char16_t* WriteDeviation(char16_t* to, int tenths, char16_t decimalMark,
+                         std::u16string_view exact) {
     if (tenths == 0) {
-        return exact;
+        return std::copy(exact.begin(), exact.end(), to);
     }
     const unsigned magnitude =
         tenths > 0 ? static_cast<unsigned>(tenths) : static_cast<unsigned>(-(tenths + 1)) + 1u;
-    // Filled from the back: the largest magnitude has ten digits, with a sign, a mark and " %".
-    std::size_t first = room.size();
-    room[--first] = u'%';
-    room[--first] = u' ';
-    room[--first] = static_cast<char16_t>(u'0' + magnitude % 10);
-    room[--first] = decimalMark;
+    *to++ = tenths > 0 ? u'+' : u'\u2212';
     unsigned whole = magnitude / 10;
-    do {
-        room[--first] = static_cast<char16_t>(u'0' + whole % 10);
+    std::size_t wholeDigits = 1;
+    for (unsigned rest = whole / 10; rest != 0; rest /= 10) {
+        ++wholeDigits;
+    }
+    to += wholeDigits;
+    for (std::size_t i = 1; i <= wholeDigits; ++i) {
+        to[-static_cast<std::ptrdiff_t>(i)] = static_cast<char16_t>(u'0' + whole % 10);
         whole /= 10;
-    } while (whole != 0);
-    room[--first] = tenths > 0 ? u'+' : u'\u2212';
-    return std::u16string_view(room.data() + first, room.size() - first);
+    }
+    *to++ = decimalMark;
+    *to++ = static_cast<char16_t>(u'0' + magnitude % 10);
+    *to++ = u' ';
+    *to++ = u'%';
+    return to;
+}
+
+// Which of the rating sentences names the rating a power needs: one for each rating, then the
+// one above them all.
+std::size_t RatingSentenceOf(Decimal watts) {
+    std::size_t sentence = kRatings.size();
+    const float rating = StandardPowerRating(watts);
+    for (std::size_t i = 0; i < kRatings.size(); ++i) {
+        if (rating == kRatings[i].watts) {
+            sentence = i;
+        }
+    }
+    return sentence;
 }
 
 // The rule itself, over the fields as bits: bit i for the field kFields[i].
@@ -403,13 +429,23 @@ Calculator::Calculator(char16_t decimalMark, std::string_view language)
         m_words.emplace_back(word);
     }
     // What a press says the same way every time, composed once.
+    std::array<std::u16string, kRatings.size() + 1> ratingSentences;  // then above them all
     for (std::size_t i = 0; i < kRatings.size(); ++i) {
-        m_ratingSentences[i] = ComposeMessage(Says(kRatedOrLarger), {kRatings[i].written});
+        ratingSentences[i] = ComposeMessage(Says(kRatedOrLarger), {kRatings[i].written});
     }
-    m_ratingSentences.back() = ComposeMessage(Says(kPowerResistor), {kRatings.back().written});
+    ratingSentences.back() = ComposeMessage(Says(kPowerResistor), {kRatings.back().written});
     for (Field field : kFields) {
         m_labelled[IndexOf(field)] =
             SplitMessage(ComposeMessage(Says(kLabelled), {Escaped(LabelOf(field)), u"%1$s"sv}));
+    }
+    // A readout's power parts and the status sentence of each are the same on every press.
+    for (std::size_t i = 0; i < ratingSentences.size(); ++i) {
+        m_ratingParts[i] = u"; "sv;
+        m_ratingParts[i] += ratingSentences[i];
+        // No parts, no sentence of them.
+        if (!ratingSentences[i].empty()) {
+            AppendPartsSentence(m_ratingStatus[i], Field::kWatts, ratingSentences[i]);
+        }
     }
     m_status = StartStatus();
 }
@@ -425,6 +461,16 @@ std::u16string_view Calculator::LabelOf(Field field) const {
 
 void Calculator::AppendLabelled(std::u16string& out, Field field, std::u16string_view what) const {
     m_labelled[IndexOf(field)].AppendTo(out, {what});
+}
+
+void Calculator::AppendPartsSentence(std::u16string& out, Field field,
+                                     std::u16string_view parts) const {
+    out += u' ';
+    m_labelled[IndexOf(field)].WriteEach(
+        out, parts.size(), [&](char16_t* to, std::size_t arg) -> char16_t* {
+            return arg == 0 ? WriteValue(to, parts, to == out.data() ? u'\0' : to[-1]) : nullptr;
+        });
+    out += u'.';
 }
 
 std::u16string Calculator::Labelled(Field field, std::u16string_view what) const {
@@ -457,48 +503,54 @@ std::u16string_view Calculator::Readout(Field field) const {
     return ReadoutOf(field).View();
 }
 
-void Calculator::WriteParts(Field field, Decimal shown, std::u16string& out) const {
+std::size_t Calculator::WriteParts(Field field, Decimal shown, std::u16string& out) const {
     if (shown.digits == 0) {
-        return;
+        return kNoRating;
     }
     if (field == Field::kOhms) {
         const std::optional<StandardParts> parts = StandardPartsOf(shown);
         if (!parts) {
-            return;
+            return kNoRating;
         }
+        // Each number on its own, so that none goes through memory: a value put together from
+        // halves just written one by one would wait for each write.
+        const std::uint32_t e24Digits = parts->e24.digits;
+        const int e24Exponent = parts->e24.exponent;
+        const int e24Tenths = parts->e24Tenths;
+        const std::uint32_t e96Digits = parts->e96.digits;
+        const int e96Exponent = parts->e96.exponent;
+        const int e96Tenths = parts->e96Tenths;
+        const std::u16string_view exact = Says(kExact);
+        const char16_t mark = m_decimalMark;
+        constexpr std::size_t kValueRoom = kWrittenRoom + kUnitOhms.size();
+        constexpr std::size_t kDeviationRoom = 24;
+        out += u"; "sv;
         // Written straight into their places in the sentence.
-        const std::array<std::pair<StandardValue, int>, 2> named = {
-            {{parts->e24, parts->e24Tenths}, {parts->e96, parts->e96Tenths}}};
-        out += u"; "sv;
-        Template(kStandardValues).AppendEach(out, [&](std::u16string& to, std::size_t arg) {
-            if (arg >= 4) {
-                return false;
-            }
-            // Named, not bound: clang 14 cannot capture a structured binding.
-            const StandardValue& standard = named[arg / 2].first;
-            const int tenths = named[arg / 2].second;
-            if (arg % 2 == 0) {
-                AppendWritten(to, kUnitOhms.size(), [&](std::span<char16_t> room) {
-                    return WriteDecimal({standard.digits, standard.exponent}, kUnitOhms, room,
-                                        m_decimalMark);
+        Template(kStandardValues)
+            .WriteEach(
+                out, std::max({kValueRoom, kDeviationRoom, exact.size()}),
+                [=](char16_t* to, std::size_t arg) -> char16_t* {
+                    switch (arg) {
+                        case 0:
+                            return to + WriteDecimal({e24Digits, e24Exponent}, kUnitOhms,
+                                                     std::span<char16_t>(to, kValueRoom), mark);
+                        case 1:
+                            return WriteDeviation(to, e24Tenths, mark, exact);
+                        case 2:
+                            return to + WriteDecimal({e96Digits, e96Exponent}, kUnitOhms,
+                                                     std::span<char16_t>(to, kValueRoom), mark);
+                        case 3:
+                            return WriteDeviation(to, e96Tenths, mark, exact);
+                        default:
+                            return nullptr;
+                    }
                 });
-            } else {
-                std::array<char16_t, 24> deviation;
-                to += Deviation(tenths, m_decimalMark, Says(kExact), deviation);
-            }
-            return true;
-        });
     } else if (field == Field::kWatts) {
-        std::size_t sentence = kRatings.size();  // above every rating: a power resistor
-        const float rating = StandardPowerRating(shown);
-        for (std::size_t i = 0; i < kRatings.size(); ++i) {
-            if (rating == kRatings[i].watts) {
-                sentence = i;
-            }
-        }
-        out += u"; "sv;
-        out += m_ratingSentences[sentence];
+        const std::size_t sentence = RatingSentenceOf(shown);
+        out += m_ratingParts[sentence];
+        return sentence;
     }
+    return kNoRating;
 }
 
 const Calculator::ReadoutText& Calculator::ReadoutOf(Field field) const {
@@ -650,6 +702,7 @@ void Calculator::Calculate() {
             m_status += u'.';
         }
     }
+    std::size_t wattsRating = kNoRating;  // the sentence of the power's rating, when solved
     for (Field field : kFields) {
         if (field == pair.first || field == pair.second) {
             continue;
@@ -677,26 +730,22 @@ void Calculator::Calculate() {
         state.typed.clear();
         state.reading = QuantityReading{0.0f, ReadingKind::kEmpty, 0};
         r.valueLength = r.text.size();
-        WriteParts(field, state.shown, r.text);
+        const std::size_t rating = WriteParts(field, state.shown, r.text);
+        if (field == Field::kWatts) {
+            wattsRating = rating;
+        }
         r.partsLength = r.text.size() - r.valueLength;
         r.made = true;
         m_freshResults = true;
     }
     // The parts to buy for what was solved, a sentence each.
-    for (Field field : {Field::kOhms, Field::kWatts}) {
-        if (const std::u16string_view parts = StateOf(field).readout.Parts();
-            IsResult(field) && !parts.empty()) {
-            m_status += u' ';
-            m_labelled[IndexOf(field)].AppendEach(m_status,
-                                                  [&](std::u16string& to, std::size_t arg) {
-                                                      if (arg != 0) {
-                                                          return false;
-                                                      }
-                                                      AppendValue(to, parts);
-                                                      return true;
-                                                  });
-            m_status += u'.';
+    if (const FieldState& ohms = StateOf(Field::kOhms); IsResult(Field::kOhms)) {
+        if (const std::u16string_view parts = ohms.readout.Parts(); !parts.empty()) {
+            AppendPartsSentence(m_status, Field::kOhms, parts);
         }
+    }
+    if (wattsRating != kNoRating && IsResult(Field::kWatts)) {
+        m_status += m_ratingStatus[wattsRating];
     }
 }
 

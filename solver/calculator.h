@@ -129,8 +129,11 @@ private:
     // The value as the field shows it, six digits at the most, which the parts are chosen for.
     Decimal ShownOf(const FieldState& state) const;
     const ReadoutText& ReadoutOf(Field field) const;
-    // Appends the parts to buy for the field's value, after "; ", to its readout.
-    void WriteParts(Field field, Decimal shown, std::u16string& out) const;
+    // Appends the parts to buy for the field's value, after "; ", to its readout. Returns which
+    // rating sentence it wrote for a power, so that the status need not choose it again, else
+    // kNoRating.
+    std::size_t WriteParts(Field field, Decimal shown, std::u16string& out) const;
+    static constexpr std::size_t kNoRating = static_cast<std::size_t>(-1);
     // One of the model's words or sentences in its language, a message template.
     const std::u16string& Says(std::size_t word) const { return m_words[word].Text(); }
     // The same, split at its placeholders to be filled.
@@ -139,6 +142,8 @@ private:
     // "Label: what", as the language writes it.
     void AppendLabelled(std::u16string& out, Field field, std::u16string_view what) const;
     std::u16string Labelled(Field field, std::u16string_view what) const;
+    // " Label: parts." after a press, the parts kept with their numbers.
+    void AppendPartsSentence(std::u16string& out, Field field, std::u16string_view parts) const;
     std::u16string StartStatus() const;
     // "Label: " and what the field stands for.
     std::u16string FieldStatus(Field field) const;
@@ -156,5 +161,8 @@ private:
     bool m_freshResults = false;
     std::vector<SplitMessage> m_words;                 // every message, resolved once
     std::array<SplitMessage, kFieldCount> m_labelled;  // "Label: %1$s" for each field
-    std::array<std::u16string, 9> m_ratingSentences;   // for each rating, then above them all
+    // For each power rating, then above them all: the parts after "; ", as a readout ends with
+    // them, and the sentence the status line says of them.
+    std::array<std::u16string, 9> m_ratingParts;
+    std::array<std::u16string, 9> m_ratingStatus;
 };

@@ -81,6 +81,7 @@ SplitMessage::SplitMessage(std::u16string_view message) : m_text(message) {
     const auto literal = [this](std::size_t start, std::size_t length) {
         if (length > 0) {
             m_pieces.push_back({start, length, kLiteral});
+            m_literalLength += length;
         }
     };
     std::size_t from = 0;
@@ -93,8 +94,9 @@ SplitMessage::SplitMessage(std::u16string_view message) : m_text(message) {
             from = at + 2;
         } else if (rest.size() >= 3 && rest[0] >= u'1' && rest[0] <= u'9' && rest[1] == u'$' &&
                    rest[2] == u's') {
-            m_pieces.push_back({at, 4, static_cast<std::size_t>(rest[0] - u'1')});
-            from = at + 4;
+            m_pieces.push_back({at, kPlaceholderLength, static_cast<std::size_t>(rest[0] - u'1')});
+            ++m_placeholders;
+            from = at + kPlaceholderLength;
         } else {
             literal(at, 1);
             from = at + 1;

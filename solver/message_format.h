@@ -2,6 +2,8 @@
 // placeholders filled in. Neither depends on the process locale.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -35,15 +37,27 @@ public:
         AppendTo(out, std::span<const std::u16string_view>(args.begin(), args.size()));
     }
 
-    // The same, each argument appended by appendArg(out, index) in its place, which returns
-    // false where there is no such argument: for arguments that are written, not copied.
-    template <class AppendArg>
-    void AppendEach(std::u16string& out, const AppendArg& appendArg) const {
+    // The same, each argument written by writeArg(to, index) straight into its place, which
+    // returns where it stopped, or nullptr where there is no such argument: for arguments that are
+    // written, not copied. Room is made once for the whole sentence, each argument at most
+    // argRoom characters, so that the short pieces cost no append each.
+    template <class WriteArg>
+    void WriteEach(std::u16string& out, std::size_t argRoom, const WriteArg& writeArg) const {
+        const std::size_t at = out.size();
+        out.resize(at + m_literalLength + m_placeholders * std::max(argRoom, kPlaceholderLength));
+        char16_t* to = out.data() + at;
         for (const Piece& piece : m_pieces) {
-            if (piece.arg == kLiteral || !appendArg(out, piece.arg)) {
-                out.append(m_text, piece.start, piece.length);
+            char16_t* const written = piece.arg == kLiteral ? nullptr : writeArg(to, piece.arg);
+            if (written != nullptr) {
+                to = written;
+                continue;
+            }
+            const char16_t* from = m_text.data() + piece.start;
+            for (std::size_t i = 0; i < piece.length; ++i) {
+                *to++ = from[i];
             }
         }
+        out.resize(static_cast<std::size_t>(to - out.data()));
     }
 
 private:
@@ -55,8 +69,11 @@ private:
         std::size_t arg = kLiteral;
     };
     static constexpr std::size_t kLiteral = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kPlaceholderLength = 4;  // "%1$s"
     std::u16string m_text;
     std::vector<Piece> m_pieces;
+    std::size_t m_literalLength = 0;  // of the pieces that are no placeholder
+    std::size_t m_placeholders = 0;
 };
 void AppendMessage(std::u16string& out, std::u16string_view message,
                    std::initializer_list<std::u16string_view> args);

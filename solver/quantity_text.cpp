@@ -108,16 +108,20 @@ struct DigitRun {
 DigitRun ReadDigits(std::u16string_view text, std::size_t& pos, Significand& sig) {
     DigitRun run;
     const std::size_t start = pos;
+    // Counted in a local: a digit stored may be any object to the compiler, so the count would be
+    // stored and loaded again for every digit, each load waiting for the store before it.
+    std::size_t count = sig.count;
     for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
         const char16_t digit = text[pos];
-        if (sig.count == 0 && digit == u'0') {
+        if (count == 0 && digit == u'0') {
             ++run.leadingZeros;
-        } else if (sig.count < kKeptDigits) {
-            sig.digits[sig.count++] = static_cast<char>(digit);
+        } else if (count < kKeptDigits) {
+            sig.digits[count++] = static_cast<char>(digit);
         } else if (digit != u'0') {
             sig.dropped = true;
         }
     }
+    sig.count = count;
     run.length = pos - start;
     return run;
 }
@@ -196,37 +200,36 @@ bool StartsExponent(std::u16string_view text, std::size_t pos) {
     return ReadExponent(text, at, ignored);
 }
 
-// The power of ten an SI prefix symbol stands for: the scales electronics is written in.
+// The power of ten an SI prefix symbol stands for: the scales electronics is written in. Looked
+// up rather than switched on: the letter after a number changes from field to field, and the
+// jump a switch makes on it is guessed wrong as often.
 std::optional<int> PrefixSymbolScale(char16_t c) {
-    switch (c) {
-        case u'f':
-            return -15;
-        case u'p':
-            return -12;
-        case u'n':
-            return -9;
-        case u'u':
-        case u'\u00b5':  // micro sign
-        case u'\u03bc':  // Greek small mu, which many keyboards give for it
-            return -6;
-        case u'm':
-            return -3;
-        case u'k':
-        case u'K':
-            return 3;
-        case u'M':
-            return 6;
-        case u'G':
-            return 9;
-        case u'T':
-            return 12;
-        case u'P':
-            return 15;
-        case u'E':
-            return 18;
-        default:
-            return std::nullopt;
+    constexpr std::int8_t kNone = 0;  // no symbol stands for a scale of 1
+    static constexpr auto kScales = [] {
+        std::array<std::int8_t, 128> scales{};
+        scales['f'] = -15;
+        scales['p'] = -12;
+        scales['n'] = -9;
+        scales['u'] = -6;
+        scales['m'] = -3;
+        scales['k'] = 3;
+        scales['K'] = 3;
+        scales['M'] = 6;
+        scales['G'] = 9;
+        scales['T'] = 12;
+        scales['P'] = 15;
+        scales['E'] = 18;
+        return scales;
+    }();
+    if (c < kScales.size()) {
+        const std::int8_t scale = kScales[c];
+        return scale == kNone ? std::nullopt : std::optional<int>(scale);
     }
+    // The micro sign, and Greek small mu, which many keyboards give for it.
+    if (c == u'\u00b5' || c == u'\u03bc') {
+        return -6;
+    }
+    return std::nullopt;
 }
 
 bool IsBareCodePoint(char16_t c) {
@@ -903,26 +906,34 @@ Digits DigitsOf(std::string_view scientific) {
     Digits d;
     const std::size_t e = scientific.size() - 4;
     d.chars[0] = scientific[0];
-    d.count = 1;
+    // Each digit to its own place, the count set once: a count kept in d would be stored and
+    // loaded again for every character copied.
     for (std::size_t i = 2; i < e; ++i) {
-        d.chars[d.count++] = scientific[i];
+        d.chars[i - 1] = scientific[i];
     }
+    d.count = e > 2 ? e - 1 : 1;
     const int magnitude = (scientific[e + 2] - '0') * 10 + (scientific[e + 3] - '0');
     d.exponent = scientific[e + 1] == '-' ? -magnitude : magnitude;
     return d;
 }
 
 Digits DigitsOf(Decimal decimal) {
+    // Counted first, by comparisons that do not wait on each other, so that each digit goes
+    // straight to its place; a count kept in d would be stored and loaded again for every digit.
+    static constexpr std::uint32_t kPowersOfTen[] = {
+        1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    std::size_t count = 0;
+    for (const std::uint32_t power : kPowersOfTen) {
+        count += static_cast<std::size_t>(decimal.digits >= power);
+    }
     Digits d;
-    std::array<char, 10> reversed;  // read only where written
-    std::size_t n = 0;
-    for (std::uint32_t rest = decimal.digits; rest != 0; rest /= 10) {
-        reversed[n++] = static_cast<char>('0' + rest % 10);
+    std::uint32_t rest = decimal.digits;
+    for (std::size_t i = count; i > 0; --i) {
+        d.chars[i - 1] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
     }
-    while (n > 0) {
-        d.chars[d.count++] = reversed[--n];
-    }
-    d.exponent = decimal.exponent + static_cast<int>(d.count) - 1;
+    d.count = count;
+    d.exponent = decimal.exponent + static_cast<int>(count) - 1;
     return d;
 }
 
@@ -1048,6 +1059,21 @@ bool IsKnownValue(float value) {
 
 // Digits from to_chars, six significant ones, or the shortest that read back as the float.
 Digits ScientificDigits(float value, std::optional<int> precision) {
+    // A whole number below 2^24 is its own shortest digits, trailing zeros dropped: floats there
+    // lie at most 1 apart, so no decimal with fewer digits reads back as it, and a search would
+    // only confirm them. Results such as 12 V or 600 Ω are common.
+    constexpr float kExactWholes = 16777216.0f;  // 2^24
+    if (!precision && value >= 1.0f && value < kExactWholes) {
+        const auto whole = static_cast<std::uint32_t>(value);
+        if (static_cast<float>(whole) == value) {
+            Decimal decimal{whole, 0};
+            while (decimal.digits % 10 == 0) {
+                decimal.digits /= 10;
+                ++decimal.exponent;
+            }
+            return DigitsOf(decimal);
+        }
+    }
     std::array<char, 32> buffer;  // read only where to_chars wrote
     const auto result = precision ? std::to_chars(buffer.data(), buffer.data() + buffer.size(),
                                                   value, std::chars_format::scientific, *precision)

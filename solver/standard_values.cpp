@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -94,47 +93,64 @@ std::uint64_t InNineDigits(std::uint32_t seriesDigits, bool threeDigits) {
     return std::uint64_t{seriesDigits} * (threeDigits ? 1000000 : 10000000);
 }
 
-StandardValue NearestIn(const NineDigits& value, int series) {
-    const std::uint32_t* table = nullptr;
-    std::size_t step = 0;
-    bool threeDigits = false;
-    std::size_t full = 0;  // in the whole table: the last value at or below the leading digits
-    switch (series) {
-        case 6:
-        case 12:
-        case 24:
-            table = kE24.data();
-            step = kE24.size() / static_cast<std::size_t>(series);
-            full = kE24Index[value.whole / 10000000 - 10];
-            break;
-        case 48:
-        case 96:
-            table = kE96.data();
-            step = kE96.size() / static_cast<std::size_t>(series);
-            threeDigits = true;
-            full = kE96Index[value.whole / 1000000 - 100];
-            break;
-        default:
-            return {};
-    }
-    const auto count = static_cast<std::size_t>(series);
+// The value of a series nearest to value, and where it lies in value's own units (above the
+// decade's last value, 10^9: the first of the next decade). The series is fixed where it is
+// called, so that a press spends no branch and no call on choosing its table.
+template <int Series>
+StandardValue NearestIn(const NineDigits& value, std::uint64_t& inValueUnits) {
+    static_assert(Series == 6 || Series == 12 || Series == 24 || Series == 48 || Series == 96);
+    constexpr bool threeDigits = Series > 24;
+    const std::uint32_t* const table = threeDigits ? kE96.data() : kE24.data();
+    constexpr std::size_t step = (threeDigits ? kE96.size() : kE24.size()) / Series;
+    // In the whole table: the last value at or below the leading digits.
+    const std::size_t full = threeDigits ? kE96Index[value.whole / 1000000 - 100]
+                                         : kE24Index[value.whole / 10000000 - 10];
+    constexpr auto count = static_cast<std::size_t>(Series);
     const auto at = [&](std::size_t i) { return table[i * step]; };
     // Series values are whole in the leading digits' units, so the last one at or below those
     // digits is the last one at or below the value.
-    // Steps are powers of two; a shift spares a division on every press.
-    const std::size_t low = full >> std::countr_zero(step);
+    const std::size_t low = full / step;
     const std::uint64_t below = InNineDigits(at(low), threeDigits);
     // The next value up is in this decade, or the first of the next one, 10 x 10^decade.
     const bool nextDecade = low + 1 == count;
     const std::uint64_t above =
         nextDecade ? std::uint64_t{1000000000} : InNineDigits(at(low + 1), threeDigits);
-    const int shift = threeDigits ? 2 : 1;
+    constexpr int shift = threeDigits ? 2 : 1;
     // Whole values, not the fields of the result: halves written one by one and then read back
     // as one stall the read.
     const bool up = 2 * value.whole > below + above;
+    inValueUnits = up ? above : below;
     const std::uint32_t digits = !up ? at(low) : nextDecade ? at(0) : at(low + 1);
     const int exponent = value.decade - shift + (up && nextDecade ? 1 : 0);
     return {digits, exponent};
+}
+
+StandardValue NearestIn(const NineDigits& value, int series) {
+    std::uint64_t inValueUnits = 0;
+    switch (series) {
+        case 6:
+            return NearestIn<6>(value, inValueUnits);
+        case 12:
+            return NearestIn<12>(value, inValueUnits);
+        case 24:
+            return NearestIn<24>(value, inValueUnits);
+        case 48:
+            return NearestIn<48>(value, inValueUnits);
+        case 96:
+            return NearestIn<96>(value, inValueUnits);
+        default:
+            return {};
+    }
+}
+
+// How far a part of b x 10^(value.decade - 9) lies from value, in tenths of a percent of it.
+int DeviationIn(const NineDigits& value, std::uint64_t b) {
+    // Both in units of 10^(value.decade - 9), where the part, within a decade, fits in 64 bits.
+    const std::uint64_t a = value.whole * 10;
+    const std::uint64_t difference = a > b ? a - b : b - a;
+    // 1000 x difference / value, rounded half up: exact in integers.
+    const auto tenths = static_cast<int>((2000 * difference + a) / (2 * a));
+    return b >= a ? tenths : -tenths;
 }
 
 int DeviationOf(const NineDigits& value, Decimal standard) {
@@ -143,18 +159,13 @@ int DeviationOf(const NineDigits& value, Decimal standard) {
         part.decade > value.decade + 1) {
         return 0;
     }
-    // Both in units of 10^(value.decade - 9), where the part, within a decade, fits in 64 bits.
-    std::uint64_t a = value.whole * 10;
     std::uint64_t b = part.whole * 10;
     if (part.decade > value.decade) {
         b *= 10;
     } else if (part.decade < value.decade) {
         b /= 10;
     }
-    const std::uint64_t difference = a > b ? a - b : b - a;
-    // 1000 x difference / value, rounded half up: exact in integers.
-    const auto tenths = static_cast<int>((2000 * difference + a) / (2 * a));
-    return b >= a ? tenths : -tenths;
+    return DeviationIn(value, b);
 }
 
 bool InStandardRange(const NineDigits& value) {
@@ -188,11 +199,15 @@ std::optional<StandardParts> StandardPartsOf(Decimal ohms) {
     if (!ToNineDigits(ohms, value) || !InStandardRange(value)) {
         return std::nullopt;
     }
+    // Each deviation from where the search found its part, in the value's own units: the part
+    // need not be read back into them.
     StandardParts parts;
-    parts.e24 = NearestIn(value, 24);
-    parts.e24Tenths = DeviationOf(value, {parts.e24.digits, parts.e24.exponent});
-    parts.e96 = NearestIn(value, 96);
-    parts.e96Tenths = DeviationOf(value, {parts.e96.digits, parts.e96.exponent});
+    std::uint64_t e24 = 0;
+    std::uint64_t e96 = 0;
+    parts.e24 = NearestIn<24>(value, e24);
+    parts.e96 = NearestIn<96>(value, e96);
+    parts.e24Tenths = DeviationIn(value, e24 * 10);
+    parts.e96Tenths = DeviationIn(value, e96 * 10);
     return parts;
 }
 

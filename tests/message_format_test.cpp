@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,15 +84,20 @@ struct FormatCase {
 // The same message filled the other way, each argument appended in its place.
 std::u16string FilledEach(std::u16string_view message,
                           const std::vector<std::u16string_view>& args) {
-    std::u16string out;
-    SplitMessage(message).AppendEach(out, [&](std::u16string& to, std::size_t arg) {
+    std::size_t room = 0;
+    for (std::u16string_view arg : args) {
+        room = std::max(room, arg.size());
+    }
+    // After text already there, as a press writes its sentences.
+    std::u16string out = u"<";
+    SplitMessage(message).WriteEach(out, room, [&](char16_t* to, std::size_t arg) -> char16_t* {
         if (arg >= args.size()) {
-            return false;
+            return nullptr;
         }
-        to += args[arg];
-        return true;
+        return std::copy(args[arg].begin(), args[arg].end(), to);
     });
-    return out;
+    EXPECT_EQ(out.front(), u'<');
+    return out.substr(1);
 }
 
 TEST(AppendMessage, FillsNumberedPlaceholdersInAnyOrder) {
