@@ -29,7 +29,8 @@ function(brevant_languages var po_dir)
 endfunction()
 
 # brevant_embed_catalogs(<target> PO_DIR <dir> FUNCTION <name> [MSGFMT_OPTIONS <option>...]
-#                        [LEAVE_OUT <source file pattern>...]):
+#                        [LEAVE_OUT <source file pattern>...]
+#                        [LEAVE_OUT_MESSAGES <msgid regular expression>...]):
 # compiles each <dir>/LANG.po with msgfmt --check, which fails the build on a translation that
 # drops, adds or changes a placeholder of its message, and builds the .mo files into <target> as
 # byte arrays, with `std::span<const CompiledCatalog> <name>()` (solver/translation.h) to list
@@ -37,9 +38,10 @@ endfunction()
 # need nothing more. MSGFMT_OPTIONS go to msgfmt as well (the tests' --endianness=big). The
 # messages of the sources LEAVE_OUT names (msggrep's -N patterns) are left out of the arrays:
 # the texts of files translated at build time, which the program never looks up, would only
-# make it larger.
+# make it larger. So are the messages whose msgid LEAVE_OUT_MESSAGES matches (msggrep -K -E).
 function(brevant_embed_catalogs target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PO_DIR;FUNCTION" "MSGFMT_OPTIONS;LEAVE_OUT")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PO_DIR;FUNCTION"
+                          "MSGFMT_OPTIONS;LEAVE_OUT;LEAVE_OUT_MESSAGES")
     brevant_languages(_languages ${arg_PO_DIR})
     set(_dir ${CMAKE_CURRENT_BINARY_DIR}/${arg_FUNCTION})
     set(_mos)
@@ -47,12 +49,18 @@ function(brevant_embed_catalogs target)
         set(_mo ${_dir}/${_language}.mo)
         set(_po ${arg_PO_DIR}/${_language}.po)
         set(_select)
-        if(arg_LEAVE_OUT)
+        if(arg_LEAVE_OUT OR arg_LEAVE_OUT_MESSAGES)
             set(_kept ${_dir}/${_language}.kept.po)
             set(_patterns)
             foreach(_pattern IN LISTS arg_LEAVE_OUT)
                 list(APPEND _patterns -N ${_pattern})
             endforeach()
+            if(arg_LEAVE_OUT_MESSAGES)
+                list(APPEND _patterns -K -E)
+                foreach(_pattern IN LISTS arg_LEAVE_OUT_MESSAGES)
+                    list(APPEND _patterns -e ${_pattern})
+                endforeach()
+            endif()
             set(_select COMMAND ${BREVANT_MSGGREP} --invert-match ${_patterns}
                         --output-file=${_kept} ${_po})
         else()
