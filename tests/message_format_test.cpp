@@ -100,6 +100,17 @@ std::u16string FilledEach(std::u16string_view message,
     return out.substr(1);
 }
 
+// Each case filled both ways, by the message itself and by its pieces.
+template <std::size_t N>
+void ExpectFilled(const FormatCase (&cases)[N]) {
+    for (const FormatCase& c : cases) {
+        std::u16string out;
+        AppendMessage(out, c.message, c.args);
+        EXPECT_EQ(out, c.expected) << "for " << Printable(c.message);
+        EXPECT_EQ(FilledEach(c.message, c.args), c.expected) << "for " << Printable(c.message);
+    }
+}
+
 TEST(AppendMessage, FillsNumberedPlaceholdersInAnyOrder) {
     const FormatCase cases[] = {
         {u"Solved from %1$s and %2$s.", {u"Volts", u"Ohms"}, u"Solved from Volts and Ohms."},
@@ -123,12 +134,7 @@ TEST(AppendMessage, FillsNumberedPlaceholdersInAnyOrder) {
         // Beyond ASCII, and lone surrogates, pass as they are.
         {u"\U0001f600 %1$s \xd800", {u"\xdc00\u00b5"}, u"\U0001f600 \xdc00\u00b5 \xd800"},
     };
-    for (const FormatCase& c : cases) {
-        std::u16string out;
-        AppendMessage(out, c.message, c.args);
-        EXPECT_EQ(out, c.expected) << "for " << Printable(c.message);
-        EXPECT_EQ(FilledEach(c.message, c.args), c.expected) << "for " << Printable(c.message);
-    }
+    ExpectFilled(cases);
 }
 
 TEST(AppendMessage, CopiesWhatIsNotAPlaceholderOfAGivenArgument) {
@@ -151,12 +157,7 @@ TEST(AppendMessage, CopiesWhatIsNotAPlaceholderOfAGivenArgument) {
         {u"%\x0661$s", {u"a"}, u"%\x0661$s"},
         {u"%%%", {}, u"%%"},
     };
-    for (const FormatCase& c : cases) {
-        std::u16string out;
-        AppendMessage(out, c.message, c.args);
-        EXPECT_EQ(out, c.expected) << "for " << Printable(c.message);
-        EXPECT_EQ(FilledEach(c.message, c.args), c.expected) << "for " << Printable(c.message);
-    }
+    ExpectFilled(cases);
 }
 
 TEST(AppendMessage, AppendsToWhatIsThere) {
