@@ -11,6 +11,7 @@
 #include <span>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 #include "float_from_chars.h"
 
@@ -430,57 +431,48 @@ bool ReadNumber(std::u16string_view text, std::size_t& pos, char16_t decimalMark
     return true;
 }
 
-// The digits that count as a whole number, where none was dropped and there are at most eight,
-// which float holds exactly; used is how many count.
-std::optional<std::uint32_t> ShortWhole(const Significand& sig, std::size_t used) {
-    if (sig.dropped || used > 8) {
+// The digits that count as a whole number, where none was dropped and there are at most
+// maxDigits; used is how many count.
+std::optional<std::uint64_t> ShortWhole(const Significand& sig, std::size_t used,
+                                        std::size_t maxDigits) {
+    if (sig.dropped || used > maxDigits) {
         return std::nullopt;
-    }
-    std::uint32_t whole = 0;
-    for (std::size_t i = 0; i < used; ++i) {
-        whole = whole * 10 + static_cast<std::uint32_t>(sig.digits[i] - '0');
-    }
-    return whole;
-}
-
-// The common case, a few digits and a small exponent: the digits form a whole number that a
-// float holds exactly, and so does the power of ten, so one division or multiplication rounds
-// once and correctly. Returns false when the number is not of that kind.
-bool RoundShortToFloat(const Significand& sig, std::size_t used, std::uint32_t whole,
-                       float& value) {
-    static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                             1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-    constexpr std::uint32_t kExactInFloat = std::uint32_t{1} << 24;
-    constexpr std::int64_t kLargestPower = 10;
-    const std::int64_t power = sig.exponent - static_cast<std::int64_t>(used);
-    if (whole > kExactInFloat || power > kLargestPower || power < -kLargestPower) {
-        return false;
-    }
-    const auto exact = static_cast<float>(whole);
-    value = power >= 0 ? exact * kPowersOfTen[power] : exact / kPowersOfTen[-power];
-    return true;
-}
-
-// The same for double: up to fifteen digits and a power of ten double holds exactly.
-bool RoundShortToDouble(const Significand& sig, double& value) {
-    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    constexpr std::int64_t kLargestPower = 22;
-    const std::size_t used = sig.Used();
-    if (sig.dropped || used > 15) {
-        return false;
     }
     std::uint64_t whole = 0;
     for (std::size_t i = 0; i < used; ++i) {
         whole = whole * 10 + static_cast<std::uint64_t>(sig.digits[i] - '0');
     }
+    return whole;
+}
+
+// Whole numbers of up to this many digits, float's or double's, the reader sends the short way.
+template <class T>
+constexpr std::size_t kShortDigits = std::is_same_v<T, float> ? 8 : 15;
+
+// The common case, a few digits and a small exponent: the digits form a whole number that T
+// holds exactly, and so does the power of ten (up to 10^10 in float, 10^22 in double), so one
+// division or multiplication rounds once and correctly. Returns false when the number is not of
+// that kind.
+template <class T>
+bool RoundShort(const Significand& sig, std::size_t used, std::uint64_t whole, T& value) {
+    static constexpr auto kPowersOfTen = [] {
+        std::array<T, 23> powers{};
+        T power = 1;
+        for (T& p : powers) {
+            p = power;
+            power *= 10;
+        }
+        return powers;
+    }();
+    constexpr std::int64_t kLargestPower = std::is_same_v<T, float> ? 10 : 22;
+    constexpr std::uint64_t kExact = std::uint64_t{1} << std::numeric_limits<T>::digits;
     const std::int64_t power = sig.exponent - static_cast<std::int64_t>(used);
-    if (power > kLargestPower || power < -kLargestPower) {
+    if (whole > kExact || power > kLargestPower || power < -kLargestPower) {
         return false;
     }
-    const auto exact = static_cast<double>(whole);
-    value = power >= 0 ? exact * kPowersOfTen[power] : exact / kPowersOfTen[-power];
+    const auto exact = static_cast<T>(whole);
+    value = power >= 0 ? exact * kPowersOfTen[static_cast<std::size_t>(power)]
+                       : exact / kPowersOfTen[static_cast<std::size_t>(-power)];
     return true;
 }
 
@@ -503,9 +495,9 @@ T FromSignificand(const Significand& sig) {
 }
 
 // Rounds 0.DIGITS x 10^exponent to the nearest float; the exponent is at most 10.
-float RoundToFloat(const Significand& sig, std::size_t used, std::optional<std::uint32_t> whole) {
+float RoundToFloat(const Significand& sig, std::size_t used, std::optional<std::uint64_t> whole) {
     float value = 0.0f;
-    if (whole && RoundShortToFloat(sig, used, *whole, value)) {
+    if (whole && RoundShort(sig, used, *whole, value)) {
         return value;
     }
     return FromSignificand<float>(sig);
@@ -516,8 +508,10 @@ double RoundToDouble(const Significand& sig) {
     if (sig.count == 0) {
         return 0.0;
     }
+    const std::size_t used = sig.Used();
     double value = 0.0;
-    if (RoundShortToDouble(sig, value)) {
+    if (const std::optional<std::uint64_t> whole = ShortWhole(sig, used, kShortDigits<double>);
+        whole && RoundShort(sig, used, *whole, value)) {
         return value;
     }
     // 0.1 x 10^310 is past the largest double, 0.999 x 10^-324 below half the smallest.
@@ -562,7 +556,7 @@ QuantityReading ClassifyNumber(const Significand& sig, bool negative, std::size_
         return reading;
     }
     const std::size_t used = sig.Used();
-    const std::optional<std::uint32_t> whole = ShortWhole(sig, used);
+    const std::optional<std::uint64_t> whole = ShortWhole(sig, used, kShortDigits<float>);
     const float magnitude = RoundToFloat(sig, used, whole);
     if (negative) {
         reading.value = -magnitude;
@@ -571,7 +565,7 @@ QuantityReading ClassifyNumber(const Significand& sig, bool negative, std::size_
     }
     reading.value = magnitude;
     if (whole && used <= 6) {
-        reading.digits = *whole;
+        reading.digits = static_cast<std::uint32_t>(*whole);
         reading.exponent = static_cast<int>(sig.exponent) - static_cast<int>(used);
     }
     return reading;
