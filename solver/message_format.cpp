@@ -106,24 +106,13 @@ SplitMessage::SplitMessage(std::u16string_view message) : m_text(message) {
 }
 
 void SplitMessage::AppendTo(std::u16string& out, std::span<const std::u16string_view> args) const {
-    const auto textOf = [&](const Piece& piece) {
-        return piece.arg < args.size()
-                   ? args[piece.arg]
-                   : std::u16string_view(m_text).substr(piece.start, piece.length);
-    };
-    // Made room for once, then copied into: the pieces are short, and many appends cost more.
-    std::size_t length = 0;
-    for (const Piece& piece : m_pieces) {
-        length += textOf(piece).size();
+    std::size_t longest = 0;
+    for (const std::u16string_view arg : args) {
+        longest = std::max(longest, arg.size());
     }
-    const std::size_t at = out.size();
-    out.resize(at + length);
-    char16_t* to = out.data() + at;
-    for (const Piece& piece : m_pieces) {
-        for (const char16_t c : textOf(piece)) {
-            *to++ = c;
-        }
-    }
+    WriteEach(out, longest, [&](char16_t* to, std::size_t arg) -> char16_t* {
+        return arg < args.size() ? std::copy(args[arg].begin(), args[arg].end(), to) : nullptr;
+    });
 }
 
 void AppendMessage(std::u16string& out, std::u16string_view message,
