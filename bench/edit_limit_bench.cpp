@@ -19,7 +19,7 @@
 #include "app/platform/afxwin.h"
 #include "median.h"
 #include "resources/resource.h"
-#include "tests/qt/control_by_id.h"
+#include "tests/platform/qt/control_by_id.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "test_text.h"
+#include "tests/solver/test_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #   version_bump_test.sh SOURCE_DIR
 set -u
 src=$(realpath "$1")
-. "$src/tests/checks.sh"
+. "$src/tests/system/checks.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -27,7 +27,7 @@ if cmake -S "$work/src" -B "$work/null" -DBREVANT_BACKEND=null -DBREVANT_WERROR=
     cmake --build "$work/null" -j "$jobs" --target brevant platform_tests >>"$work/log" 2>&1; then
     pass
     check_ok "the version block reads back $version" \
-        "$work/null/tests/platform_tests" --gtest_filter='Resources.*'
+        "$work/null/tests/platform/null/platform_tests" --gtest_filter='Resources.*'
     check "--version" "brevant $version" "$("$work/null/brevant" --version)"
     check_ok "the manifest names $version" \
         grep -q "name=\"Brevant.Brevant\" version=\"$version\"" "$work/null/resources/brevant.manifest"

@@ -14,7 +14,7 @@
 
 #include "solver/message_format.h"
 #include "solver/window_texts.h"
-#include "test_text.h"
+#include "tests/solver/test_text.h"
 #include "translation_samples.h"
 
 namespace {

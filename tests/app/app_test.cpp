@@ -12,7 +12,7 @@
 #include "modal_driver.h"
 #include "resources/resource.h"
 #include "solver/translation.h"
-#include "test_text.h"
+#include "tests/solver/test_text.h"
 
 namespace {
 

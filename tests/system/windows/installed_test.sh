@@ -20,7 +20,7 @@ timeout 120 wine "$installer" /S </dev/null >/dev/null 2>&1
 check "the installer exits 0" 0 $?
 check_ok "brevant.exe is installed under Program Files" test -s "$home/brevant.exe"
 check_ok "an uninstaller is installed beside it" test -s "$home/Uninstall.exe"
-check_ok "the licence is installed beside it" cmp -s "$(dirname "$0")/../../LICENSE" "$home/LICENSE.txt"
+check_ok "the licence is installed beside it" cmp -s "$(dirname "$0")/../../../LICENSE" "$home/LICENSE.txt"
 shortcut=$(find "$drive" -path '*Start Menu/Programs/Brevant/Brevant.lnk' 2>/dev/null | head -n 1)
 check_ok "a Start-menu shortcut is made" test -n "$shortcut"
 

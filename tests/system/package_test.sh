@@ -36,7 +36,7 @@ for size in 16 32 48 64 128 256; do
     check_ok "the ${size}x${size} icon is $size x $size" \
         grep -q "$size x $size" <<<"$(file "$root/usr/share/icons/hicolor/${size}x${size}/apps/brevant.png")"
 done
-check_ok "the copyright file is the licence" cmp -s "$(dirname "$0")/../LICENSE" "$root/usr/share/doc/brevant/copyright"
+check_ok "the copyright file is the licence" cmp -s "$(dirname "$0")/../../LICENSE" "$root/usr/share/doc/brevant/copyright"
 check_ok "the desktop entry is valid" desktop-file-validate "$root/usr/share/applications/brevant.desktop"
 check_ok "the metadata is valid" appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.brevant.Brevant.metainfo.xml"
 
