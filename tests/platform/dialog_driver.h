@@ -1,6 +1,6 @@
 // A small driver for tests of a running dialog, as a user meets it: type into, press and read a
 // control by its template id. Each back end implements it over its own window system, so each
-// behaviour is written once. Neither the layer's types nor a toolkit's show here.
+// behaviour is written once. Neither the class library's types nor a toolkit's show here.
 #pragma once
 
 #include <functional>

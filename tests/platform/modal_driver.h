@@ -1,5 +1,5 @@
 // Runs a dialog, or the whole program through its WinMain, with a driver body once the dialog is
-// up. Written over the layer alone, for every back end.
+// up. Written over the class library alone, for every back end.
 #pragma once
 
 #include <gtest/gtest.h>

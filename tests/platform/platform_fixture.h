@@ -70,7 +70,7 @@ public:
     std::vector<std::string> focus;
 };
 
-// The calculator's template with nothing of the calculator's code: what the layer builds alone.
+// The calculator's template with nothing of the calculator's code: what the class library builds alone.
 class CTemplateOnlyDlg : public CDialog {
 public:
     CTemplateOnlyDlg() : CDialog(IDD_BREVANT_DIALOG) {}

@@ -13,7 +13,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-TEST(Layer, ClicksDispatchThroughTheMapAndItsBase) {
+TEST(ClassLibrary, ClicksDispatchThroughTheMapAndItsBase) {
     CDerivedTestDlg dialog;
     RunModal(dialog, [&dialog](DialogDriver& d) {
         for (int id : {IDC_TEST_DERIVED, IDC_TEST_INHERITED, IDC_TEST_OVERRIDDEN}) {
@@ -27,7 +27,7 @@ TEST(Layer, ClicksDispatchThroughTheMapAndItsBase) {
 
 // An edit reports each change of its text, typed or set; its text goes through unchanged, lone
 // surrogates included, up to its limit, typed or set; text set shows from its start.
-TEST(Layer, EditsReportChangesAndKeepTheirText) {
+TEST(ClassLibrary, EditsReportChangesAndKeepTheirText) {
     CDerivedTestDlg dialog;
     RunModal(dialog, [&dialog](DialogDriver& d) {
         EXPECT_TRUE(dialog.initialised);
@@ -62,7 +62,7 @@ TEST(Layer, EditsReportChangesAndKeepTheirText) {
 }
 
 // Enter presses the default button and ends nothing; Escape cancels; the close button is OK.
-TEST(Layer, EnterEscapeAndTheCloseButtonFollowTheDialogsRules) {
+TEST(ClassLibrary, EnterEscapeAndTheCloseButtonFollowTheDialogsRules) {
     CDerivedTestDlg withDefault(IDD_TEST_DEFAULT_DIALOG);
     EXPECT_EQ(RunModal(withDefault,
                        [&withDefault](DialogDriver& d) {
@@ -87,7 +87,7 @@ TEST(Layer, EnterEscapeAndTheCloseButtonFollowTheDialogsRules) {
 }
 
 // The edit hears the focus come and go between controls; Tab walks the tab stops in order.
-TEST(Layer, EditsHearTheFocusComeAndGo) {
+TEST(ClassLibrary, EditsHearTheFocusComeAndGo) {
     CDerivedTestDlg dialog;
     RunModal(dialog, [&dialog](DialogDriver& d) {
         EXPECT_EQ(d.FocusedId(), IDC_TEST_EDIT);
@@ -110,7 +110,7 @@ TEST(Layer, EditsHearTheFocusComeAndGo) {
 }
 
 // A tooltip's text is also the description screen readers read, after the name its label gives.
-TEST(Layer, ToolTipsAreDescriptionsAndLabelsAreNames) {
+TEST(ClassLibrary, ToolTipsAreDescriptionsAndLabelsAreNames) {
     CTemplateOnlyDlg dialog;
     RunModal(dialog, [](DialogDriver& d) {
         EXPECT_EQ(d.Title(), u"Brevant");
