@@ -284,12 +284,32 @@ TEST(StandardPartsOf, AnswersAsTheSeparateQuestions) {
         if (!parts) {
             continue;
         }
-        for (const auto& [series, got, tenths] : {std::tuple(24, parts->e24, parts->e24Tenths),
+        for (const auto& [series, got, tenths] : {std::tuple(12, parts->e12, parts->e12Tenths),
+                                                  std::tuple(24, parts->e24, parts->e24Tenths),
                                                   std::tuple(96, parts->e96, parts->e96Tenths)}) {
             const StandardValue want = NearestStandard(ohms, series);
             ASSERT_EQ(Show(Normalised(got)), Show(Normalised(want))) << Show(ohms);
             ASSERT_EQ(tenths, DeviationInTenthsOfPercent(ohms, want)) << Show(ohms);
         }
+    }
+}
+
+TEST(NextStandardAbove, StepsToTheNextValueOfTheSeries) {
+    struct Case {
+        StandardValue value;
+        int series;
+        const char* next;  // "" for none
+    };
+    const Case cases[] = {
+        {{82, 0}, 24, "91"},     {{82, 0}, 12, "100"},   {{91, 0}, 24, "100"},
+        {{845, -1}, 96, "86.6"}, {{976, 0}, 96, "1000"}, {{56, 1}, 12, "680"},
+        {{8200, -2}, 24, "91"},  {{1, 3}, 6, "1500"},    {{10, -1}, 48, "1.05"},
+        {{82, 0}, 96, ""},       {{84, 0}, 24, ""},      {{82, 0}, 10, ""},
+        {{0, 0}, 24, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Show(Normalised(NextStandardAbove(c.value, c.series))), Show(D(c.next)))
+            << c.value.digits << "e" << c.value.exponent << " in E" << c.series;
     }
 }
 
@@ -331,6 +351,38 @@ TEST(StandardPowerRating, GivesTheSmallestRatingWithTwiceTheMargin) {
     };
     for (const auto& [watts, rating] : cases) {
         EXPECT_EQ(StandardPowerRating(D(watts)), rating) << watts;
+        EXPECT_EQ(StandardPowerRating(D(watts), 7, 7), rating) << watts;
+    }
+}
+
+// A share of the power is rated exactly at each rating's edge, the share never rounded first.
+TEST(StandardPowerRating, RatesAShareOfThePower) {
+    struct Case {
+        const char* watts;
+        std::uint64_t part;
+        std::uint64_t whole;
+        float rating;
+    };
+    const Case cases[] = {
+        // 0.24 W over 300 Ω + 300 Ω: 0.12 W each.
+        {"0.24", 3000, 6000, 0.25f},
+        // A third of 0.1875 W is 0.0625 W, the edge of 1/8 W; a hair more is 1/4 W.
+        {"0.1875", 1, 3, 0.125f},
+        {"0.187501", 1, 3, 0.25f},
+        // 1/3 of 1.5 W: twice it is 1 W.
+        {"1.5", 10, 30, 1},
+        {"1.50001", 10, 30, 2},
+        // The smaller of 1 Ω and 10 MΩ in series takes a ten-millionth.
+        {"300", 10, 100000010, 0.125f},
+        {"3e6", 10, 100000010, 1},
+        {"2.14748e9", 100000000, 100000010, 0},
+        {"1e-30", 1, 2, 0.125f},
+        {"1", 0, 2, 0},
+        {"1", 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StandardPowerRating(D(c.watts), c.part, c.whole), c.rating)
+            << c.watts << " x " << c.part << " / " << c.whole;
     }
 }
 
