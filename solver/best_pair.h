@@ -30,7 +30,7 @@ struct StandardPair {
 std::optional<StandardPair> BestStandardPair(Decimal ohms);
 
 // The share of the pair's power that a part takes, as a fraction part / whole for
-// StandardPowerRating: in series each takes its own resistance's share, in parallel the other's.
+// PowerRatingOf: in series each takes its own resistance's share, in parallel the other's.
 struct PowerShare {
     std::uint64_t part = 0;
     std::uint64_t whole = 0;

@@ -218,36 +218,34 @@ StandardValue NextStandardAbove(const StandardValue& value, int series) {
     return {};
 }
 
-float StandardPowerRating(Decimal watts) {
-    return StandardPowerRating(watts, 1, 1);
+std::optional<std::size_t> PowerRatingOf(Decimal watts) {
+    return PowerRatingOf(watts, 1, 1);
 }
 
-float StandardPowerRating(Decimal watts, std::uint64_t part, std::uint64_t whole) {
+std::optional<std::size_t> PowerRatingOf(Decimal watts, std::uint64_t part, std::uint64_t whole) {
     NineDigits value;
     if (!ToNineDigits(watts, value) || part == 0 || whole == 0) {
-        return 0.0f;
+        return std::nullopt;
     }
-    static constexpr std::uint64_t kEighths[] = {1, 2, 4, 8, 16, 40, 80, 200};
-    static constexpr float kRatings[] = {0.125f, 0.25f, 0.5f, 1.0f, 2.0f, 5.0f, 10.0f, 25.0f};
     if (value.decade < -2) {
-        return kRatings[0];  // below 10 mW, and so every share of it, far within the smallest
+        return 0;  // below 10 mW, and so every share of it, far within the smallest rating
     }
     // Twice the share against each rating, in sixteenths of a watt: 16 x watts x part <= 8 x
     // rating x whole, where watts = whole x 10^(decade - 8). The power of ten goes to the side
     // where it is a whole number.
     const int shift = value.decade - 8;
     if (shift > 10) {
-        return 0.0f;  // at least 10^19 W: every share of a whole below 2^40 is above 25 W
+        return kPowerRatings.size();  // from 10^19 W: every share of a whole below 2^40 is above
     }
     WideUint power = WideUint::Product(16 * value.whole, part);
     if (shift > 0) {
         power = power * kPowersOfTen[static_cast<std::size_t>(shift)];
     }
     const std::uint64_t scale = shift < 0 ? kPowersOfTen[static_cast<std::size_t>(-shift)] : 1;
-    for (std::size_t i = 0; i < std::size(kEighths); ++i) {
-        if (power <= WideUint::Product(kEighths[i] * scale, whole)) {
-            return kRatings[i];
+    for (std::size_t i = 0; i < kPowerRatings.size(); ++i) {
+        if (power <= WideUint::Product(kPowerRatings[i].eighths * scale, whole)) {
+            return i;
         }
     }
-    return 0.0f;
+    return kPowerRatings.size();
 }

@@ -323,65 +323,58 @@ TEST(IsInStandardRange, IsFromOneOhmToTenMegohms) {
 }
 
 // Each rating's edge: twice the power at the rating takes it, a last digit more the next one.
-TEST(StandardPowerRating, GivesTheSmallestRatingWithTwiceTheMargin) {
-    const std::pair<const char*, float> cases[] = {
-        {"0.0306383", 0.125f},
-        {"0.0625", 0.125f},
-        {"0.0625001", 0.25f},
-        {"0.125", 0.25f},
-        {"0.125001", 0.5f},
-        {"0.24", 0.5f},
-        {"0.25", 0.5f},
-        {"0.250001", 1},
-        {"0.5", 1},
-        {"0.500001", 2},
-        {"1", 2},
-        {"1.00001", 5},
-        {"2.5", 5},
-        {"2.50001", 10},
-        {"5", 10},
-        {"5.00001", 25},
-        {"12.5", 25},
-        {"12.5001", 0},
-        {"2300", 0},
-        {"2.14748e9", 0},
-        {"1e-9", 0.125f},
-        {"1e-27", 0.125f},
-        {"0", 0},
+constexpr std::u16string_view kAbove = u"above";
+constexpr std::u16string_view kNone = u"none";
+
+// A rating found as the program names it, or above them all, or none.
+std::u16string_view Named(std::optional<std::size_t> found) {
+    return !found ? kNone : *found == kPowerRatings.size() ? kAbove : kPowerRatings[*found].written;
+}
+
+TEST(PowerRatingOf, GivesTheSmallestRatingWithTwiceTheMargin) {
+    const std::pair<const char*, std::u16string_view> cases[] = {
+        {"0.0306383", u"1/8 W"}, {"0.0625", u"1/8 W"},   {"0.0625001", u"1/4 W"},
+        {"0.125", u"1/4 W"},     {"0.125001", u"1/2 W"}, {"0.24", u"1/2 W"},
+        {"0.25", u"1/2 W"},      {"0.250001", u"1 W"},   {"0.5", u"1 W"},
+        {"0.500001", u"2 W"},    {"1", u"2 W"},          {"1.00001", u"5 W"},
+        {"2.5", u"5 W"},         {"2.50001", u"10 W"},   {"5", u"10 W"},
+        {"5.00001", u"25 W"},    {"12.5", u"25 W"},      {"12.5001", kAbove},
+        {"2300", kAbove},        {"2.14748e9", kAbove},  {"1e-9", u"1/8 W"},
+        {"1e-27", u"1/8 W"},     {"0", kNone},
     };
     for (const auto& [watts, rating] : cases) {
-        EXPECT_EQ(StandardPowerRating(D(watts)), rating) << watts;
-        EXPECT_EQ(StandardPowerRating(D(watts), 7, 7), rating) << watts;
+        EXPECT_EQ(Named(PowerRatingOf(D(watts))), rating) << watts;
+        EXPECT_EQ(Named(PowerRatingOf(D(watts), 7, 7)), rating) << watts;
     }
 }
 
 // A share of the power is rated exactly at each rating's edge, the share never rounded first.
-TEST(StandardPowerRating, RatesAShareOfThePower) {
+TEST(PowerRatingOf, RatesAShareOfThePower) {
     struct Case {
         const char* watts;
         std::uint64_t part;
         std::uint64_t whole;
-        float rating;
+        std::u16string_view rating;
     };
     const Case cases[] = {
         // 0.24 W over 300 Ω + 300 Ω: 0.12 W each.
-        {"0.24", 3000, 6000, 0.25f},
+        {"0.24", 3000, 6000, u"1/4 W"},
         // A third of 0.1875 W is 0.0625 W, the edge of 1/8 W; a hair more is 1/4 W.
-        {"0.1875", 1, 3, 0.125f},
-        {"0.187501", 1, 3, 0.25f},
+        {"0.1875", 1, 3, u"1/8 W"},
+        {"0.187501", 1, 3, u"1/4 W"},
         // 1/3 of 1.5 W: twice it is 1 W.
-        {"1.5", 10, 30, 1},
-        {"1.50001", 10, 30, 2},
+        {"1.5", 10, 30, u"1 W"},
+        {"1.50001", 10, 30, u"2 W"},
         // The smaller of 1 Ω and 10 MΩ in series takes a ten-millionth.
-        {"300", 10, 100000010, 0.125f},
-        {"3e6", 10, 100000010, 1},
-        {"2.14748e9", 100000000, 100000010, 0},
-        {"1e-30", 1, 2, 0.125f},
-        {"1", 0, 2, 0},
-        {"1", 1, 0, 0},
+        {"300", 10, 100000010, u"1/8 W"},
+        {"3e6", 10, 100000010, u"1 W"},
+        {"2.14748e9", 100000000, 100000010, kAbove},
+        {"1e-30", 1, 2, u"1/8 W"},
+        {"1", 0, 2, kNone},
+        {"1", 1, 0, kNone},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(StandardPowerRating(D(c.watts), c.part, c.whole), c.rating)
+        EXPECT_EQ(Named(PowerRatingOf(D(c.watts), c.part, c.whole)), c.rating)
             << c.watts << " x " << c.part << " / " << c.whole;
     }
 }
