@@ -24,8 +24,8 @@
 
 #include "afxapp.h"
 #include "afxqt.h"
-#include "solver/language.h"
-#include "solver/window_texts.h"
+#include "i18n/language.h"
+#include "app/window_texts.h"
 
 namespace {
 
