@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program under a real X server, with a private session bus and the accessibility bus that
-# screen readers use, checked through AT-SPI by a Python check. Runs inside xvfb-run, in the
-# language and number settings of the environment it is given.
+# screen readers use, checked through AT-SPI by a Python check, in the language and number
+# settings of the environment it is given. Runs in an X server of its own (scripts/xvfb).
 #
 #   atspi_test.sh PROGRAM CHECK.py [ARGUMENT...]
 set -u
