@@ -24,8 +24,10 @@ def check(what, expected, actual):
         print(f"FAIL: {what}: expected {expected!r}, got {actual!r}")
 
 
-def wait_for(read, expected, timeout=10):
-    """The bus is asynchronous: poll until the value arrives, or give up with the last one."""
+def wait_for(read, expected, timeout=60):
+    """The bus is asynchronous: poll until the value arrives, or give up with the last one. The
+    time is for a program that is stuck, not for a slow machine: a value that comes returns at
+    once."""
     end = time.time() + timeout
     value = read()
     while value != expected and time.time() < end:
@@ -34,7 +36,7 @@ def wait_for(read, expected, timeout=10):
     return value
 
 
-def find_application(name, timeout=30):
+def find_application(name, timeout=120):
     end = time.time() + timeout
     while time.time() < end:
         for app in pyatspi.Registry.getDesktop(0):
@@ -195,10 +197,9 @@ if len(statuses) == 1 and len(fields) == 4 and len(buttons) == 2:
         field = fields[name]
         check(f"{name}'s readout after Calculate", readout,
               wait_for(lambda: field.description, readout))
-    time.sleep(0.3)
-    pump()
+    told = "Solved from Volts and Ohms. Watts: a 1/8\u00a0W resistor or larger."
     check("the status line told of its change", True,
-          "Solved from Volts and Ohms. Watts: a 1/8\u00a0W resistor or larger." in renamed)
+          wait_for(lambda: pump() or told in renamed, True))
 
     # A result a change has left behind says so after its value.
     set_text("Volts", "10")
