@@ -53,8 +53,9 @@ char16_t DecimalMark();
 // on Windows. Independent of the decimal mark. Empty when the platform names none.
 std::vector<std::string> UserLanguages();
 // Writes the text to the standard output the program was started with (a terminal, a pipe or a
-// file), even where the program has no console of its own.
-void WriteStandardOutput(std::u16string_view text);
+// file), even where the program has no console of its own. False when not all of it was
+// written: a full disk, a closed pipe, or nowhere to write at all.
+bool WriteStandardOutput(std::u16string_view text);
 
 // ---- Icons ----
 

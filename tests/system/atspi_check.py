@@ -151,10 +151,9 @@ if len(statuses) == 1 and len(fields) == 4 and len(buttons) == 2:
         field = fields[name]
         check(f"{name}'s readout after Calculate", readout,
               wait_for(lambda: field.description, readout))
-    time.sleep(0.3)
-    pump()
+    told = "Solved from Volts and Ohms. Watts: a 1/8\u00a0W resistor or larger."
     check("the status line told of its change", True,
-          "Solved from Volts and Ohms. Watts: a 1/8\u00a0W resistor or larger." in renamed)
+          wait_for(lambda: pump() or told in renamed, True))
 
     # A result a change has left behind says so after its value.
     set_text("Volts", "10")

@@ -23,8 +23,9 @@ def finish():
     sys.exit(1 if failed else 0)
 
 
-def wait_for(read, expected, timeout=10):
-    """Poll until the value arrives, or give up with the last one."""
+def wait_for(read, expected, timeout=60):
+    """Poll until the value arrives, or give up with the last one. The time is for a program that
+    is stuck, not for a slow machine: a value that comes returns at once."""
     end = time.time() + timeout
     value = read()
     while value != expected and time.time() < end:
@@ -33,7 +34,7 @@ def wait_for(read, expected, timeout=10):
     return value
 
 
-def wait_until(read, timeout=10):
+def wait_until(read, timeout=60):
     """Poll until the value is there (true), or give up with the last one."""
     end = time.time() + timeout
     value = read()
@@ -43,7 +44,7 @@ def wait_until(read, timeout=10):
     return value
 
 
-def find_application(name, timeout=30):
+def find_application(name, timeout=120):
     end = time.time() + timeout
     while time.time() < end:
         for app in pyatspi.Registry.getDesktop(0):

@@ -57,8 +57,9 @@ int EnterProgram(Handle instance, const char16_t* commandLine, int show);
 char16_t DecimalMark();
 // The user's preferred display languages, the most preferred first, as language names ("de-DE").
 std::vector<std::u16string> UserLanguages();
-// To the standard output the program inherited, or else to the console of its parent.
-void WriteStandardOutput(std::u16string_view text);
+// To the standard output the program inherited, or else to the console of its parent; false
+// when not all of it was written, or there was nowhere to write.
+bool WriteStandardOutput(std::u16string_view text);
 // Whether names and descriptions set through the accessibility property services read back
 // through MSAA, as on Windows, or not, as under Wine.
 bool ShowsAccessibleProperties();

@@ -408,14 +408,14 @@ std::vector<std::u16string> UserLanguages() {
     return languages;
 }
 
-void WriteStandardOutput(std::u16string_view text) {
+bool WriteStandardOutput(std::u16string_view text) {
     // A window program has no console of its own: its output goes where it was sent (a pipe or
     // a file), or else to the console of the program that started it, if any.
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     bool console = false;
     if (out == nullptr || out == INVALID_HANDLE_VALUE) {
         if (!AttachConsole(ATTACH_PARENT_PROCESS)) {
-            return;
+            return false;
         }
         out = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
                           nullptr);
@@ -425,20 +425,24 @@ void WriteStandardOutput(std::u16string_view text) {
         console = GetConsoleMode(out, &mode) != FALSE;
     }
     if (out == INVALID_HANDLE_VALUE) {
-        return;
+        return false;
     }
     DWORD written = 0;
     const std::wstring wide = ToWide(text);
     if (console) {
         // A console shows UTF-16 as it is, whatever its code page.
-        WriteConsoleW(out, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+        return WriteConsoleW(out, wide.data(), static_cast<DWORD>(wide.size()), &written,
+                             nullptr) != FALSE &&
+               written == wide.size();
     } else {
         const int length = static_cast<int>(wide.size());
         const int bytes =
             WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
         std::string utf8(static_cast<std::size_t>(std::max(bytes, 0)), '\0');
         WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), bytes, nullptr, nullptr);
-        WriteFile(out, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
+        return WriteFile(out, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr) !=
+                   FALSE &&
+               written == utf8.size();
     }
 }
 
