@@ -6,7 +6,6 @@ Run with Debian's /usr/bin/python3 (pyatspi) inside the session that the program
 the argument "de", the program runs in German with German number settings, and a shorter check
 reads its German words and a calculation with a comma instead."""
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
