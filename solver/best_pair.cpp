@@ -46,6 +46,7 @@ struct Candidate {
     std::size_t larger = 0;
     std::uint64_t num = 0;
     std::uint64_t den = 1;
+    int side = 0;  // below the target -1, on it 0, above it 1, once SideOf has told
 };
 
 Candidate Make(Connection connection, std::size_t smaller, std::size_t larger) {
@@ -66,10 +67,11 @@ int SideOf(const Candidate& c, const Target& t) {
     return Compare(WideUint::Product(c.num, t.den), WideUint::Product(t.num, c.den));
 }
 
-// Whether x lies nearer the target than y, exactly: below 0 nearer, 0 as near.
+// Whether x lies nearer the target than y, exactly, with the sides of both told: below 0 nearer,
+// 0 as near.
 int CompareDistances(const Candidate& x, const Candidate& y, const Target& t) {
-    const int sx = SideOf(x, t);
-    const int sy = SideOf(y, t);
+    const int sx = x.side;
+    const int sy = y.side;
     if (sx == 0 || sy == 0) {
         return (sx != 0) - (sy != 0);
     }
@@ -234,8 +236,11 @@ std::optional<StandardPair> BestStandardPair(Decimal ohms) {
         ++last;
     }
     Candidate best = pairs.At(first);
+    best.side = SideOf(best, t);
     for (std::size_t k = first + 1; k < last; ++k) {
-        if (const Candidate c = pairs.At(k); Better(c, best, t)) {
+        Candidate c = pairs.At(k);
+        c.side = SideOf(c, t);
+        if (Better(c, best, t)) {
             best = c;
         }
     }

@@ -219,7 +219,26 @@ StandardValue NextStandardAbove(const StandardValue& value, int series) {
 }
 
 std::optional<std::size_t> PowerRatingOf(Decimal watts) {
-    return PowerRatingOf(watts, 1, 1);
+    NineDigits value;
+    if (!ToNineDigits(watts, value)) {
+        return std::nullopt;
+    }
+    // Twice the watts against each rating, all in sixteenths of a watt: 16 x watts <= 8 x rating.
+    // watts = whole x 10^(decade - 8): compare 16 x whole with eighths x 10^(8 - decade).
+    if (value.decade > 1) {
+        return kPowerRatings.size();  // 100 W and more
+    }
+    if (value.decade < -2) {
+        return 0;  // below 10 mW, far within the smallest rating
+    }
+    const std::uint64_t sixteenths = 16 * value.whole;
+    const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(8 - value.decade)];
+    for (std::size_t i = 0; i < kPowerRatings.size(); ++i) {
+        if (sixteenths <= kPowerRatings[i].eighths * scale) {
+            return i;
+        }
+    }
+    return kPowerRatings.size();
 }
 
 std::optional<std::size_t> PowerRatingOf(Decimal watts, std::uint64_t part, std::uint64_t whole) {
@@ -242,10 +261,22 @@ std::optional<std::size_t> PowerRatingOf(Decimal watts, std::uint64_t part, std:
         power = power * kPowersOfTen[static_cast<std::size_t>(shift)];
     }
     const std::uint64_t scale = shift < 0 ? kPowersOfTen[static_cast<std::size_t>(-shift)] : 1;
-    for (std::size_t i = 0; i < kPowerRatings.size(); ++i) {
-        if (power <= WideUint::Product(kPowerRatings[i].eighths * scale, whole)) {
-            return i;
-        }
+    const auto within = [&](std::size_t i) {
+        return power <= WideUint::Product(kPowerRatings[i].eighths * scale, whole);
+    };
+    // The rating the doubles find, then made exact at its edge, where they may miss by one: two
+    // exact comparisons instead of one a rating.
+    const double sixteenths =
+        power.ToDouble() / static_cast<double>(scale) / static_cast<double>(whole);
+    std::size_t i = 0;
+    while (i < kPowerRatings.size() && sixteenths > kPowerRatings[i].eighths) {
+        ++i;
     }
-    return kPowerRatings.size();
+    while (i < kPowerRatings.size() && !within(i)) {
+        ++i;
+    }
+    while (i > 0 && within(i - 1)) {
+        --i;
+    }
+    return i;
 }

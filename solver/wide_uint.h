@@ -52,12 +52,16 @@ struct WideUint {
 };
 
 // The quotient of num by den, rounded down, and what remains; for den > 0 and a quotient below
-// 2^52. An estimate in double, corrected exactly: the estimate is off by a few units at most.
+// 2^52. Where num fits in 64 bits, the processor's own division; else an estimate in double,
+// corrected exactly: the estimate is off by a few units at most.
 struct WideQuotient {
     std::uint64_t quotient = 0;
     std::uint64_t remainder = 0;
 };
 constexpr WideQuotient Divide(WideUint num, std::uint64_t den) {
+    if (num.high == 0) {
+        return {num.low / den, num.low % den};
+    }
     auto q = static_cast<std::uint64_t>(num.ToDouble() / static_cast<double>(den));
     WideUint product = WideUint::Product(q, den);
     while (product > num) {

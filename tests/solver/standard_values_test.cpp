@@ -377,6 +377,33 @@ TEST(PowerRatingOf, RatesAShareOfThePower) {
         EXPECT_EQ(Named(PowerRatingOf(D(c.watts), c.part, c.whole)), c.rating)
             << c.watts << " x " << c.part << " / " << c.whole;
     }
+    // Against the comparison with every rating in the test's own exact arithmetic, for shares of
+    // pairs of E24 values around every edge.
+    __extension__ typedef unsigned __int128 Wide;
+    std::mt19937 rng(1225);
+    std::uniform_int_distribution<std::uint32_t> digits(1, 999999);
+    std::uniform_int_distribution<int> exponent(-8, 3);
+    std::uniform_int_distribution<std::uint64_t> tenths(10, 100000000);
+    for (int n = 0; n < 100000; ++n) {
+        const Decimal watts{digits(rng), exponent(rng)};
+        const std::uint64_t a = tenths(rng);
+        const std::uint64_t b = tenths(rng);
+        // 16 x watts x a <= eighths x (a + b), watts = digits x 10^exponent.
+        Wide left = Wide{16} * watts.digits * a;
+        Wide right = a + b;
+        for (int e = 0; e < watts.exponent; ++e) {
+            left *= 10;
+        }
+        for (int e = watts.exponent; e < 0; ++e) {
+            right *= 10;
+        }
+        std::size_t want = 0;
+        while (want < kPowerRatings.size() && left > right * kPowerRatings[want].eighths) {
+            ++want;
+        }
+        ASSERT_EQ(PowerRatingOf(watts, a, a + b), std::optional<std::size_t>(want))
+            << watts.digits << "e" << watts.exponent << " x " << a << " / " << a + b;
+    }
 }
 
 }  // namespace
