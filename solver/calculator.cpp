@@ -53,7 +53,7 @@ std::optional<std::size_t> ChooseDecidingPair(const FieldFlags& known, const Fie
 }
 
 Calculator::Calculator(const Translation& translation, DecimalMark mark)
-    : m_words(translation, mark), m_language(translation.Language()) {
+    : m_words(translation, mark), m_partsWords(translation), m_language(translation.Language()) {
     m_status = StartStatus(m_words);
 }
 
@@ -62,6 +62,14 @@ Calculator::Calculator(char16_t decimalMark, std::string_view language)
 
 Calculator::Calculator(char16_t decimalMark)
     : Calculator(Translation(), DecimalMark::Reported(decimalMark)) {}
+
+const PartsPanel& Calculator::Panel() const {
+    if (!m_panelMade) {
+        m_panel.Write(m_words, m_partsWords, m_fields);
+        m_panelMade = true;
+    }
+    return m_panel;
+}
 
 std::u16string_view Calculator::Readout(Field field) const {
     return ReadoutOf(m_words, field, StateOf(field)).View();
@@ -76,6 +84,7 @@ void Calculator::Edit(Field field, std::u16string_view text) {
     ::new (static_cast<void*>(&state.reading))
         QuantityReading(ReadQuantity(text, field, m_words.mark.Character()));
     state.readout.made = false;
+    m_panelMade = false;
     // The results on screen were solved from what the user had before this change.
     if (m_freshResults) {
         for (FieldState& other : m_fields) {
@@ -125,6 +134,7 @@ void Calculator::Clear() {
         state = FieldState{};
     }
     m_freshResults = false;
+    m_panelMade = false;
     m_status = StartStatus(m_words);
 }
 
@@ -170,4 +180,5 @@ void Calculator::Calculate() {
         }
     }
     AppendPartsSentences(m_status, m_words, m_fields);
+    m_panelMade = false;
 }

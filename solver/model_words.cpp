@@ -147,10 +147,11 @@ ModelWords::ModelWords(const Translation& t, DecimalMark decimalMark)
                 : ComposeMessage(powerResistor.Text(), {kPowerRatings.back().written});
         ratingParts[i] = u"; "sv;
         ratingParts[i] += sentence;
+        AppendLabelledValue(ratingPanel[i], Field::kWatts, sentence);
         // No parts, no sentence of them.
         if (!sentence.empty()) {
             ratingStatus[i] = u' ';
-            AppendLabelledValue(ratingStatus[i], Field::kWatts, sentence);
+            ratingStatus[i] += ratingPanel[i];
             ratingStatus[i] += u'.';
         }
     }

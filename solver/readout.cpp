@@ -17,35 +17,6 @@ void AppendWritten(std::u16string& out, std::size_t room, const Write& write) {
     out.resize(start + write(std::span<char16_t>(out).subspan(start)));
 }
 
-// Writes how far a standard value lies from the value, in percent of it with one decimal:
-// "+3.3 %", "\u22120.8 %", or the word for exact where that rounds to nothing. Written straight
-// into place: digits copied on from a buffer just written would wait for each write to land.
-// Returns where it ends; the longest has ten digits, with a sign, a mark and " %".
-char16_t* WriteDeviation(char16_t* to, int tenths, char16_t decimalMark,
-                         std::u16string_view exact) {
-    if (tenths == 0) {
-        return std::copy(exact.begin(), exact.end(), to);
-    }
-    const unsigned magnitude =
-        tenths > 0 ? static_cast<unsigned>(tenths) : static_cast<unsigned>(-(tenths + 1)) + 1u;
-    *to++ = tenths > 0 ? u'+' : u'\u2212';
-    unsigned whole = magnitude / 10;
-    std::size_t wholeDigits = 1;
-    for (unsigned rest = whole / 10; rest != 0; rest /= 10) {
-        ++wholeDigits;
-    }
-    to += wholeDigits;
-    for (std::size_t i = 1; i <= wholeDigits; ++i) {
-        to[-static_cast<std::ptrdiff_t>(i)] = static_cast<char16_t>(u'0' + whole % 10);
-        whole /= 10;
-    }
-    *to++ = decimalMark;
-    *to++ = static_cast<char16_t>(u'0' + magnitude % 10);
-    *to++ = u' ';
-    *to++ = u'%';
-    return to;
-}
-
 // Appends the nearest standard resistors to a resistance, after "; ", where they are sold.
 void WriteResistorParts(const ModelWords& words, Decimal shown, std::u16string& out) {
     const std::optional<StandardParts> parts = StandardPartsOf(shown);
@@ -116,6 +87,33 @@ void FinishReadout(const ModelWords& words, Field field, Decimal shown, bool sta
 }
 
 }  // namespace
+
+// Written straight into place: digits copied on from a buffer just written would wait for each
+// write to land.
+char16_t* WriteDeviation(char16_t* to, int tenths, char16_t decimalMark,
+                         std::u16string_view exact) {
+    if (tenths == 0) {
+        return std::copy(exact.begin(), exact.end(), to);
+    }
+    const unsigned magnitude =
+        tenths > 0 ? static_cast<unsigned>(tenths) : static_cast<unsigned>(-(tenths + 1)) + 1u;
+    *to++ = tenths > 0 ? u'+' : u'\u2212';
+    unsigned whole = magnitude / 10;
+    std::size_t wholeDigits = 1;
+    for (unsigned rest = whole / 10; rest != 0; rest /= 10) {
+        ++wholeDigits;
+    }
+    to += wholeDigits;
+    for (std::size_t i = 1; i <= wholeDigits; ++i) {
+        to[-static_cast<std::ptrdiff_t>(i)] = static_cast<char16_t>(u'0' + whole % 10);
+        whole /= 10;
+    }
+    *to++ = decimalMark;
+    *to++ = static_cast<char16_t>(u'0' + magnitude % 10);
+    *to++ = u' ';
+    *to++ = u'%';
+    return to;
+}
 
 const ReadoutText& ReadoutOf(const ModelWords& words, Field field, const FieldState& state) {
     ReadoutText& readout = state.readout;

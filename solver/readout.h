@@ -4,8 +4,15 @@
 // written by a press together with the result's text.
 #pragma once
 
+#include <string_view>
+
 #include "field_state.h"
 #include "model_words.h"
+
+// Writes how far a standard value lies from the value, in percent of it with one decimal:
+// "+3.3 %", "\u22120.8 %", or the word for exact where that rounds to nothing. Returns where it
+// ends; the longest has ten digits, with a sign, a mark and " %".
+char16_t* WriteDeviation(char16_t* to, int tenths, char16_t decimalMark, std::u16string_view exact);
 
 // The field's readout, made now if it was not yet.
 const ReadoutText& ReadoutOf(const ModelWords& words, Field field, const FieldState& state);
