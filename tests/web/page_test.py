@@ -3,14 +3,16 @@
 keys and taps, on the built site served on 127.0.0.1. The README's worked example row by row and
 its LED resistor; the keyboard (tab order, Enter, Escape, Clear); each readout as its field's
 description and tooltip; the status line as a polite live region; the looks of results and stale
-results; the decimal mark and the language from the browser's languages, and a German browser's
-page in German; a phone's viewport with the prefix keys; and the zip, unpacked and served, still
-solving from its service worker once the server is gone.
+results, and their contrast measured from a screenshot's pixels; the decimal mark and the
+language from the browser's languages, and a German browser's page in German; a phone's viewport
+with the prefix keys; and the zip, unpacked and served, still solving from its service worker
+once the server is gone.
 
     page_test.py SITE ZIP SCREENSHOT
 
 SCREENSHOT is where the phone layout's picture goes (12 V at 20 mA).
 """
+import collections
 import functools
 import http.server
 import os
@@ -21,6 +23,7 @@ import tempfile
 import threading
 import unittest
 import zipfile
+import zlib
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -89,6 +92,64 @@ def open_page(driver, url):
     driver.get(url)
     WebDriverWait(driver, 20).until(lambda d: d.execute_script(
         "return performance.getEntriesByName('brevant-interactive').length > 0"))
+
+
+def png_pixels(data):
+    """The pixels of a PNG as Chromium writes its screenshots (8 bits a channel, RGB or RGBA, not
+    interlaced): rows of (red, green, blue) tuples."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n"
+    at, chunks = 8, {}
+    while at < len(data):
+        length = int.from_bytes(data[at:at + 4], "big")
+        kind = data[at + 4:at + 8]
+        chunks[kind] = chunks.get(kind, b"") + data[at + 8:at + 8 + length]
+        at += 12 + length
+    header = chunks[b"IHDR"]
+    width, height = int.from_bytes(header[0:4], "big"), int.from_bytes(header[4:8], "big")
+    assert header[8] == 8 and header[9] in (2, 6) and header[12] == 0, "an unexpected PNG"
+    channels = 4 if header[9] == 6 else 3
+    raw, stride = zlib.decompress(chunks[b"IDAT"]), width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - channels] if x >= channels else 0
+            up, corner = previous[x], previous[x - channels] if x >= channels else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 0xFF
+            elif kind == 2:
+                line[x] = (line[x] + up) & 0xFF
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
+        rows.append([tuple(line[x:x + 3]) for x in range(0, stride, channels)])
+        previous = line
+    return rows
+
+
+def luminance(colour):
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in colour)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    light, dark = sorted((luminance(a), luminance(b)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
+def text_contrast(element, inset=4):
+    """The contrast of a field's text against its background, as drawn: inside its border, the
+    commonest colour is the background, and the pixel farthest from it the text's own colour."""
+    rows = png_pixels(element.screenshot_as_png)
+    inner = collections.Counter(p for row in rows[inset:-inset] for p in row[inset:-inset])
+    background = inner.most_common(1)[0][0]
+    return max(contrast(p, background) for p in inner)
 
 
 class PageCase(unittest.TestCase):
@@ -318,6 +379,31 @@ class Looks(PageCase):
                 # A theme's read-only face may be its field colour: forced colours need more.
                 self.check_results_look_apart(setting, setting != "forced colours")
         self.assertGreater(len(backgrounds), 1, "dark mode changes nothing")
+
+    def test_typed_results_and_stale_results_are_drawn_at_4_5_to_1_or_more(self):
+        self.addCleanup(self.emulate, [])
+        settings = {
+            "light": [{"name": "prefers-color-scheme", "value": "light"}],
+            "dark": [{"name": "prefers-color-scheme", "value": "dark"}],
+            "more contrast": [{"name": "prefers-contrast", "value": "more"}],
+        }
+        for setting, features in settings.items():
+            with self.subTest(setting):
+                self.emulate(features)
+                open_page(self.driver, self.server.url)
+                self.keys("12", TAB, "20m", ENTER)
+                fresh = text_contrast(self.field("ohms"))
+                self.keys(Keys.END, "5")
+                self.assertIn("stale", self.field("ohms").get_attribute("class"))
+                measured = {"typed": text_contrast(self.field("volts")), "fresh": fresh,
+                            "stale": text_contrast(self.field("ohms"))}
+                for what, ratio in measured.items():
+                    self.assertGreaterEqual(ratio, 4.5, f"{setting}: {what} text at {ratio:.2f}:1")
+                # More than colour tells a stale result from a fresh one.
+                self.assertEqual(self.style("ohms", "borderTopStyle"), "dashed")
+                self.assertEqual(self.style("watts", "borderTopStyle"), "dashed")
+                self.keys(Keys.BACKSPACE, ENTER)
+                self.assertEqual(self.style("ohms", "borderTopStyle"), "solid")
 
     def test_forced_colours_draw_results_in_the_systems_colours(self):
         self.addCleanup(self.emulate, [])
