@@ -14,14 +14,18 @@ const fields = ['volts', 'amps', 'ohms', 'watts'].map((id) => ({
 const commands = ['calculate', 'clear'].map((id) => document.getElementById(id));
 const status = document.getElementById('status');
 
-// The user's decimal mark: a comma where their first language writes one.
+// The user's decimal mark: a comma where their first language writes one. A tag the browser
+// cannot read is passed over: the number format throws on a list with one anywhere in it.
 export function decimalMark(languages) {
-    try {
-        const parts = new Intl.NumberFormat(languages).formatToParts(1.5);
-        return parts.find((part) => part.type === 'decimal')?.value === ',' ? ',' : '.';
-    } catch {
-        return '.';  // a tag the browser cannot read
+    for (const language of languages) {
+        try {
+            const parts = new Intl.NumberFormat(language).formatToParts(1.5);
+            return parts.find((part) => part.type === 'decimal')?.value === ',' ? ',' : '.';
+        } catch {
+            // not a language tag
+        }
     }
+    return '.';
 }
 
 // The module's C functions, with texts as strings. Every text crosses through the module's one

@@ -3,10 +3,11 @@
 keys and taps, on the built site served on 127.0.0.1. The README's worked example row by row and
 its LED resistor; the keyboard (tab order, Enter, Escape, Clear); each readout as its field's
 description and tooltip; the status line as a polite live region; the looks of results and stale
-results, and their contrast measured from a screenshot's pixels; the decimal mark and the
-language from the browser's languages, and a German browser's page in German; a phone's viewport
-with the prefix keys; and the zip, unpacked and served, still solving from its service worker
-once the server is gone.
+results, and their contrast measured from a screenshot's pixels; the decimal mark from the first
+valid tag of the browser's languages and the language from the whole list, and a German
+browser's page in German; a phone's viewport with the prefix keys; and the zip, unpacked and
+served, still solving from its service worker once the server is gone, also when opened from the
+home screen.
 
     page_test.py SITE ZIP SCREENSHOT
 
@@ -62,13 +63,15 @@ class Server:
 
 
 def start_browser(phone=False, language="en-US"):
-    """Headless Chromium with a fresh profile of its own, as a first visit has it."""
+    """Headless Chromium with a fresh profile of its own, as a first visit has it. language is
+    the browser's list of languages, as its settings write it ("ja,de")."""
     profile = tempfile.mkdtemp(prefix="brevant-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", f"--user-data-dir={profile}", f"--lang={language}"):
+                     "--disable-sync", f"--user-data-dir={profile}",
+                     f"--lang={language.split(',')[0]}"):
         options.add_argument(argument)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to start as root
@@ -435,13 +438,20 @@ def model_mark(driver):
 
 
 class DecimalMark(PageCase):
-    def test_the_mark_is_the_first_languages(self):
+    def test_the_mark_is_the_first_valid_languages(self):
+        cases = [
+            (["en-US"], "."), (["de-DE"], ","), (["fr-FR", "en"], ","), (["de-CH"], "."),
+            (["en-GB", "de"], "."), (["pt-BR"], ","), ([], "."),
+            # A tag the number format cannot read is passed over, wherever it is in the list.
+            (["x-not a tag"], "."), (["x-not a tag", "de-DE"], ","), (["de-DE", "1234"], ","),
+            (["en_US", "fr"], ","),
+        ]
         marks = self.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
             import('./brevant.js').then(({ decimalMark }) => done(
-                [['en-US'], ['de-DE'], ['fr-FR', 'en'], ['de-CH'], ['en-GB', 'de'], ['pt-BR'],
-                 ['x-not a tag'], []].map((languages) => decimalMark(languages))));""")
-        self.assertEqual(marks, [".", ",", ",", ".", ".", ",", ".", "."])
+                arguments[0].map((languages) => decimalMark(languages))));""",
+            [languages for languages, _ in cases])
+        self.assertEqual(marks, [mark for _, mark in cases])
 
     def test_an_english_browser_gives_the_model_a_point(self):
         self.assertEqual(model_mark(self.driver), ".")
@@ -522,6 +532,29 @@ class GermanBrowser(PageCase):
         self.assertEqual(self.texts(), ["12", "2,55319 mA", "4,7k", "30,6383 mW"])
         self.assertTrue(self.status().startswith("Berechnet aus Spannung und Widerstand."),
                         self.status())
+
+
+class LanguageLists(unittest.TestCase):
+    """Browsers whose first language is not one Brevant speaks, or not even a language tag."""
+
+    def test_the_whole_list_chooses_the_language_and_the_first_valid_tag_the_mark(self):
+        server = Server(SITE)
+        self.addCleanup(server.stop)
+        cases = [("ja,de", "de", "."), ("x-bad!,de-DE", "de", ","), ("1234,fr,de", "fr", ",")]
+        for languages, spoken, mark in cases:
+            with self.subTest(languages):
+                driver = start_browser(language=languages)
+                try:
+                    open_page(driver, server.url)
+                    self.assertEqual(driver.execute_script("return navigator.languages"),
+                                     languages.split(","))
+                    self.assertEqual(driver.execute_script(
+                        "return document.documentElement.lang"), spoken)
+                    # The first key settles the mark before it is read.
+                    ActionChains(driver).send_keys("1").perform()
+                    self.assertEqual(model_mark(driver), mark)
+                finally:
+                    quit_browser(driver)
 
 
 class Phone(PageCase):
@@ -640,13 +673,19 @@ class Offline(unittest.TestCase):
             const done = arguments[arguments.length - 1];
             fetch('not-cached.txt').then(() => done(false), () => done(true));""")
         self.assertTrue(failed)
-        driver.refresh()
-        WebDriverWait(driver, 20).until(lambda d: d.execute_script(
-            "return performance.getEntriesByName('brevant-interactive').length > 0"))
-        ActionChains(driver).send_keys("12", TAB, "20m", ENTER).perform()
-        texts = driver.execute_script(
-            "return [...document.querySelectorAll('input')].map((i) => i.value)")
-        self.assertEqual(texts, ["12", "20m", "600 \u03a9", "240 mW"])
+        # Reloaded, and opened from the home screen with a query the worker has no file for.
+        for url in (None, server.url + "?utm_source=homescreen"):
+            with self.subTest(url or "reloaded"):
+                if url:
+                    driver.get(url)
+                else:
+                    driver.refresh()
+                WebDriverWait(driver, 20).until(lambda d: d.execute_script(
+                    "return performance.getEntriesByName('brevant-interactive').length > 0"))
+                ActionChains(driver).send_keys("12", TAB, "20m", ENTER).perform()
+                texts = driver.execute_script(
+                    "return [...document.querySelectorAll('input')].map((i) => i.value)")
+                self.assertEqual(texts, ["12", "20m", "600 \u03a9", "240 mW"])
 
 
 def main():
