@@ -69,6 +69,8 @@ class Model {
         const key = this.c.brevant_access_key(text);
         return key === 0 ? '' : String.fromCharCode(key).toLowerCase();
     }
+    pageText(text) { return this.take(this.c.brevant_page_text(text)); }
+    keyName(key) { return this.take(this.c.brevant_key_name(key.charCodeAt(0))); }
     edit(field, text) { this.c.brevant_edit(field, this.put(text)); }
     focus(field) { this.c.brevant_focus(field); }
     leave(field) { this.c.brevant_leave(field); }
@@ -102,12 +104,20 @@ const model = await loadModel();
 const languages = navigator.languages?.length ? navigator.languages : [navigator.language];
 model.start('.', languages);
 
+const keys = [...document.querySelectorAll('.keys button')];
+
 // The page is written in English, as the dialog's template is, and takes the window's words in
 // the language the model speaks from the model, numbered as it numbers them. The labels name
 // their fields and the buttons are named by their text, so what assistive software says of each
-// follows.
+// follows. The page's own words come from the model too: its description, and the names of the
+// keys and of their row.
 function speak() {
     document.documentElement.lang = model.language();
+    document.querySelector('meta[name=description]').content = model.pageText(0);
+    document.querySelector('.keys').setAttribute('aria-label', model.pageText(1));
+    for (const key of keys) {
+        key.setAttribute('aria-label', model.keyName(key.dataset.text));
+    }
     const places = [
         document.querySelector('.instruction'),
         ...fields.map(({ input }) => input.labels[0]),
@@ -233,7 +243,7 @@ function typeAtCaret(text) {
     show();
 }
 
-for (const key of document.querySelectorAll('.keys button')) {
+for (const key of keys) {
     key.addEventListener('pointerdown', (event) => event.preventDefault());
     key.addEventListener('click', () => typeAtCaret(key.dataset.text));
 }

@@ -5,9 +5,9 @@ its LED resistor; the keyboard (tab order, Enter, Escape, Clear); each readout a
 description and tooltip; the status line as a polite live region; the looks of results and stale
 results, and their contrast measured from a screenshot's pixels; the decimal mark from the first
 valid tag of the browser's languages and the language from the whole list, and a German
-browser's page in German; a phone's viewport with the prefix keys; and the zip, unpacked and
-served, still solving from its service worker once the server is gone, also when opened from the
-home screen.
+browser's page in German, screen readers' names included, with the same web manifest as every
+language's; a phone's viewport with the prefix keys; and the zip, unpacked and served, still
+solving from its service worker once the server is gone, also when opened from the home screen.
 
     page_test.py SITE ZIP SCREENSHOT
 
@@ -16,6 +16,7 @@ SCREENSHOT is where the phone layout's picture goes (12 V at 20 mA).
 import collections
 import functools
 import http.server
+import json
 import os
 import re
 import shutil
@@ -40,6 +41,8 @@ SITE = ZIP = SCREENSHOT = None
 FIELDS = ["volts", "amps", "ohms", "watts"]
 MINUS = "\u2212"
 TAB, ENTER, ESCAPE, SPACE = Keys.TAB, Keys.ENTER, Keys.ESCAPE, Keys.SPACE
+# What the row of keys under the fields types, in its order.
+KEY_TEXTS = ["k", "M", "m", "\u00b5", "\u03a9"]
 
 
 class Server:
@@ -215,14 +218,15 @@ class PageCase(unittest.TestCase):
         return self.driver.execute_async_script(WINDOW_WORDS)
 
 
-# Both documents' words the same way: the language, the instruction, the labels of the four
-# fields, the buttons' texts and access keys, and the credit lines.
+# Both documents' words the same way: the language, the description, the instruction, the labels
+# of the four fields, the buttons' texts and access keys, and the credit lines.
 WINDOW_WORDS = """
     const done = arguments[arguments.length - 1];
     const words = (d) => {
         const text = (e) => e.textContent.trim();
         return {
             lang: d.documentElement.lang,
+            description: d.querySelector('meta[name=description]').content,
             instruction: text(d.querySelector('.instruction')),
             labels: ['volts', 'amps', 'ohms', 'watts'].map((id) =>
                 text(d.querySelector(`label[for=${id}]`))),
@@ -500,6 +504,9 @@ class GermanBrowser(PageCase):
     def test_the_page_speaks_german(self):
         self.assertEqual(self.window_words()["shown"], {
             "lang": "de",
+            "description": "Ein Rechner f\u00fcr das ohmsche Gesetz: Geben Sie zwei beliebige der "
+                           "Gr\u00f6\u00dfen Spannung, Strom, Widerstand und Leistung ein, und er "
+                           "berechnet die beiden anderen samt dem passenden Normwiderstand.",
             "instruction": "Zwei bekannte Werte eingeben, um die anderen zu berechnen",
             "labels": ["Spannung", "Strom", "Widerstand", "Leistung"],
             "buttons": [["Berechnen", "b"], ["L\u00f6schen", "l"]],
@@ -518,6 +525,15 @@ class GermanBrowser(PageCase):
         self.assertEqual(self.texts(), ["12", "20m", "600 \u03a9", "240 mW"])
         self.chord(Keys.ALT, "l")
         self.assertEqual(self.texts(), ["", "", "", ""])
+
+    def test_the_web_manifest_is_the_same_for_every_language(self):
+        manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest["errors"], [])
+        self.assertTrue(manifest["url"].endswith("/manifest.webmanifest"), manifest["url"])
+        data = json.loads(manifest["data"])
+        self.assertEqual((data["name"], data["short_name"]), ("Brevant", "Brevant"))
+        self.assertNotIn("lang", data)
+        self.assertNotIn("description", data)
 
     def test_12_volts_at_20_milliamps_solve_in_german_with_a_comma(self):
         WebDriverWait(self.driver, 5).until(lambda d: model_mark(d) == ",")
@@ -557,7 +573,9 @@ class LanguageLists(unittest.TestCase):
                     quit_browser(driver)
 
 
-class Phone(PageCase):
+class PhoneCase(PageCase):
+    """A phone, 360 pixels wide, touched with a finger."""
+
     phone = True
 
     def tap(self, element):
@@ -568,6 +586,18 @@ class Phone(PageCase):
     def key(self, text):
         return self.driver.find_element(By.CSS_SELECTOR, f".keys button[data-text='{text}']")
 
+    def check_key_names(self, row, names):
+        """What assistive software calls the row of keys, and each key, in the row's order."""
+        group = self.accessible("group", row)
+        buttons = self.driver.execute_script(
+            "return [...document.querySelectorAll('.keys button')].map((k) => k.dataset.text)")
+        self.assertEqual(buttons, KEY_TEXTS)
+        for text, name in zip(KEY_TEXTS, names):
+            node = self.accessible("button", name)
+            self.assertIn(node["nodeId"], group.get("childIds", []), f"{text} ({name})")
+
+
+class Phone(PhoneCase):
     def viewport(self, width):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": 740, "deviceScaleFactor": 2, "mobile": True})
@@ -602,7 +632,7 @@ class Phone(PageCase):
 
     def test_the_prefix_keys_type_at_the_caret_and_keep_the_focus(self):
         keys = self.driver.find_elements(By.CSS_SELECTOR, ".keys button")
-        self.assertEqual([k.text for k in keys], ["k", "M", "m", "\u00b5", "\u03a9"])
+        self.assertEqual([k.text for k in keys], KEY_TEXTS)
         self.assertTrue(all(k.is_displayed() for k in keys))
         self.tap(self.field("ohms"))
         self.keys("47", Keys.LEFT)
@@ -631,6 +661,18 @@ class Phone(PageCase):
         self.assertEqual(self.texts(), ["12", "20m", "600 \u03a9", "240 mW"])
         self.driver.execute_script("document.activeElement.blur()")
         self.driver.save_screenshot(SCREENSHOT)
+
+    def test_screen_readers_name_the_keys(self):
+        self.check_key_names("Prefixes, unit and operators",
+                             ["kilo", "mega", "milli", "micro", "ohm"])
+
+
+class GermanPhone(PhoneCase):
+    language = "de-DE"
+
+    def test_screen_readers_name_the_keys_in_german(self):
+        self.check_key_names("Pr\u00e4fixe, Einheit und Rechenzeichen",
+                             ["Kilo", "Mega", "Milli", "Mikro", "Ohm"])
 
 
 class Offline(unittest.TestCase):
