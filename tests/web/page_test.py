@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """The web page in a real browser: Debian's headless Chromium, driven through Selenium with real
 keys and taps, on the built site served on 127.0.0.1. The README's worked example row by row and
-its LED resistor; the keyboard (tab order, Enter, Escape, Clear); each readout as its field's
-description and tooltip; the status line as a polite live region; the looks of results and stale
-results, and their contrast measured from a screenshot's pixels; the decimal mark from the first
-valid tag of the browser's languages and the language from the whole list, and a German
-browser's page in German, screen readers' names included, with the same web manifest as every
-language's; a phone's viewport with the prefix keys; and the zip, unpacked and served, still
+its LED resistor; the keyboard (tab order, Enter, the access keys and where they leave the focus,
+Escape, also while an input method composes, Clear); each readout as its field's description and
+tooltip; the status line as a polite live region; the looks of results and stale results, and
+their contrast measured from a screenshot's pixels; the decimal mark and the language from the
+browser's languages, and a German browser's page in German, screen readers' names included; a
+phone's viewport with its keys, and with its keyboard up; and the zip, unpacked and served, still
 solving from its service worker once the server is gone, also when opened from the home screen.
 
     page_test.py SITE ZIP SCREENSHOT
@@ -40,9 +40,9 @@ from selenium.webdriver.support.ui import WebDriverWait
 SITE = ZIP = SCREENSHOT = None
 FIELDS = ["volts", "amps", "ohms", "watts"]
 MINUS = "\u2212"
-TAB, ENTER, ESCAPE, SPACE = Keys.TAB, Keys.ENTER, Keys.ESCAPE, Keys.SPACE
+TAB, ENTER, ESCAPE, SPACE, BACKSPACE = Keys.TAB, Keys.ENTER, Keys.ESCAPE, Keys.SPACE, Keys.BACKSPACE
 # What the row of keys under the fields types, in its order.
-KEY_TEXTS = ["k", "M", "m", "\u00b5", "\u03a9"]
+KEY_TEXTS = ["k", "M", "m", "\u00b5", "\u03a9", "+", MINUS, "\u00d7", "/", "\u2225"]
 
 
 class Server:
@@ -65,9 +65,10 @@ class Server:
         self.thread.join()
 
 
-def start_browser(phone=False, language="en-US"):
+def start_browser(phone=False, language="en-US", height=740):
     """Headless Chromium with a fresh profile of its own, as a first visit has it. language is
-    the browser's list of languages, as its settings write it ("ja,de")."""
+    the browser's list of languages, as its settings write it ("ja,de"); a phone is 360 pixels
+    wide, and height high."""
     profile = tempfile.mkdtemp(prefix="brevant-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
@@ -81,7 +82,7 @@ def start_browser(phone=False, language="en-US"):
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
     if phone:
         options.add_experimental_option("mobileEmulation", {
-            "deviceMetrics": {"width": 360, "height": 740, "pixelRatio": 2, "touch": True}})
+            "deviceMetrics": {"width": 360, "height": height, "pixelRatio": 2, "touch": True}})
     else:
         options.add_argument("--window-size=1000,900")
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
@@ -163,11 +164,12 @@ class PageCase(unittest.TestCase):
 
     phone = False
     language = "en-US"
+    height = 740
 
     @classmethod
     def setUpClass(cls):
         cls.server = Server(SITE)
-        cls.driver = start_browser(cls.phone, cls.language)
+        cls.driver = start_browser(cls.phone, cls.language, cls.height)
 
     @classmethod
     def tearDownClass(cls):
@@ -219,7 +221,7 @@ class PageCase(unittest.TestCase):
 
 
 # Both documents' words the same way: the language, the description, the instruction, the labels
-# of the four fields, the buttons' texts and access keys, and the credit lines.
+# of the four fields, the buttons' texts and keys, and the credit lines.
 WINDOW_WORDS = """
     const done = arguments[arguments.length - 1];
     const words = (d) => {
@@ -232,7 +234,7 @@ WINDOW_WORDS = """
                 text(d.querySelector(`label[for=${id}]`))),
             buttons: ['calculate', 'clear'].map((id) => {
                 const button = d.getElementById(id);
-                return [text(button), button.accessKey];
+                return [text(button), button.getAttribute('aria-keyshortcuts')];
             }),
             credits: [...d.querySelectorAll('.credit p')].map(text),
         };
@@ -308,6 +310,39 @@ class Keyboard(PageCase):
         self.assertEqual(self.texts(), ["", "", "", ""])
         self.assertEqual(self.focused(), "volts")
         self.assertEqual(self.status(), self.start_status)
+
+    def test_enter_and_the_access_keys_leave_the_focus_where_the_typing_goes_on(self):
+        self.keys("12", TAB, "20m", ENTER)
+        self.assertEqual(self.focused(), "amps")
+        self.assertEqual(self.texts()[2:], ["600 \u03a9", "240 mW"])
+        # A what-if goes on in the same field after Alt+C, with no Shift+Tab to get back.
+        self.keys(BACKSPACE, BACKSPACE, "5m")
+        self.chord(Keys.ALT, "c")
+        self.assertEqual(self.focused(), "amps")
+        self.assertEqual(self.texts(), ["12", "25m", "480 \u03a9", "300 mW"])
+        self.assertTrue(self.status().startswith("Solved from Volts and Amps."), self.status())
+        # Alt+L clears and starts again in Volts, as Clear does.
+        self.chord(Keys.ALT, "l")
+        self.assertEqual(self.texts(), ["", "", "", ""])
+        self.assertEqual(self.focused(), "volts")
+        self.keys("9")
+        self.assertEqual(self.texts(), ["9", "", "", ""])
+
+    def test_escape_while_an_input_method_composes_leaves_the_fields_alone(self):
+        self.keys("12", TAB, "20m", ENTER)
+        solved, status = self.texts(), self.status()
+        self.driver.execute_cdp_cmd("Input.imeSetComposition",
+                                    {"text": "\u307f", "selectionStart": 1, "selectionEnd": 1})
+        self.keys(ESCAPE)
+        self.assertEqual(self.texts()[0:1] + self.texts()[2:], solved[0:1] + solved[2:])
+        self.assertTrue(self.texts()[1].startswith("20m"), self.texts())
+        self.assertEqual(self.focused(), "amps")
+        self.assertNotEqual(self.status(), self.start_status)
+        # Once the input method has given its text, Escape clears again.
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": "\u307f"})
+        self.keys(ESCAPE)
+        self.assertEqual(self.texts(), ["", "", "", ""])
+        self.assertNotEqual(status, self.status())
 
     def test_escape_clears_typing_and_then_does_nothing(self):
         self.keys("12", TAB, "20m", ENTER)
@@ -468,7 +503,7 @@ class Language(PageCase):
         words = self.window_words()
         self.assertEqual(words["shown"], words["written"])
         self.assertEqual(words["shown"]["lang"], "en")
-        self.assertEqual(words["shown"]["buttons"], [["Calculate", "c"], ["Clear", "l"]])
+        self.assertEqual(words["shown"]["buttons"], [["Calculate", "Alt+C"], ["Clear", "Alt+L"]])
 
     def test_the_model_speaks_the_first_language_it_has_or_english(self):
         cases = [
@@ -509,22 +544,33 @@ class GermanBrowser(PageCase):
                            "berechnet die beiden anderen samt dem passenden Normwiderstand.",
             "instruction": "Zwei bekannte Werte eingeben, um die anderen zu berechnen",
             "labels": ["Spannung", "Strom", "Widerstand", "Leistung"],
-            "buttons": [["Berechnen", "b"], ["L\u00f6schen", "l"]],
+            "buttons": [["Berechnen", "Alt+B"], ["L\u00f6schen", "Alt+L"]],
             "credits": [f"Brevant {shown_version()} \u00b7 Ohmsches Gesetz",
                         "U = R \u00d7 I   P = U \u00d7 I", "\u00a9 2026 die Brevant-Autoren"],
         })
-        # What assistive software calls each control follows its label or its text.
+        # What assistive software calls each control follows its label or its text, and it
+        # learns the buttons' keys.
         for role, name in (("textbox", "Spannung"), ("textbox", "Strom"),
                            ("textbox", "Widerstand"), ("textbox", "Leistung"),
                            ("button", "Berechnen"), ("button", "L\u00f6schen")):
             self.accessible(role, name)
+        properties = {p["name"]: p["value"].get("value")
+                      for p in self.accessible("button", "Berechnen").get("properties", [])}
+        self.assertEqual(properties.get("keyshortcuts"), "Alt+B")
 
     def test_the_access_keys_are_the_german_buttons_letters(self):
         self.keys("12", TAB, "20m")
         self.chord(Keys.ALT, "b")
         self.assertEqual(self.texts(), ["12", "20m", "600 \u03a9", "240 mW"])
+        self.assertEqual(self.focused(), "amps")
+        # Alt+C is no key of the German page.
+        self.keys(BACKSPACE, BACKSPACE, "5m")
+        self.chord(Keys.ALT, "c")
+        self.assertEqual(self.texts()[2:], ["600 \u03a9", "240 mW"])
+        self.assertIn("stale", self.field("ohms").get_attribute("class"))
         self.chord(Keys.ALT, "l")
         self.assertEqual(self.texts(), ["", "", "", ""])
+        self.assertEqual(self.focused(), "volts")
 
     def test_the_web_manifest_is_the_same_for_every_language(self):
         manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
@@ -550,6 +596,44 @@ class GermanBrowser(PageCase):
                         self.status())
 
 
+class PhoneCase(PageCase):
+    """A phone, 360 pixels wide, touched with a finger."""
+
+    phone = True
+
+    def tap(self, element):
+        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+        actions.pointer_action.move_to(element).pointer_down().pointer_up()
+        actions.perform()
+
+    def key(self, text):
+        return self.driver.find_element(By.CSS_SELECTOR, f".keys button[data-text='{text}']")
+
+    def empty(self, name):
+        """Taps the field and empties it."""
+        self.tap(self.field(name))
+        self.chord(Keys.CONTROL, "a")
+        self.keys(BACKSPACE)
+
+    def type_with_keys(self, text):
+        """Types text as a phone's keyboard of digits would, with the row of keys for the rest."""
+        for character in text:
+            if character in KEY_TEXTS:
+                self.tap(self.key(character))
+            else:
+                self.keys(character)
+
+    def check_key_names(self, row, names):
+        """What assistive software calls the row of keys, and each key, in the row's order."""
+        group = self.accessible("group", row)
+        buttons = self.driver.execute_script(
+            "return [...document.querySelectorAll('.keys button')].map((k) => k.dataset.text)")
+        self.assertEqual(buttons, KEY_TEXTS)
+        for text, name in zip(KEY_TEXTS, names):
+            node = self.accessible("button", name)
+            self.assertIn(node["nodeId"], group.get("childIds", []), f"{text} ({name})")
+
+
 class LanguageLists(unittest.TestCase):
     """Browsers whose first language is not one Brevant speaks, or not even a language tag."""
 
@@ -571,30 +655,6 @@ class LanguageLists(unittest.TestCase):
                     self.assertEqual(model_mark(driver), mark)
                 finally:
                     quit_browser(driver)
-
-
-class PhoneCase(PageCase):
-    """A phone, 360 pixels wide, touched with a finger."""
-
-    phone = True
-
-    def tap(self, element):
-        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
-        actions.pointer_action.move_to(element).pointer_down().pointer_up()
-        actions.perform()
-
-    def key(self, text):
-        return self.driver.find_element(By.CSS_SELECTOR, f".keys button[data-text='{text}']")
-
-    def check_key_names(self, row, names):
-        """What assistive software calls the row of keys, and each key, in the row's order."""
-        group = self.accessible("group", row)
-        buttons = self.driver.execute_script(
-            "return [...document.querySelectorAll('.keys button')].map((k) => k.dataset.text)")
-        self.assertEqual(buttons, KEY_TEXTS)
-        for text, name in zip(KEY_TEXTS, names):
-            node = self.accessible("button", name)
-            self.assertIn(node["nodeId"], group.get("childIds", []), f"{text} ({name})")
 
 
 class Phone(PhoneCase):
@@ -622,10 +682,10 @@ class Phone(PhoneCase):
                 # 16 px text in the fields, so that a phone does not zoom in on focus.
                 self.assertTrue(all(size >= 16 for size in sizes["fonts"]), sizes["fonts"])
 
-    def test_the_fields_ask_for_a_plain_keyboard_that_changes_nothing(self):
+    def test_the_fields_ask_for_a_keyboard_of_digits_that_changes_nothing(self):
         for name in FIELDS:
             field = self.field(name)
-            for attribute, value in (("inputmode", "text"), ("autocapitalize", "none"),
+            for attribute, value in (("inputmode", "decimal"), ("autocapitalize", "none"),
                                      ("autocorrect", "off"), ("spellcheck", "false"),
                                      ("enterkeyhint", "go")):
                 self.assertEqual(field.get_dom_attribute(attribute), value, f"{name} {attribute}")
@@ -650,6 +710,32 @@ class Phone(PhoneCase):
         self.chord(Keys.CONTROL, "a")
         self.tap(self.key("M"))
         self.assertEqual(self.field("amps").get_attribute("value"), "M")
+        # With the page all in sight, the status line stays in its place.
+        self.assertNotIn("docked", self.field("status").get_attribute("class"))
+
+    def test_the_keys_type_all_the_reader_needs_beside_the_digits(self):
+        cases = [
+            ("volts", "5\u22122", "3 V"),
+            ("amps", "40m/2", "20 mA"),
+            ("amps", "20\u00b5", "20 \u00b5A"),
+            ("ohms", "4k7+300", "5 k\u03a9"),
+            ("ohms", "1k\u22251k", "500 \u03a9"),
+            ("ohms", "2M2\u03a9", "2.2 M\u03a9"),
+            ("watts", "2\u00d73", "6 W"),
+        ]
+        for name, text, readout in cases:
+            with self.subTest(text):
+                self.empty(name)
+                self.type_with_keys(text)
+                self.assertEqual(self.field(name).get_attribute("value"), text)
+                # The readout's value, before any parts to buy.
+                self.assertEqual(self.field(name).get_attribute("title").split(";")[0], readout)
+                self.assertEqual(self.focused(), name)
+
+    def test_screen_readers_name_the_keys(self):
+        self.check_key_names("Prefixes, unit and operators", [
+            "kilo", "mega", "milli", "micro", "ohm", "plus", "minus", "times", "divided by",
+            "parallel to"])
 
     def test_a_phone_solves_12_volts_at_20_milliamps(self):
         self.tap(self.field("volts"))
@@ -662,17 +748,96 @@ class Phone(PhoneCase):
         self.driver.execute_script("document.activeElement.blur()")
         self.driver.save_screenshot(SCREENSHOT)
 
-    def test_screen_readers_name_the_keys(self):
-        self.check_key_names("Prefixes, unit and operators",
-                             ["kilo", "mega", "milli", "micro", "ohm"])
+
+# Where the status line, the focused field and the row of keys are, from the top of what is in
+# sight (the visual viewport), and how much is in sight.
+IN_SIGHT = """
+    const view = visualViewport;
+    const place = (e) => {
+        const r = e.getBoundingClientRect();
+        return { top: r.top - view.offsetTop, bottom: r.bottom - view.offsetTop };
+    };
+    return {
+        height: view.height,
+        status: place(document.getElementById('status')),
+        field: place(document.activeElement),
+        keys: place(document.querySelector('.keys')),
+    };"""
+
+
+class PhoneWithKeyboardUp(PhoneCase):
+    """A phone whose on-screen keyboard leaves 360 x 430 pixels of the page in sight."""
+
+    height = 430
+
+    def check_in_sight(self, name, keys=True):
+        """The status line is wholly in sight, and above it the focused field, and the keys under
+        it where asked."""
+        self.assertEqual(self.focused(), name)
+        sight = self.driver.execute_script(IN_SIGHT)
+        self.assertEqual(sight["height"], 430)
+        status, field = sight["status"], sight["field"]
+        self.assertGreaterEqual(status["top"], 0, sight)
+        self.assertLessEqual(status["bottom"], sight["height"] + 0.5, sight)
+        self.assertGreaterEqual(field["top"], 0, sight)
+        self.assertLessEqual(field["bottom"], status["top"] + 0.5, sight)
+        if keys:
+            self.assertLessEqual(sight["keys"]["bottom"], status["top"] + 0.5, sight)
+
+    def test_the_status_line_stays_in_sight_above_the_keyboard(self):
+        # Each field with a note, and Watts and Ohms with the parts to buy after it.
+        cases = [
+            ("watts", "1 W please", "Watts: 1\u00a0W, ignoring \"please\"; a 2\u00a0W resistor"),
+            ("volts", "12 V abc", "Volts: 12\u00a0V, ignoring \"abc\""),
+            ("ohms", "4k7 ohne", "Ohms: 4.7\u00a0k\u03a9, ignoring \"ohne\"; E24"),
+            ("amps", "20 xyz", "Amps: 20\u00a0A, ignoring \"xyz\""),
+        ]
+        for name, text, said in cases:
+            with self.subTest(name):
+                self.tap(self.field(name))
+                self.type_with_keys(text)
+                self.assertTrue(self.status().startswith(said), self.status())
+                self.check_in_sight(name)
+                # The keys are there to be tapped, and type where the typing is.
+                self.tap(self.key("m"))
+                self.assertTrue(self.field(name).get_attribute("value").endswith("m"))
+                self.check_in_sight(name)
+        # Go on the keyboard calculates; the longer status is still in sight, with the field.
+        for name in ("watts", "ohms", "amps"):
+            self.empty(name)
+        self.type_with_keys("20m")
+        self.keys(ENTER)
+        self.assertTrue(self.status().startswith("Solved from Volts and Amps."), self.status())
+        self.check_in_sight("amps", keys=False)
+
+    def test_the_page_scrolls_out_from_under_the_status_line_and_it_goes_back_in_place(self):
+        self.tap(self.field("volts"))
+        self.keys("12")
+        self.tap(self.field("amps"))
+        self.keys("20m")
+        self.assertIn("docked", self.field("status").get_attribute("class"))
+        # Everything below the fields can still be brought out from under the status line.
+        self.driver.execute_script(
+            "document.getElementById('clear').scrollIntoView({ block: 'nearest' })")
+        place = self.driver.execute_script("""
+            const r = (id) => document.getElementById(id).getBoundingClientRect();
+            return [r('clear').bottom, r('status').top];""")
+        self.assertLessEqual(place[0], place[1] + 0.5, place)
+        self.tap(self.field("calculate"))
+        self.assertEqual(self.texts(), ["12", "20m", "600 \u03a9", "240 mW"])
+        # With no field typed in, the keyboard goes, and the status line goes back in its place.
+        self.assertNotIn(self.focused(), FIELDS)
+        self.assertNotIn("docked", self.field("status").get_attribute("class"))
+        self.assertEqual(self.style("status", "position"), "static")
 
 
 class GermanPhone(PhoneCase):
     language = "de-DE"
 
     def test_screen_readers_name_the_keys_in_german(self):
-        self.check_key_names("Pr\u00e4fixe, Einheit und Rechenzeichen",
-                             ["Kilo", "Mega", "Milli", "Mikro", "Ohm"])
+        self.check_key_names("Pr\u00e4fixe, Einheit und Rechenzeichen", [
+            "Kilo", "Mega", "Milli", "Mikro", "Ohm", "plus", "minus", "mal", "geteilt durch",
+            "parallel zu"])
 
 
 class Offline(unittest.TestCase):
