@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "solver/message.h"
+#include "i18n/message.h"
 
 namespace page_texts {
 
