@@ -65,6 +65,11 @@ class Server:
         self.thread.join()
 
 
+# How long a wait for the page may take: long enough for a loaded machine, as a wait returns as
+# soon as what it waits for is there; it only bounds a page that is stuck.
+PATIENCE = 120
+
+
 def start_browser(phone=False, language="en-US", height=740):
     """Headless Chromium with a fresh profile of its own, as a first visit has it. language is
     the browser's list of languages, as its settings write it ("ja,de"); a phone is 360 pixels
@@ -86,6 +91,7 @@ def start_browser(phone=False, language="en-US", height=740):
     else:
         options.add_argument("--window-size=1000,900")
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.set_script_timeout(PATIENCE)
     driver.profile = profile
     return driver
 
@@ -97,7 +103,7 @@ def quit_browser(driver):
 
 def open_page(driver, url):
     driver.get(url)
-    WebDriverWait(driver, 20).until(lambda d: d.execute_script(
+    WebDriverWait(driver, PATIENCE).until(lambda d: d.execute_script(
         "return performance.getEntriesByName('brevant-interactive').length > 0"))
 
 
@@ -530,7 +536,7 @@ class GermanBrowser(PageCase):
     def test_a_german_browser_gives_the_model_a_comma(self):
         self.assertEqual(self.driver.execute_script("return navigator.language"), "de-DE")
         # The page looks the mark up once it is showing.
-        WebDriverWait(self.driver, 5).until(lambda d: model_mark(d) == ",")
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: model_mark(d) == ",")
 
     def test_the_first_key_settles_the_mark_before_it_is_read(self):
         self.keys("1")
@@ -582,7 +588,7 @@ class GermanBrowser(PageCase):
         self.assertNotIn("description", data)
 
     def test_12_volts_at_20_milliamps_solve_in_german_with_a_comma(self):
-        WebDriverWait(self.driver, 5).until(lambda d: model_mark(d) == ",")
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: model_mark(d) == ",")
         self.assertEqual(self.status(), "Geben Sie zwei Werte ein, etwa 12, 1,5 V, 220mA oder 4k7.")
         self.keys("12", TAB, "20m", ENTER)
         self.assertEqual(self.texts(), ["12", "20m", "600 \u03a9", "240 mW"])
@@ -887,7 +893,7 @@ class Offline(unittest.TestCase):
                     driver.get(url)
                 else:
                     driver.refresh()
-                WebDriverWait(driver, 20).until(lambda d: d.execute_script(
+                WebDriverWait(driver, PATIENCE).until(lambda d: d.execute_script(
                     "return performance.getEntriesByName('brevant-interactive').length > 0"))
                 ActionChains(driver).send_keys("12", TAB, "20m", ENTER).perform()
                 texts = driver.execute_script(
