@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "afxdraw.h"
 #include "afxmsg.h"
 #include "afxstr.h"
 
@@ -51,6 +52,10 @@ public:
     // Called for each control of this window before it is drawn: the colours to draw it in. The
     // default is the desktop's own for that kind of control (CTLCOLOR_EDIT or CTLCOLOR_STATIC).
     virtual CtlColors OnCtlColor(CWnd* pWnd, UINT nCtlColor);
+    // Called to draw one of this window's owner-drawn controls (SS_OWNERDRAW), and to ask how
+    // tall its drawing is at a width. The defaults draw nothing and need no height.
+    virtual void OnDrawItem(int nIDCtl, DRAWITEMSTRUCT* lpDrawItemStruct);
+    virtual void OnMeasureItem(int nIDCtl, MEASUREITEMSTRUCT* lpMeasureItemStruct);
 
 protected:
     // Called by UpdateData to bind controls to members and move data between them.

@@ -86,6 +86,9 @@ public:
         bool operator==(const Colours&) const = default;
     };
     virtual Colours ColoursOf(int id) = 0;
+    // The colour a control shows at this point of its client area as it is drawn now, as
+    // 0xRRGGBB.
+    virtual unsigned PixelAt(int id, int x, int y) = 0;
 
 protected:
     ~DialogDriver() = default;

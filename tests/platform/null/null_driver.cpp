@@ -78,6 +78,21 @@ public:
         return {static_cast<unsigned>(colours.nTextColor), static_cast<unsigned>(colours.nBkColor)};
     }
 
+    // The last thing the dialog drew there, a frame by its edge alone.
+    unsigned PixelAt(int id, int x, int y) override {
+        unsigned colour = 0;
+        for (const afx::null::Drawn& drawn : afx::null::Draw(&Control(id))) {
+            const RECT& r = drawn.rect;
+            const bool in = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+            const bool edge = x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1;
+            if (in && (drawn.op != afx::null::Drawn::Op::kFrame || edge)) {
+                colour = (GetRValue(drawn.colour) << 16) | (GetGValue(drawn.colour) << 8) |
+                         GetBValue(drawn.colour);
+            }
+        }
+        return colour;
+    }
+
     Box ClientBox() override { return BoxOf(m_dialog->rect); }
     Box WorkAreaBox() override { return BoxOf(afx::null::detail::WorkAreaSetting()); }
     Box ControlBox(int id) override { return BoxOf(Control(id).rect); }

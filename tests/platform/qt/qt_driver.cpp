@@ -197,6 +197,11 @@ public:
                 0xFFFFFFu};
     }
 
+    unsigned PixelAt(int id, int x, int y) override {
+        Settle();
+        return Control(id)->grab().toImage().pixel(x, y) & 0xFFFFFFu;
+    }
+
     Box ClientBox() override {
         Settle();
         return GlobalBox(m_window, m_window->rect());

@@ -221,6 +221,25 @@ public:
         return colours;
     }
 
+    // The control draws itself into a bitmap of its own, as for printing: what the screen shows
+    // of it, whatever covers it there.
+    unsigned PixelAt(int id, int x, int y) override {
+        HWND control = Control(id);
+        const Box client = ClientOf(control);
+        HDC screen = GetDC(control);
+        HDC dc = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, client.Width(), client.Height());
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        const COLORREF c = GetPixel(dc, x, y);
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+        ReleaseDC(control, screen);
+        return static_cast<unsigned>(GetRValue(c)) << 16 |
+               static_cast<unsigned>(GetGValue(c)) << 8 | GetBValue(c);
+    }
+
     Box ClientBox() override { return ClientOf(m_dialog); }
     Box WorkAreaBox() override {
         MONITORINFO monitor{};
