@@ -179,6 +179,5 @@ void Calculator::Calculate() {
             m_freshResults = true;
         }
     }
-    AppendPartsSentences(m_status, m_words, m_fields);
     m_panelMade = false;
 }

@@ -148,12 +148,6 @@ ModelWords::ModelWords(const Translation& t, DecimalMark decimalMark)
         ratingParts[i] = u"; "sv;
         ratingParts[i] += sentence;
         AppendLabelledValue(ratingPanel[i], Field::kWatts, sentence);
-        // No parts, no sentence of them.
-        if (!sentence.empty()) {
-            ratingStatus[i] = u' ';
-            ratingStatus[i] += ratingPanel[i];
-            ratingStatus[i] += u'.';
-        }
     }
 }
 

@@ -63,10 +63,9 @@ public:
     SplitMessage fromBefore;
 
     // For each power rating of kPowerRatings, then above them all, what a press says the same way
-    // every time, composed once: the parts after "; ", as a readout ends with them, the sentence
-    // the status line says of them, and the line the panel of parts to buy shows of them.
+    // every time, composed once: the parts after "; ", as a readout ends with them, and the line
+    // the panel of parts to buy shows of them.
     std::array<std::u16string, kPowerRatings.size() + 1> ratingParts;
-    std::array<std::u16string, kPowerRatings.size() + 1> ratingStatus;
     std::array<std::u16string, kPowerRatings.size() + 1> ratingPanel;
 
     const SplitMessage& SolvedFrom(Field a, Field b) const { return Naming(solvedFrom, a, b); }

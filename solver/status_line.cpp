@@ -52,19 +52,7 @@ std::u16string FieldStatus(const ModelWords& words, Field field, const FieldStat
     if (const std::u16string_view rest = state.Rest(); !rest.empty()) {
         what = ComposeMessage(words.ignoring.Text(), {what, Quoted(rest).text});
     }
-    if (const std::u16string_view parts = readout.Parts(); !parts.empty()) {
-        what += u"; "sv;
-        AppendValue(what, parts);
-    }
     return Labelled(words, field, what);
-}
-
-// " Label: parts." after a press, the parts kept with their numbers.
-void AppendPartsSentence(std::u16string& out, const ModelWords& words, Field field,
-                         std::u16string_view parts) {
-    out += u' ';
-    words.AppendLabelledValue(out, field, parts);
-    out += u'.';
 }
 
 }  // namespace
@@ -147,18 +135,5 @@ void WriteSolvedStatus(std::u16string& status, const ModelWords& words, const Fi
             status += u' ';
             AppendQuoting(status, ForField(words.replaced, field).Text(), Quoted(state.typed));
         }
-    }
-}
-
-void AppendPartsSentences(std::u16string& status, const ModelWords& words,
-                          const FieldStates& fields) {
-    if (const FieldState& ohms = ForField(fields, Field::kOhms); ohms.IsResult()) {
-        if (const std::u16string_view parts = ohms.readout.Parts(); !parts.empty()) {
-            AppendPartsSentence(status, words, Field::kOhms, parts);
-        }
-    }
-    if (const FieldState& watts = ForField(fields, Field::kWatts);
-        watts.IsResult() && watts.readout.rating) {
-        status += words.ratingStatus[*watts.readout.rating];
     }
 }

@@ -12,9 +12,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/window_texts.h"
 #include "i18n/message_format.h"
 #include "i18n/translation.h"
-#include "app/window_texts.h"
 #include "test_text.h"
 
 namespace {
@@ -91,8 +91,8 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
     Type(c, Field::kOhms, u"4k7");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"2.55319 mA", u"4k7", u"30.6383 mW"}));
-    EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Volts and Ohms. Watts: a 1/8~W resistor or larger."));
+    // The status line says what was done; the parts to buy have a panel of their own.
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Ohms.");
     EXPECT_TRUE(c.IsResult(Field::kAmps) && c.IsResult(Field::kWatts));
     EXPECT_FALSE(c.IsResult(Field::kVolts) || c.IsResult(Field::kOhms));
 
@@ -100,14 +100,10 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
     Type(c, Field::kAmps, u"10m");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"10m", u"1.2 k\u03a9", u"120 mW"}));
-    const std::u16string parts = NoBreak(
-        u" Ohms: E24~1.2~k\u03a9 (exact), E96~1.21~k\u03a9 (+0.8~%). Watts: a 1/4~W "
-        u"resistor or larger.");
-    EXPECT_EQ(c.Status(),
-              u"Solved from Volts and Amps. Replaced your Ohms 4k7." + std::u16string(parts));
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Amps. Replaced your Ohms 4k7.");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"10m", u"1.2 k\u03a9", u"120 mW"}));
-    EXPECT_EQ(c.Status(), u"Solved from Volts and Amps." + std::u16string(parts));
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Amps.");
 
     // Three typed values: the rules' first pair decides and the third is replaced.
     c.Clear();
@@ -116,8 +112,7 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
     Type(c, Field::kOhms, u"4");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"3 A", u"4", u"36 W"}));
-    EXPECT_EQ(c.Status(), NoBreak(u"Solved from Volts and Ohms. Replaced your Watts 100. Watts: a "
-                                  u"power resistor rated above 25~W."));
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Ohms. Replaced your Watts 100.");
 
     // Small values survive a second press: results are not read back in.
     for (const auto& [typed, shown] : {
@@ -137,9 +132,7 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
         c.Calculate();
         EXPECT_EQ(Texts(c), shown);
     }
-    // 50 GΩ is far above the resistors sold in the standard series.
-    EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Volts and Amps. Watts: a 1/8~W resistor or larger."));
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Amps.");
 
     // Fewer than two known values: nothing is written, and the status says why.
     c.Clear();
@@ -158,8 +151,7 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
     Type(c, Field::kWatts, u" ");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"3 A", u"4", u"36 W"}));
-    EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Volts and Ohms. Watts: a power resistor rated above 25~W."));
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Ohms.");
 
     c.Clear();
     EXPECT_EQ(Texts(c), Shown{});
@@ -179,9 +171,8 @@ TEST(Calculator, TypingShowsTheReadingInThatFieldsReadoutAndStatus) {
         {Field::kVolts, u"1.5 V", u"1.5 V", u"Volts: 1.5~V"},
         {Field::kAmps, u"220mA", u"220 mA", u"Amps: 220~mA"},
         {Field::kOhms, u"4k7", u"4.7 k\u03a9; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)",
-         u"Ohms: 4.7~k\u03a9; E24~4.7~k\u03a9 (exact), E96~4.75~k\u03a9 (+1.1~%)"},
-        {Field::kWatts, u"0.25", u"250 mW; a 1/2 W resistor or larger",
-         u"Watts: 250~mW; a 1/2~W resistor or larger"},
+         u"Ohms: 4.7~k\u03a9"},
+        {Field::kWatts, u"0.25", u"250 mW; a 1/2 W resistor or larger", u"Watts: 250~mW"},
     };
     for (const Case& k : cases) {
         Calculator c;
@@ -207,13 +198,10 @@ TEST(Calculator, StatusTellsHowAFieldWasRead) {
         {Field::kVolts, u"230 volts", u"Volts: 230~V"},
         {Field::kAmps, u"12 V", u"Amps: 12~A, ignoring \"V\""},
         {Field::kAmps, u"100 microamps", u"Amps: 100~\u00b5A"},
-        {Field::kOhms, u"4.7 k\u2126",
-         u"Ohms: 4.7~k\u03a9; E24~4.7~k\u03a9 (exact), E96~4.75~k\u03a9 (+1.1~%)"},
-        {Field::kOhms, u"10 kOhms ",
-         u"Ohms: 10~k\u03a9; E24~10~k\u03a9 (exact), E96~10~k\u03a9 (exact)"},
-        {Field::kOhms, u"4k7 x",
-         u"Ohms: 4.7~k\u03a9, ignoring \"x\"; E24~4.7~k\u03a9 (exact), E96~4.75~k\u03a9 (+1.1~%)"},
-        {Field::kWatts, u"5 Watts", u"Watts: 5~W; a 10~W resistor or larger"},
+        {Field::kOhms, u"4.7 k\u2126", u"Ohms: 4.7~k\u03a9"},
+        {Field::kOhms, u"10 kOhms ", u"Ohms: 10~k\u03a9"},
+        {Field::kOhms, u"4k7 x", u"Ohms: 4.7~k\u03a9, ignoring \"x\""},
+        {Field::kWatts, u"5 Watts", u"Watts: 5~W"},
         {Field::kVolts, u"5-2", u"Volts: 3~V"},
         {Field::kVolts, u"1,5", u"Volts: 1.5~V"},
         {Field::kVolts, u"2 147 483 647 V", u"Volts: 2.1474836~GV"},
@@ -252,25 +240,23 @@ TEST(Calculator, ReadsExpressionsAndSaysHow) {
         {Field::kVolts, u"12 V - 0.7 V", u"11.3 V", u"Volts: 11.3~V"},
         {Field::kOhms, u"1k+470",
          u"1.47 k\u03a9; E24 1.5 k\u03a9 (+2.0 %), E96 1.47 k\u03a9 (exact)",
-         u"Ohms: 1.47~k\u03a9; E24~1.5~k\u03a9 (+2.0~%), E96~1.47~k\u03a9 (exact)"},
+         u"Ohms: 1.47~k\u03a9"},
         {Field::kOhms, u"4k7||10k",
          u"3.1972788 k\u03a9; E24 3.3 k\u03a9 (+3.2 %), E96 3.16 k\u03a9 (\u22121.2 %)",
-         u"Ohms: 3.1972788~k\u03a9; E24~3.3~k\u03a9 (+3.2~%), E96~3.16~k\u03a9 (\u22121.2~%)"},
+         u"Ohms: 3.1972788~k\u03a9"},
         {Field::kOhms, u"4k7 // 10k",
          u"3.1972788 k\u03a9; E24 3.3 k\u03a9 (+3.2 %), E96 3.16 k\u03a9 (\u22121.2 %)",
-         u"Ohms: 3.1972788~k\u03a9; E24~3.3~k\u03a9 (+3.2~%), E96~3.16~k\u03a9 (\u22121.2~%)"},
-        {Field::kWatts, u"1/4 W", u"250 mW; a 1/2 W resistor or larger",
-         u"Watts: 250~mW; a 1/2~W resistor or larger"},
+         u"Ohms: 3.1972788~k\u03a9"},
+        {Field::kWatts, u"1/4 W", u"250 mW; a 1/2 W resistor or larger", u"Watts: 250~mW"},
         {Field::kOhms, u"(5-2)/20m", u"150 \u03a9; E24 150 \u03a9 (exact), E96 150 \u03a9 (exact)",
-         u"Ohms: 150~\u03a9; E24~150~\u03a9 (exact), E96~150~\u03a9 (exact)"},
+         u"Ohms: 150~\u03a9"},
         {Field::kVolts, u"-2*-3", u"6 V", u"Volts: 6~V"},
         {Field::kVolts, u"1/0", u"unknown", u"Volts: above the limit of 2.1474836~GV"},
         {Field::kVolts, u"2-2", u"unknown", u"Volts: only values above zero count"},
         {Field::kVolts, u"\u221212", u"unknown", u"Volts: only values above zero count"},
         {Field::kVolts, u"2147483647 + 1", u"unknown", u"Volts: above the limit of 2.1474836~GV"},
         {Field::kVolts, u"2147483647*1", u"2.1474836 GV", u"Volts: 2.1474836~GV"},
-        {Field::kWatts, u"1e-12*1e3", u"1 nW; a 1/8 W resistor or larger",
-         u"Watts: 1~nW; a 1/8~W resistor or larger"},
+        {Field::kWatts, u"1e-12*1e3", u"1 nW; a 1/8 W resistor or larger", u"Watts: 1~nW"},
         {Field::kVolts, u"1e-30*1e-30", u"unknown", u"Volts: below 1~nV, read as 0"},
         {Field::kVolts, u"1e320+1", u"unknown", u"Volts: above the limit of 2.1474836~GV"},
         {Field::kVolts, u"5-", u"5 V", u"Volts: 5~V, ignoring \"-\""},
@@ -288,19 +274,17 @@ TEST(Calculator, ReadsExpressionsAndSaysHow) {
         {Field::kAmps, u"5 megamps", u"5 MA", u"Amps: 5~MA"},
         {Field::kVolts, u"10 kilohm", u"10 kV", u"Volts: 10~kV, ignoring \"ohm\""},
         {Field::kOhms, u"2 megohm", u"2 M\u03a9; E24 2 M\u03a9 (exact), E96 2 M\u03a9 (exact)",
-         u"Ohms: 2~M\u03a9; E24~2~M\u03a9 (exact), E96~2~M\u03a9 (exact)"},
+         u"Ohms: 2~M\u03a9"},
         {Field::kOhms, u"5 microhm",
          u"5 \u03a9; E24 5.1 \u03a9 (+2.0 %), E96 4.99 \u03a9 (\u22120.2 %)",
-         u"Ohms: 5~\u03a9, ignoring \"microhm\"; E24~5.1~\u03a9 (+2.0~%), E96~4.99~\u03a9 "
-         u"(\u22120.2~%)"},
+         u"Ohms: 5~\u03a9, ignoring \"microhm\""},
         // Past the limit is no value at all.
         {Field::kOhms, u"10G", u"unknown", u"Ohms: above the limit of 2.1474836~G\u03a9"},
         {Field::kAmps, u"3 G", u"unknown", u"Amps: above the limit of 2.1474836~GA"},
         // The other mark groups thousands.
-        {Field::kWatts, u"1,500 W", u"1.5 kW; a power resistor rated above 25 W",
-         u"Watts: 1.5~kW; a power resistor rated above 25~W"},
+        {Field::kWatts, u"1,500 W", u"1.5 kW; a power resistor rated above 25 W", u"Watts: 1.5~kW"},
         {Field::kOhms, u"1.000", u"1 \u03a9; E24 1 \u03a9 (exact), E96 1 \u03a9 (exact)",
-         u"Ohms: 1~\u03a9; E24~1~\u03a9 (exact), E96~1~\u03a9 (exact)"},
+         u"Ohms: 1~\u03a9"},
     };
     for (const Case& k : cases) {
         Calculator c;
@@ -319,9 +303,7 @@ TEST(Calculator, SolvesTheLedResistorAndRefusesWhatIsPastTheLimit) {
     Type(c, Field::kAmps, u"20mA");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"5-2", u"20mA", u"150 \u03a9", u"60 mW"}));
-    EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Volts and Amps. Ohms: E24~150~\u03a9 (exact), E96~150~\u03a9 "
-                      u"(exact). Watts: a 1/8~W resistor or larger."));
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Amps.");
 
     c.Clear();
     Type(c, Field::kVolts, u"500");
@@ -339,17 +321,15 @@ TEST(Calculator, RepeatsWhatWasIgnoredAfterCalculate) {
     Type(c, Field::kAmps, u"2");
     c.Calculate();
     EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Volts and Amps. Volts: 12~V, ignoring \"please\". Ohms: "
-                      u"E24~6.2~\u03a9 (+3.3~%), E96~6.04~\u03a9 (+0.7~%). Watts: a power "
-                      u"resistor rated above 25~W."));
+              NoBreak(u"Solved from Volts and Amps. Volts: 12~V, ignoring \"please\"."));
     c.Clear();
     Type(c, Field::kWatts, u"100 W?");
     Type(c, Field::kOhms, u"4 \u03a9 (brown)");
     Type(c, Field::kAmps, u"7 A");
     c.Calculate();
     EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Ohms and Amps. Ohms: 4~\u03a9, ignoring \"(brown)\". Replaced "
-                      u"your Watts 100 W?. Watts: a power resistor rated above 25~W."));
+              NoBreak(u"Solved from Ohms and Amps. Ohms: 4~\u03a9, ignoring \"(brown)\". "
+                      u"Replaced your Watts 100 W?."));
 }
 
 // The parts to buy are chosen for the digits the field shows, so that the advice agrees with
@@ -445,13 +425,9 @@ TEST(Calculator, WritesTheUsersDecimalMark) {
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"6,52174 mA", u"1.840", u"78,2609 mW"}));
     EXPECT_EQ(c.Readout(Field::kAmps), u"6,521739 mA");
-    EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Volts and Ohms. Watts: a 1/4~W resistor or larger."));
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Ohms.");
     c.Focus(Field::kOhms);
-    EXPECT_EQ(
-        c.Status(),
-        NoBreak(
-            u"Ohms: 1,84~k\u03a9; E24~1,8~k\u03a9 (\u22122,2~%), E96~1,82~k\u03a9 (\u22121,1~%)"));
+    EXPECT_EQ(c.Status(), NoBreak(u"Ohms: 1,84~k\u03a9"));
     c.Edit(Field::kOhms, u"5G");
     EXPECT_EQ(c.Status(), NoBreak(u"Ohms: above the limit of 2,1474836~G\u03a9. Press Calculate to "
                                   u"update Amps and Watts."));
@@ -495,16 +471,15 @@ TEST(Calculator, QuotesTheUsersTextSafely) {
     Type(c, Field::kWatts, u"100 watts of heat, roughly");
     c.Calculate();
     EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Volts and Ohms. Replaced your Watts 100 watts of hea\u2026 "
-                      u"Watts: a power resistor rated above 25~W."));
+              u"Solved from Volts and Ohms. Replaced your Watts 100 watts of hea\u2026");
     c.Clear();
     Type(c, Field::kVolts, u"12");
     Type(c, Field::kOhms, u"4");
     Type(c, Field::kAmps, u"7 amps for \U0001F600\U0001F600\U0001F600");
     c.Calculate();
-    EXPECT_NE(c.Status().find(u"Replaced your Amps 7 amps for \U0001F600\U0001F600\u2026 "),
-              std::u16string::npos)
-        << Printable(c.Status());
+    EXPECT_EQ(c.Status(),
+              u"Solved from Volts and Ohms. Replaced your Amps 7 amps for "
+              u"\U0001F600\U0001F600\u2026");
 }
 
 TEST(Calculator, StatusFollowsTheFocusNotChangesMadeElsewhere) {
@@ -526,7 +501,7 @@ TEST(Calculator, StatusFollowsTheFocusNotChangesMadeElsewhere) {
     EXPECT_EQ(c.Status(), NoBreak(u"Amps: 4~A"));
     c.Leave(Field::kAmps);
     c.Focus(Field::kWatts);
-    EXPECT_EQ(c.Status(), NoBreak(u"Watts: 48~W; a power resistor rated above 25~W"));
+    EXPECT_EQ(c.Status(), NoBreak(u"Watts: 48~W"));
 }
 
 // A result stays on screen after the user changes a value it was solved from, but is told apart
@@ -549,8 +524,7 @@ TEST(Calculator, MarksResultsThatAChangeLeftBehind) {
     c.Leave(Field::kVolts);
     Type(c, Field::kAmps, u"2");
     c.Focus(Field::kWatts);
-    EXPECT_EQ(c.Status(), NoBreak(u"Watts: 1.5~kW; a power resistor rated above 25~W. Press "
-                                  u"Calculate to update Ohms."));
+    EXPECT_EQ(c.Status(), NoBreak(u"Watts: 1.5~kW. Press Calculate to update Ohms."));
     // A press that cannot solve writes nothing, so what it left stays behind.
     c.Leave(Field::kWatts);
     Type(c, Field::kVolts, u"");
@@ -668,7 +642,7 @@ TEST(Calculator, SolvesEachPairToExactTextsAndReadouts) {
 }
 
 // Beside every known resistance the nearest standard values, and beside every known power the
-// rating to buy; in the readouts, and in the status line after the Calculate that found them.
+// rating to buy, in the readouts; the status line names no parts, which have a panel of their own.
 TEST(Calculator, ShowsThePartsToBuy) {
     Calculator c;
     Type(c, Field::kVolts, u"12");
@@ -679,9 +653,7 @@ TEST(Calculator, ShowsThePartsToBuy) {
               u"600 \u03a9; E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 (+0.7 %)");
     EXPECT_EQ(c.Text(Field::kWatts), u"240 mW");
     EXPECT_EQ(c.Readout(Field::kWatts), u"240 mW; a 1/2 W resistor or larger");
-    EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Volts and Amps. Ohms: E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 "
-                      u"(+0.7~%). Watts: a 1/2~W resistor or larger."));
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Amps.");
     // Nothing is added for a value that is not known, nor to the other fields.
     EXPECT_EQ(c.Readout(Field::kVolts), u"12 V");
     Type(c, Field::kOhms, u"abc");
@@ -836,66 +808,54 @@ TEST(Calculator, SpeaksEachLanguage) {
     };
     const Row rows[] = {
         {"en_GB", "en", u"Type two values, such as 12, 1,5 V, 220mA or 4k7.",
-         u"Solved from Volts and Ohms. Watts: a 1/8~W resistor or larger.",
-         u"Ohms: 4,7~k\u03a9; E24~4,7~k\u03a9 (exact), E96~4,75~k\u03a9 (+1,1~%)",
+         u"Solved from Volts and Ohms.", u"Ohms: 4,7~k\u03a9",
          u"2,5531915 mA, from before your change",
          u"Volts: 24~V. Press Calculate to update Amps and Watts.",
          u"Two known values needed: none is known yet. Volts has no number. Ohms: only values "
          u"above zero count."},
         {"de_DE.UTF-8", "de", u"Geben Sie zwei Werte ein, etwa 12, 1,5 V, 220mA oder 4k7.",
-         u"Berechnet aus Spannung und Widerstand. Leistung: ein Widerstand f\u00fcr 1/8~W oder "
-         u"mehr.",
-         u"Widerstand: 4,7~k\u03a9; E24~4,7~k\u03a9 (exakt), E96~4,75~k\u03a9 (+1,1~%)",
+         u"Berechnet aus Spannung und Widerstand.", u"Widerstand: 4,7~k\u03a9",
          u"2,5531915 mA, vor Ihrer \u00c4nderung berechnet",
          u"Spannung: 24~V. Dr\u00fccken Sie Berechnen, um Strom und Leistung zu aktualisieren.",
          u"Zwei bekannte Werte n\u00f6tig: Noch keiner ist bekannt. Spannung enth\u00e4lt keine "
          u"Zahl. Widerstand: nur Werte \u00fcber null z\u00e4hlen."},
         {"fr-FR", "fr", u"Saisissez deux valeurs, par exemple 12, 1,5 V, 220mA ou 4k7.",
-         u"Calcul\u00e9 \u00e0 partir de la tension et de la r\u00e9sistance. Puissance~: une "
-         u"r\u00e9sistance de 1/8~W ou plus.",
-         u"R\u00e9sistance~: 4,7~k\u03a9; E24~4,7~k\u03a9 (exact), E96~4,75~k\u03a9 (+1,1~%)",
-         u"2,5531915 mA, calcul\u00e9 avant votre modification",
+         u"Calcul\u00e9 \u00e0 partir de la tension et de la r\u00e9sistance.",
+         u"R\u00e9sistance~: 4,7~k\u03a9", u"2,5531915 mA, calcul\u00e9 avant votre modification",
          u"Tension~: 24~V. Appuyez sur Calculer pour mettre \u00e0 jour le courant et la "
          u"puissance.",
          u"Deux valeurs connues sont n\u00e9cessaires~: aucune ne l'est encore. La tension ne "
          u"contient aucun nombre. R\u00e9sistance~: seules les valeurs sup\u00e9rieures \u00e0 "
          u"z\u00e9ro comptent."},
         {"es", "es", u"Escriba dos valores, como 12, 1,5 V, 220mA o 4k7.",
-         u"Calculado a partir de la tensi\u00f3n y la resistencia. Potencia: una resistencia de "
-         u"1/8~W o mayor.",
-         u"Resistencia: 4,7~k\u03a9; E24~4,7~k\u03a9 (exacto), E96~4,75~k\u03a9 (+1,1~%)",
+         u"Calculado a partir de la tensi\u00f3n y la resistencia.", u"Resistencia: 4,7~k\u03a9",
          u"2,5531915 mA, calculado antes de su cambio",
          u"Tensi\u00f3n: 24~V. Pulse Calcular para actualizar la corriente y la potencia.",
          u"Se necesitan dos valores conocidos: a\u00fan no se conoce ninguno. La tensi\u00f3n no "
          u"contiene ning\u00fan n\u00famero. Resistencia: solo cuentan los valores mayores que "
          u"cero."},
         {"it_IT", "it", u"Digitare due valori, ad esempio 12, 1,5 V, 220mA o 4k7.",
-         u"Calcolato da tensione e resistenza. Potenza: un resistore da 1/8~W o superiore.",
-         u"Resistenza: 4,7~k\u03a9; E24~4,7~k\u03a9 (esatto), E96~4,75~k\u03a9 (+1,1~%)",
+         u"Calcolato da tensione e resistenza.", u"Resistenza: 4,7~k\u03a9",
          u"2,5531915 mA, calcolato prima della modifica",
          u"Tensione: 24~V. Premere Calcola per aggiornare corrente e potenza.",
          u"Servono due valori noti: ancora nessuno \u00e8 noto. La tensione non contiene un "
          u"numero. Resistenza: contano solo i valori maggiori di zero."},
         {"pt-BR", "pt_BR", u"Digite dois valores, como 12, 1,5 V, 220mA ou 4k7.",
-         u"Calculado a partir da tens\u00e3o e da resist\u00eancia. Pot\u00eancia: um resistor de "
-         u"1/8~W ou maior.",
-         u"Resist\u00eancia: 4,7~k\u03a9; E24~4,7~k\u03a9 (exato), E96~4,75~k\u03a9 (+1,1~%)",
+         u"Calculado a partir da tens\u00e3o e da resist\u00eancia.",
+         u"Resist\u00eancia: 4,7~k\u03a9",
          u"2,5531915 mA, calculado antes da sua altera\u00e7\u00e3o",
          u"Tens\u00e3o: 24~V. Pressione Calcular para atualizar a corrente e a pot\u00eancia.",
          u"S\u00e3o necess\u00e1rios dois valores conhecidos: nenhum \u00e9 conhecido ainda. A "
          u"tens\u00e3o n\u00e3o cont\u00e9m nenhum n\u00famero. Resist\u00eancia: s\u00f3 contam "
          u"valores acima de zero."},
         {"nl_NL", "nl", u"Typ twee waarden, zoals 12, 1,5 V, 220mA of 4k7.",
-         u"Berekend uit spanning en weerstand. Vermogen: een weerstand van 1/8~W of meer.",
-         u"Weerstand: 4,7~k\u03a9; E24~4,7~k\u03a9 (exact), E96~4,75~k\u03a9 (+1,1~%)",
+         u"Berekend uit spanning en weerstand.", u"Weerstand: 4,7~k\u03a9",
          u"2,5531915 mA, berekend v\u00f3\u00f3r uw wijziging",
          u"Spanning: 24~V. Druk op Berekenen om stroom en vermogen bij te werken.",
          u"Twee bekende waarden nodig: nog geen enkele is bekend. Spanning bevat geen getal. "
          u"Weerstand: alleen waarden boven nul tellen."},
         {"pl", "pl", u"Wpisz dwie warto\u015bci, np. 12, 1,5 V, 220mA lub 4k7.",
-         u"Obliczono z napi\u0119cia i rezystancji. Moc: rezystor 1/8~W lub wi\u0119kszy.",
-         u"Rezystancja: 4,7~k\u03a9; E24~4,7~k\u03a9 (dok\u0142adnie), E96~4,75~k\u03a9 "
-         u"(+1,1~%)",
+         u"Obliczono z napi\u0119cia i rezystancji.", u"Rezystancja: 4,7~k\u03a9",
          u"2,5531915 mA, obliczone przed Twoj\u0105 zmian\u0105",
          u"Napi\u0119cie: 24~V. Naci\u015bnij Oblicz, aby zaktualizowa\u0107 pr\u0105d i moc.",
          u"Potrzebne s\u0105 dwie znane warto\u015bci: \u017cadna nie jest jeszcze znana. "
