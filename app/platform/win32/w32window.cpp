@@ -231,6 +231,55 @@ void MoveWindow(Handle window, int x, int y) {
     SetWindowPos(ToHwnd(window), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+Rect ClientRect(Handle window) {
+    RECT r{};
+    GetClientRect(ToHwnd(window), &r);
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+void SetClientSize(Handle window, int width, int height) {
+    HWND hwnd = ToHwnd(window);
+    RECT r{0, 0, width, height};
+    AdjustWindowRectExForDpi(&r, static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)),
+                             GetDpiForWindow(hwnd));
+    SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SetControlRect(Handle control, const Rect& box) {
+    HWND hwnd = ToHwnd(control);
+    SetWindowPos(hwnd, nullptr, box[0], box[1], box[2] - box[0], box[3] - box[1],
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // A static's wrapped text is laid out afresh for its new width.
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+std::array<int, 2> BaseUnits(Handle dialog) {
+    RECT r{0, 0, 4, 8};
+    MapDialogRect(ToHwnd(dialog), &r);
+    return {r.right, r.bottom};
+}
+
+int WidthToShow(Handle edit, std::u16string_view text) {
+    HWND hwnd = ToHwnd(edit);
+    const std::wstring wide = ToWide(text);
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+    // The box round the edit's formatting rectangle, where the text is drawn, and the caret.
+    RECT window{};
+    RECT format{};
+    GetWindowRect(hwnd, &window);
+    SendMessageW(hwnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    const int around = (window.right - window.left) - (format.right - format.left);
+    constexpr int kCaret = 1;
+    return size.cx + around + kCaret;
+}
+
 Handle Owner(Handle window) {
     HWND hwnd = ToHwnd(window);
     return (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd)
