@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The status line in every language the program speaks, through the accessibility bus: the
 # program once in each, checked by atspi_status_check.py; in English the window is resized from
-# outside too. Runs inside xvfb-run.
+# outside too. Runs in an X server of its own (scripts/xvfb).
 #
 #   atspi_status_test.sh PROGRAM LINGUAS
 set -u
