@@ -41,8 +41,8 @@ inline constexpr Message kHelp =
        "Clear (Alt+L) empties the fields; Escape clears them too, and closes Brevant once they\n"
        "are empty.\n"
        "\n"
-       "  --help     show this text and exit\n"
-       "  --version  show the version and exit\n"
+       "  -h, --help  show this text and exit\n"
+       "  --version   show the version and exit\n"
        "\n"
        "Other arguments are ignored, except the window system's own (Qt's -platform, "
        "-display).\n");
@@ -58,5 +58,8 @@ inline constexpr Message kNoDesktop =
        "set DISPLAY)");
 // TRANSLATORS: printed when the window system does not start. %1$s is the program's name.
 inline constexpr Message kNoWindowSystem = N_("%1$s: cannot start the window system");
+// TRANSLATORS: printed when the text of --help or --version cannot be written (a full disk, a
+// closed pipe). %1$s is the program's name.
+inline constexpr Message kCannotWrite = N_("%1$s: cannot write to the standard output");
 
 }  // namespace window_texts

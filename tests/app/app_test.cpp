@@ -271,34 +271,85 @@ TEST(Calculator, ShowsThePartsToBuy) {
     });
 }
 
-// Every language's texts fit the dialog as the window system draws it: no label, button or
-// credit line is cut, and the longest status line of each language fits the status line's room.
-TEST(Calculator, EveryLanguageFitsTheDialog) {
+// Every language the program speaks, English first.
+std::vector<std::string_view> Languages() {
     std::vector<std::string_view> languages = {kEnglish};
     for (const CompiledCatalog& catalog : ProgramCatalogs()) {
         languages.push_back(catalog.language);
     }
+    return languages;
+}
+
+// Every language's texts fit the dialog as the window system draws it, even at its smallest: no
+// label, button or credit line is cut.
+TEST(Calculator, EveryLanguageFitsTheDialog) {
     RunProgram([&](DialogDriver& d) {
-        for (std::string_view language : languages) {
+        d.ResizeTo(1, 1);
+        for (std::string_view language : Languages()) {
             SCOPED_TRACE(std::string(language));
             const Translation translation(language);
             for (const ControlText& t : kControlTexts) {
                 const Text text = ControlTextIn(translation, t.message);
                 EXPECT_TRUE(d.TextFits(t.nID, text)) << t.nID << ": " << Printable(text);
             }
-            // As the worked example's longest line comes about, with the longer decimal mark.
-            Calculator longest(u',', language);
-            longest.Edit(Field::kOhms, u"1234567890123456789 mOhm");
-            longest.Edit(Field::kWatts, u"1234567890123456789 mW");
-            longest.Calculate();
-            longest.Edit(Field::kVolts, u"100000");
-            longest.Edit(Field::kAmps, u"400u");
-            longest.Calculate();
-            EXPECT_NE(longest.Status().find(u"1234567890123456\u2026"), Text::npos);
-            EXPECT_TRUE(d.TextFits(IDC_STATUS, longest.Status())) << Printable(longest.Status());
         }
         EscapeOut(d);
     });
+}
+
+// The window opens wide enough for what one types, and shows what the status line says at the
+// start, whole, with room to spare under it, in every language.
+TEST(Calculator, OpensWithRoomForTheFieldsAndTheStatus) {
+    for (std::string_view language : Languages()) {
+        SCOPED_TRACE(std::string(language));
+        CBrevantDlg dialog(language);
+        RunModal(dialog, [](DialogDriver& d) {
+            for (int id : kFieldIds) {
+                EXPECT_TRUE(d.TextFits(id, Text(24, u'0'))) << id;
+            }
+            const DialogDriver::Box status = d.ControlBox(IDC_STATUS);
+            EXPECT_TRUE(status.Contains(d.TextBox(IDC_STATUS)));
+            EXPECT_TRUE(d.ClientBox().Contains(status));
+            EXPECT_TRUE(d.WorkAreaBox().Contains(d.ClientBox()));
+            d.Key(TestKey::kEscape);
+        });
+    }
+}
+
+// Nothing the status line says is cut: with a note in all four fields, and the window at its
+// smallest, the window grows until the status line's last line shows with a margin under it, in
+// every language, and screen readers get all of it.
+TEST(Calculator, TheStatusLineShowsAllItSays) {
+    for (std::string_view language : Languages()) {
+        SCOPED_TRACE(std::string(language));
+        CBrevantDlg dialog(language);
+        RunModal(dialog, [](DialogDriver& d) {
+            d.ResizeTo(1, 1);
+            const DialogDriver::Box smallest = d.ClientBox();
+            const Text note = u" abcdefghijklmnopqrstu";
+            const Text typed[] = {u"12 V" + note, u"20 mA" + note, u"4k7" + note, u"1 W" + note};
+            for (std::size_t i = 0; i < kFieldIds.size(); ++i) {
+                d.Click(kFieldIds[i]);
+                d.Paste(typed[i]);
+            }
+            d.Key(TestKey::kEnter);
+            const Text status = Status(d);
+            EXPECT_PRED2(Has, status, u"abcdefghijklmnop\u2026");
+            const DialogDriver::Box shown = d.ControlBox(IDC_STATUS);
+            const DialogDriver::Box lines = d.TextBox(IDC_STATUS);
+            EXPECT_FALSE(d.Scrolls(IDC_STATUS));
+            EXPECT_TRUE(shown.Contains(lines)) << Printable(status);
+            EXPECT_GE(shown.bottom - lines.bottom, 2) << "no margin under the last line";
+            EXPECT_TRUE(d.ClientBox().Contains(shown));
+            EXPECT_TRUE(d.WorkAreaBox().Contains(d.ClientBox()));
+            EXPECT_GT(d.ClientBox().Height(), smallest.Height());
+            EXPECT_EQ(d.ClientBox().Width(), smallest.Width());
+            if (d.ShowsAccessibleProperties()) {
+                EXPECT_EQ(d.AccessibleName(IDC_STATUS), status);
+            }
+            EscapeOut(d);
+        });
+    }
 }
 
 // Calculate looks like the default button exactly while Enter would press it.

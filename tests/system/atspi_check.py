@@ -6,42 +6,11 @@ Run with Debian's /usr/bin/python3 (pyatspi) inside the session that the program
 the argument "de", the program runs in German with German number settings, and a shorter check
 reads its German words and a calculation with a comma instead."""
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
 
-passed = 0
-failed = 0
-
-
-def check(what, expected, actual):
-    global passed, failed
-    if expected == actual:
-        passed += 1
-    else:
-        failed += 1
-        print(f"FAIL: {what}: expected {expected!r}, got {actual!r}")
-
-
-def wait_for(read, expected, timeout=10):
-    """The bus is asynchronous: poll until the value arrives, or give up with the last one."""
-    end = time.time() + timeout
-    value = read()
-    while value != expected and time.time() < end:
-        time.sleep(0.05)
-        value = read()
-    return value
-
-
-def find_application(name, timeout=30):
-    end = time.time() + timeout
-    while time.time() < end:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name and app.childCount > 0:
-                return app
-        time.sleep(0.2)
-    return None
+from atspi_support import actions, check, descendants, find_application, finish, press, wait_for
 
 
 def targets(accessible, relation):
@@ -51,23 +20,8 @@ def targets(accessible, relation):
     return []
 
 
-def actions(accessible):
-    action = accessible.queryAction()
-    return [action.getName(i) for i in range(action.nActions)]
-
-
-def press(button):
-    action = button.queryAction()
-    action.doAction(actions(button).index("Press"))
-
-
 def text_of(field):
     return field.queryText().getText(0, -1)
-
-
-def finish():
-    print(f"{passed} passed, {failed} failed")
-    sys.exit(1 if failed else 0)
 
 
 def check_german(dialog):
@@ -95,7 +49,7 @@ def check_german(dialog):
     solved = "Berechnet aus Spannung und Widerstand."
     check("12 V across 4k7: the status", True, wait_for(
         lambda: any(c.getRole() == pyatspi.ROLE_LABEL and c.name.startswith(solved)
-                    for c in dialog), True))
+                    for c in descendants(dialog)), True))
 
 
 app = find_application("brevant")
@@ -141,7 +95,8 @@ if len(buttons) == 2:
         check(f"{name}'s key is Alt+{letter.upper()}", True,
               any(letter in b.lower() and "alt" in b.lower() for b in bindings))
 
-statuses = [c for c in dialog if c.getRole() == pyatspi.ROLE_LABEL and c.name.startswith("Type two")]
+statuses = [c for c in descendants(dialog)
+            if c.getRole() == pyatspi.ROLE_LABEL and c.name.startswith("Type two")]
 check("the status line at start",
       ['Type two values, such as "12", "1.5\u00a0V", "220mA" or "4k7".'], [c.name for c in statuses])
 
@@ -198,10 +153,9 @@ if len(statuses) == 1 and len(fields) == 4 and len(buttons) == 2:
         field = fields[name]
         check(f"{name}'s readout after Calculate", readout,
               wait_for(lambda: field.description, readout))
-    time.sleep(0.3)
-    pump()
+    told = "Solved from Volts and Ohms. Watts: a 1/8\u00a0W resistor or larger."
     check("the status line told of its change", True,
-          "Solved from Volts and Ohms. Watts: a 1/8\u00a0W resistor or larger." in renamed)
+          wait_for(lambda: pump() or told in renamed, True))
 
     # A result a change has left behind says so in a sentence of its own.
     set_text("Volts", "10")

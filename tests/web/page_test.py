@@ -58,6 +58,11 @@ class Server:
         self.thread.join()
 
 
+# How long a wait for the page may take: long enough for a loaded machine, as a wait returns as
+# soon as what it waits for is there; it only bounds a page that is stuck.
+PATIENCE = 120
+
+
 def start_browser(phone=False, language="en-US"):
     """Headless Chromium with a fresh profile of its own, as a first visit has it."""
     profile = tempfile.mkdtemp(prefix="brevant-chromium-")
@@ -76,6 +81,7 @@ def start_browser(phone=False, language="en-US"):
     else:
         options.add_argument("--window-size=1000,900")
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.set_script_timeout(PATIENCE)
     driver.profile = profile
     return driver
 
@@ -87,7 +93,7 @@ def quit_browser(driver):
 
 def open_page(driver, url):
     driver.get(url)
-    WebDriverWait(driver, 20).until(lambda d: d.execute_script(
+    WebDriverWait(driver, PATIENCE).until(lambda d: d.execute_script(
         "return performance.getEntriesByName('brevant-interactive').length > 0"))
 
 
@@ -395,7 +401,7 @@ class GermanBrowser(PageCase):
     def test_a_german_browser_gives_the_model_a_comma(self):
         self.assertEqual(self.driver.execute_script("return navigator.language"), "de-DE")
         # The page looks the mark up once it is showing.
-        WebDriverWait(self.driver, 5).until(lambda d: model_mark(d) == ",")
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: model_mark(d) == ",")
 
     def test_the_first_key_settles_the_mark_before_it_is_read(self):
         self.keys("1")
@@ -424,7 +430,7 @@ class GermanBrowser(PageCase):
         self.assertEqual(self.texts(), ["", "", "", ""])
 
     def test_12_volts_at_20_milliamps_solve_in_german_with_a_comma(self):
-        WebDriverWait(self.driver, 5).until(lambda d: model_mark(d) == ",")
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: model_mark(d) == ",")
         self.assertEqual(self.status(), "Geben Sie zwei Werte ein, etwa \u201e12\u201c, "
                          "\u201e1,5\u00a0V\u201c, \u201e220mA\u201c oder \u201e4k7\u201c.")
         self.keys("12", TAB, "20m", ENTER)
@@ -556,7 +562,7 @@ class Offline(unittest.TestCase):
             fetch('not-cached.txt').then(() => done(false), () => done(true));""")
         self.assertTrue(failed)
         driver.refresh()
-        WebDriverWait(driver, 20).until(lambda d: d.execute_script(
+        WebDriverWait(driver, PATIENCE).until(lambda d: d.execute_script(
             "return performance.getEntriesByName('brevant-interactive').length > 0"))
         ActionChains(driver).send_keys("12", TAB, "20m", ENTER).perform()
         texts = driver.execute_script(
