@@ -722,13 +722,13 @@ class Phone(PhoneCase):
 
     def test_the_keys_type_all_the_reader_needs_beside_the_digits(self):
         cases = [
-            ("volts", "5\u22122", "3 V"),
-            ("amps", "40m/2", "20 mA"),
-            ("amps", "20\u00b5", "20 \u00b5A"),
-            ("ohms", "4k7+300", "5 k\u03a9"),
-            ("ohms", "1k\u22251k", "500 \u03a9"),
-            ("ohms", "2M2\u03a9", "2.2 M\u03a9"),
-            ("watts", "2\u00d73", "6 W"),
+            ("volts", "5\u22122", "3\u00a0V"),
+            ("amps", "40m/2", "20\u00a0mA"),
+            ("amps", "20\u00b5", "20\u00a0\u00b5A"),
+            ("ohms", "4k7+300", "5\u00a0k\u03a9"),
+            ("ohms", "1k\u22251k", "500\u00a0\u03a9"),
+            ("ohms", "2M2\u03a9", "2.2\u00a0M\u03a9"),
+            ("watts", "2\u00d73", "6\u00a0W"),
         ]
         for name, text, readout in cases:
             with self.subTest(text):
