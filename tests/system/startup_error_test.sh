@@ -138,6 +138,7 @@ check_run "--help --version: the help only" test "$("$program" --help --version 
 
 # Output that cannot be written is no answer: the program says so, in the user's language, and
 # exits 1.
+# (French puts a no-break space before its colon.)
 while IFS='|' read -r language line; do
     for asked in --help --version; do
         env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE="$language" LC_ALL="$language.UTF-8" \
@@ -149,7 +150,7 @@ while IFS='|' read -r language line; do
 done <<'LINES'
 en|: cannot write to the standard output
 de|: In die Standardausgabe kann nicht geschrieben werden
-fr| : impossible d’écrire sur la sortie standard
+fr| : impossible d’écrire sur la sortie standard
 es|: no se puede escribir en la salida estándar
 it|: impossibile scrivere sullo standard output
 pt_BR|: não é possível escrever na saída padrão
