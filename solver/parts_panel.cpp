@@ -38,8 +38,10 @@ constexpr std::size_t kValueRoom = kWrittenRoom + 8;
 
 // Fills the line's sentence with the args, each value kept with its unit.
 void WriteLine(std::u16string& out, const SplitMessage& line, std::span<const Arg> args,
-               char16_t mark, std::u16string_view exact) {
-    std::size_t room = std::max(kValueRoom, exact.size());
+               const ModelWords& words) {
+    const char16_t mark = words.mark.Character();
+    std::size_t room = std::max({kValueRoom, words.percent.Room(kDeviationNumberRoom),
+                                 words.exact.Text().size()});
     for (const Arg& arg : args) {
         room = std::max(room, arg.text.size());
     }
@@ -57,7 +59,7 @@ void WriteLine(std::u16string& out, const SplitMessage& line, std::span<const Ar
                                         mark);
                 break;
             case Arg::Kind::kDeviation:
-                end = WriteDeviation(to, arg.tenths, mark, exact);
+                end = WriteDeviation(to, arg.tenths, words);
                 break;
             case Arg::Kind::kPair: {
                 const StandardPair& p = *arg.pair;
@@ -99,7 +101,7 @@ std::optional<SetCurrent> SetCurrentOf(const FieldStates& fields) {
 // The rating a part of a pair needs, as its line names it: "1/4 W", or above every rating.
 void AppendRating(std::u16string& out, const PartsWords& words, std::size_t rating) {
     if (rating < kPowerRatings.size()) {
-        AppendValue(out, kPowerRatings[rating].written);
+        out += NoBreakValue(kPowerRatings[rating].written);
     } else {
         words.above.AppendTo(out, {NoBreakValue(kPowerRatings.back().written)});
     }
@@ -123,15 +125,13 @@ void PartsPanel::Write(const ModelWords& words, const PartsWords& partsWords,
                        const FieldStates& fields) {
     m_text.clear();
     m_count = 0;
-    const char16_t mark = words.mark.Character();
-    const std::u16string_view exact = words.exact.Text();
     const Decimal ohms = ForField(fields, Field::kOhms).Shown();
     const Decimal watts = ForField(fields, Field::kWatts).Shown();
 
     if (ohms.digits != 0 && !IsInStandardRange(ohms)) {
         StartLine();
         const Arg value = Arg::Value(ohms, kUnitOhms);
-        WriteLine(m_text, partsWords.notSold, {&value, 1}, mark, exact);
+        WriteLine(m_text, partsWords.notSold, {&value, 1}, words);
         EndLine({});
     } else if (const std::optional<StandardParts> parts = StandardPartsOf(ohms)) {
         const std::optional<SetCurrent> current = SetCurrentOf(fields);
@@ -165,19 +165,19 @@ void PartsPanel::Write(const ModelWords& words, const PartsWords& partsWords,
                                                : partsWords.nearestWithBands[five];
             StartLine();
             if (!current || !DrawsMoreThan(current->volts, n.value, current->amps)) {
-                WriteLine(m_text, line, {args.data(), count}, mark, exact);
+                WriteLine(m_text, line, {args.data(), count}, words);
                 EndLine(bands);
                 continue;
             }
             // Where it draws more than was set, the series' next value up, which draws less.
             m_line.clear();
-            WriteLine(m_line, line, {args.data(), count}, mark, exact);
+            WriteLine(m_line, line, {args.data(), count}, words);
             const StandardValue up = NextStandardAbove(n.value, n.number);
             const Arg keeps[] = {
                 Arg::Text(m_line), Arg::Value({up.digits, up.exponent}, kUnitOhms),
                 Arg::Value(current->amps, kUnitAmps),
                 Arg::Value(CurrentThrough(current->volts, up, current->amps), kUnitAmps)};
-            WriteLine(m_text, partsWords.keepsUnder, keeps, mark, exact);
+            WriteLine(m_text, partsWords.keepsUnder, keeps, words);
             EndLine(bands);
         }
         // A pair only where the nearest single E24 value is not already exact.
@@ -209,7 +209,7 @@ void PartsPanel::Write(const ModelWords& words, const PartsWords& partsWords,
                     }
                 }
                 StartLine();
-                WriteLine(m_text, *line, {args.data(), count}, mark, exact);
+                WriteLine(m_text, *line, {args.data(), count}, words);
                 EndLine({});
             }
         }

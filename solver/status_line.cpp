@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "no_break.h"
-#include "quoting.h"
 #include "readout.h"
 
 using namespace std::string_view_literals;
@@ -25,16 +24,16 @@ std::u16string FieldStatus(const ModelWords& words, Field field, const FieldStat
     std::u16string what;
     switch (state.users ? state.reading.kind : ReadingKind::kKnown) {
         case ReadingKind::kEmpty:
-            return Labelled(words, field, words.empty.Text());
+            return Labelled(words, field, ForField(words.empty, field).Text());
         case ReadingKind::kNoNumber:
-            return Labelled(words, field, words.noNumber.Text());
+            return Labelled(words, field, ForField(words.noNumber, field).Text());
         case ReadingKind::kNotPositive:
             what = words.notPositive.Text();
             break;
         case ReadingKind::kBelowFloor: {
             std::u16string least(u"1\u00a0n"sv);
             least += info.unit;
-            words.belowFloor.AppendTo(what, {std::u16string_view(least)});
+            ForField(words.belowFloor, field).AppendTo(what, {std::u16string_view(least)});
             break;
         }
         case ReadingKind::kAboveCap: {
@@ -46,11 +45,11 @@ std::u16string FieldStatus(const ModelWords& words, Field field, const FieldStat
             break;
         }
         case ReadingKind::kKnown:
-            what = NoBreakValue(readout.Value());
+            what = readout.Value();
             break;
     }
     if (const std::u16string_view rest = state.Rest(); !rest.empty()) {
-        what = ComposeMessage(words.ignoring.Text(), {what, Quoted(rest).text});
+        what = ComposeMessage(words.ignoring.Text(), {what, words.Quote(rest)});
     }
     return Labelled(words, field, what);
 }
@@ -58,9 +57,7 @@ std::u16string FieldStatus(const ModelWords& words, Field field, const FieldStat
 }  // namespace
 
 std::u16string StartStatus(const ModelWords& words) {
-    const std::array<char16_t, 5> example = {u'1', words.mark.Character(), u'5', u' ', u'V'};
-    return ComposeMessage(words.start.Text(),
-                          {std::u16string_view(example.data(), example.size())});
+    return words.startStatus;
 }
 
 std::u16string FocusStatus(const ModelWords& words, const FieldStates& fields, Field field) {
@@ -103,9 +100,7 @@ std::u16string NotSolvedStatus(const ModelWords& words, const FieldStates& field
             status += ForField(words.hasNoNumber, field).Text();
         } else {
             status += FieldStatus(words, field, state);
-            if (status.back() != kQuoteCutMark) {
-                status += u'.';
-            }
+            status += u'.';
         }
     }
     return status;
@@ -118,10 +113,10 @@ void WriteSolvedStatus(std::u16string& status, const ModelWords& words, const Fi
     for (Field field : {first, second}) {
         const FieldState& state = ForField(fields, field);
         if (const std::u16string_view rest = state.Rest(); !rest.empty()) {
-            const std::u16string value = NoBreakValue(ReadoutOf(words, field, state).Value());
+            const std::u16string_view value = ReadoutOf(words, field, state).Value();
             status += u' ';
             words.AppendLabelled(status, field,
-                                 ComposeMessage(words.ignoring.Text(), {value, Quoted(rest).text}));
+                                 ComposeMessage(words.ignoring.Text(), {value, words.Quote(rest)}));
             status += u'.';
         }
     }
@@ -133,7 +128,7 @@ void WriteSolvedStatus(std::u16string& status, const ModelWords& words, const Fi
         // A field the user emptied held nothing to lose.
         if (state.users && state.reading.kind != ReadingKind::kEmpty) {
             status += u' ';
-            AppendQuoting(status, ForField(words.replaced, field).Text(), Quoted(state.typed));
+            ForField(words.replaced, field).AppendTo(status, {words.Quote(state.typed)});
         }
     }
 }

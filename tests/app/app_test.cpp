@@ -74,7 +74,9 @@ TEST(Calculator, OpensCentredWithEmptyFieldsAndTheFocusInVolts) {
                       EXPECT_TRUE(text.empty());
                   }
                   EXPECT_EQ(d.FocusedId(), IDC_VOLTS);
-                  EXPECT_EQ(Status(d), u"Type two values, such as 12, 1.5 V, 220mA or 4k7.");
+                  EXPECT_EQ(
+                      Status(d),
+                      u"Type two values, such as \"12\", \"1.5\u00a0V\", \"220mA\" or \"4k7\".");
                   EXPECT_TRUE(d.IsCentred());
                   EXPECT_TRUE(d.HasBothIcons());
                   d.Key(TestKey::kEscape);
@@ -102,7 +104,7 @@ TEST(Calculator, KeepsWhatYouTypeAndSaysWhatItDid) {
         EXPECT_EQ(Status(d), u"Amps: 10\u00a0mA. Press Calculate to update Watts.");
         d.Key(TestKey::kEnter);
         EXPECT_EQ(Shown(d), (Row{u"12", u"10m", u"1.2 k\u03a9", u"120 mW"}));
-        EXPECT_PRED2(Has, Status(d), u"Solved from Volts and Amps. Replaced your Ohms 4k7.");
+        EXPECT_PRED2(Has, Status(d), u"Solved from Volts and Amps. Ohms \"4k7\" was replaced.");
         d.Key(TestKey::kEnter);
         EXPECT_EQ(Shown(d), (Row{u"12", u"10m", u"1.2 k\u03a9", u"120 mW"}));
         EXPECT_PRED2(Has, Status(d), u"Solved from Volts and Amps.");
@@ -115,7 +117,7 @@ TEST(Calculator, KeepsWhatYouTypeAndSaysWhatItDid) {
         TypeInto(d, IDC_OHMS, u"4");
         d.Key(TestKey::kEnter);
         EXPECT_EQ(Shown(d), (Row{u"12", u"3 A", u"4", u"36 W"}));
-        EXPECT_PRED2(Has, Status(d), u"Solved from Volts and Ohms. Replaced your Watts 100.");
+        EXPECT_PRED2(Has, Status(d), u"Solved from Volts and Ohms. Watts \"100\" was replaced.");
 
         // Small values survive a second press: results are not read back in.
         const struct {
@@ -162,7 +164,8 @@ TEST(Calculator, KeepsWhatYouTypeAndSaysWhatItDid) {
                      u"Solved from Volts and Amps. Volts: 12\u00a0V, ignoring \"please\".");
 
         d.Click(IDC_CLEAR);
-        EXPECT_EQ(Status(d), u"Type two values, such as 12, 1.5 V, 220mA or 4k7.");
+        EXPECT_EQ(Status(d),
+                  u"Type two values, such as \"12\", \"1.5\u00a0V\", \"220mA\" or \"4k7\".");
         // The decimal comma reads as the point, and what was read shows before Calculate; three
         // digits after it group the thousands.
         d.Keys(u"1,5");
@@ -190,9 +193,11 @@ TEST(Calculator, ReadoutsFollowTheFieldsAndShowTheExactResults) {
         const std::array<Text, 4> unknown{u"unknown", u"unknown", u"unknown", u"unknown"};
         EXPECT_EQ(Readouts(d), unknown);
         const std::array<Text, 4> typed{u"1.5", u"220m", u"4k7", u"2"};
+        // Every number kept with its unit.
         const std::array<Text, 4> readout{
-            u"1.5 V", u"220 mA", u"4.7 k\u03a9; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)",
-            u"2 W; a 5 W resistor or larger"};
+            NoBreak(u"1.5~V"), NoBreak(u"220~mA"),
+            NoBreak(u"4.7~k\u03a9; E24~4.7~k\u03a9 (exact), E96~4.75~k\u03a9 (+1.1~%)"),
+            NoBreak(u"2~W; a 5~W resistor or larger")};
         for (std::size_t i = 0; i < kFieldIds.size(); ++i) {
             d.Click(IDC_CLEAR);
             TypeInto(d, kFieldIds[i], typed[i]);
@@ -207,12 +212,13 @@ TEST(Calculator, ReadoutsFollowTheFieldsAndShowTheExactResults) {
         d.Click(IDC_CALCULATE);
         EXPECT_EQ(Shown(d)[1], u"333.333 mA");
         EXPECT_EQ(Readouts(d),
-                  (std::array<Text, 4>{u"1 V", u"333.33334 mA",
-                                       u"3 \u03a9; E24 3 \u03a9 (exact), E96 3.01 \u03a9 (+0.3 %)",
-                                       u"333.33337 mW; a 1 W resistor or larger"}));
+                  (std::array<Text, 4>{
+                      NoBreak(u"1~V"), NoBreak(u"333.33334~mA"),
+                      NoBreak(u"3~\u03a9; E24~3~\u03a9 (exact), E96~3.01~\u03a9 (+0.3~%)"),
+                      NoBreak(u"333.33337~mW; a 1~W resistor or larger")}));
         if (d.ShowsAccessibleProperties()) {
             EXPECT_EQ(d.AccessibleName(IDC_AMPS), u"Amps");
-            EXPECT_EQ(d.AccessibleDescription(IDC_AMPS), u"333.33334 mA");
+            EXPECT_EQ(d.AccessibleDescription(IDC_AMPS), NoBreak(u"333.33334~mA"));
             EXPECT_EQ(d.AccessibleName(IDC_STATUS), u"Solved from Volts and Ohms.");
         }
 
@@ -235,8 +241,9 @@ TEST(Calculator, ShowsThePartsToBuy) {
         d.Key(TestKey::kEnter);
         EXPECT_EQ(Shown(d)[2], u"600 \u03a9");
         EXPECT_EQ(Shown(d)[3], u"240 mW");
-        EXPECT_EQ(Readouts(d)[2], u"600 \u03a9; E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 (+0.7 %)");
-        EXPECT_EQ(Readouts(d)[3], u"240 mW; a 1/2 W resistor or larger");
+        EXPECT_EQ(Readouts(d)[2],
+                  NoBreak(u"600~\u03a9; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 (+0.7~%)"));
+        EXPECT_EQ(Readouts(d)[3], NoBreak(u"240~mW; a 1/2~W resistor or larger"));
         EXPECT_EQ(Status(d), u"Solved from Volts and Amps.");
         const Text parts = NoBreak(
             u"E12 560~\u03a9 (\u22126.7~%, 21.4~mA): green, blue, brown, gold; 680~\u03a9 keeps it "
@@ -257,7 +264,6 @@ TEST(Calculator, ShowsThePartsToBuy) {
         // The focus in Ohms tells its value alone.
         d.Key(TestKey::kTab);
         EXPECT_EQ(Status(d), u"Ohms: 600\u00a0\u03a9");
-        // A cut quote ends at its cut mark, with no full stop after it.
         d.Click(IDC_CLEAR);
         TypeInto(d, IDC_OHMS, u"1234567890123456789 mOhm");
         TypeInto(d, IDC_WATTS, u"1234567890123456789 mW");
@@ -265,9 +271,9 @@ TEST(Calculator, ShowsThePartsToBuy) {
         TypeInto(d, IDC_VOLTS, u"100000");
         TypeInto(d, IDC_AMPS, u"400u");
         d.Key(TestKey::kEnter);
-        EXPECT_EQ(Status(d),
-                  u"Solved from Volts and Amps. Replaced your Ohms 1234567890123456\u2026 "
-                  u"Replaced your Watts 1234567890123456\u2026");
+        // A cut quote ends at its cut mark, inside the quotation marks.
+        EXPECT_EQ(Status(d), u"Solved from Volts and Amps. Ohms \"1234567890123456\u2026\" was "
+                             u"replaced. Watts \"1234567890123456\u2026\" was replaced.");
         EXPECT_TRUE(d.TextFits(IDC_STATUS));
         EXPECT_EQ(d.Text(IDC_PARTS),
                   NoBreak(u"Resistors of the standard series are not sold at 250~M\u03a9.\n"
@@ -459,7 +465,7 @@ TEST(Calculator, EscapeClearsBeforeItCloses) {
                   d.Key(TestKey::kEscape);
                   EXPECT_TRUE(d.IsOpen());
                   EXPECT_EQ(Shown(d), Row{});
-                  EXPECT_EQ(Status(d), u"Cleared. Escape again closes Brevant.");
+                  EXPECT_EQ(Status(d), u"Cleared. Press Esc again to close Brevant.");
                   EXPECT_EQ(d.FocusedId(), IDC_VOLTS);
                   d.Key(TestKey::kEscape);
                   EXPECT_FALSE(d.IsOpen());
@@ -520,7 +526,8 @@ TEST(Calculator, ResultsAndStaleResultsLookTheirOwn) {
         EXPECT_NE(stale.text, result.text);
         EXPECT_EQ(Status(d), u"Volts: 12\u00a0V. Press Calculate to update Amps and Ohms.");
         if (d.ShowsAccessibleProperties()) {
-            EXPECT_TRUE(d.AccessibleDescription(IDC_AMPS).ends_with(u", from before your change"));
+            EXPECT_TRUE(d.AccessibleDescription(IDC_AMPS).ends_with(
+                u". This result was calculated before your change."));
         }
         d.Key(TestKey::kEnter);
         EXPECT_EQ(d.ColoursOf(IDC_AMPS), result);

@@ -8,8 +8,16 @@ set -u
 program=$1
 shift
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# The session bus asks for the accessibility bus on first use; both end with the session.
-exec dbus-run-session -- bash -c '
+# The accessibility bus's socket is named after the display in the runtime folder: a session of
+# its own folder, so that one ending as the next starts on the same display takes nothing of it.
+runtime=$(mktemp -d "${TMPDIR:-/tmp}/brevant-atspi.XXXXXX")
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
+# The session bus starts the accessibility bus when first asked; both end with the session. It is
+# asked before the program starts, which then finds it up rather than waiting to hear of it.
+dbus-run-session -- bash -c '
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null
     env -u QT_QPA_PLATFORM "$1" 2>/dev/null &
     pid=$!
     shift

@@ -263,7 +263,7 @@ class WorkedExample(PageCase):
         self.keys("10m", ENTER)
         self.assertEqual(self.texts(), ["12", "10m", "1.2 k\u03a9", "120 mW"])
         self.assertTrue(self.status().startswith(
-            "Solved from Volts and Amps. Replaced your Ohms 4k7."), self.status())
+            'Solved from Volts and Amps. Ohms "4k7" was replaced.'), self.status())
 
         self.keys(ENTER)
         self.assertEqual(self.texts(), ["12", "10m", "1.2 k\u03a9", "120 mW"])
@@ -278,7 +278,7 @@ class WorkedExample(PageCase):
         self.keys("12", TAB, TAB, "4", ENTER)
         self.assertEqual(self.texts(), ["12", "3 A", "4", "36 W"])
         self.assertTrue(self.status().startswith(
-            "Solved from Volts and Ohms. Replaced your Watts 100."), self.status())
+            'Solved from Volts and Ohms. Watts "100" was replaced.'), self.status())
 
         self.field("clear").click()
         self.keys(MINUS + "12", TAB, TAB, "4k7", ENTER)
@@ -292,7 +292,7 @@ class WorkedExample(PageCase):
         self.keys("5-2", TAB, "20mA", ENTER)
         self.assertEqual(self.texts(), ["5-2", "20mA", "150 \u03a9", "60 mW"])
         self.assertTrue(self.status().startswith("Solved from Volts and Amps."), self.status())
-        self.assertEqual(self.field("volts").get_attribute("title"), "3 V")
+        self.assertEqual(self.field("volts").get_attribute("title"), "3\u00a0V")
 
 
 # The panel's lines as drawn: each line's text, and the colours of its resistor's bands.
@@ -456,13 +456,13 @@ class Readouts(PageCase):
         self.assertEqual(self.description("Ohms"), "unknown")
         self.keys("12", TAB, TAB, "4k7")
         ohms = self.description("Ohms")
-        self.assertTrue(ohms.startswith("4.7 k\u03a9"), ohms)
+        self.assertTrue(ohms.startswith("4.7\u00a0k\u03a9"), ohms)
         self.assertEqual(self.field("ohms").get_attribute("title"), ohms)
         self.keys(ENTER)
-        # A result's readout is the exact value the six digits round.
-        self.assertEqual(self.description("Amps"), "2.5531915 mA")
-        self.assertEqual(self.field("amps").get_attribute("title"), "2.5531915 mA")
-        self.assertEqual(self.description("Volts"), "12 V")
+        # A result's readout is the exact value the six digits round, kept with its unit.
+        self.assertEqual(self.description("Amps"), "2.5531915\u00a0mA")
+        self.assertEqual(self.field("amps").get_attribute("title"), "2.5531915\u00a0mA")
+        self.assertEqual(self.description("Volts"), "12\u00a0V")
 
     def test_the_status_line_is_a_polite_live_region(self):
         node = self.accessible("status", "")
@@ -631,7 +631,7 @@ class GermanBrowser(PageCase):
             "description": "Ein Rechner f\u00fcr das ohmsche Gesetz: Geben Sie zwei beliebige der "
                            "Gr\u00f6\u00dfen Spannung, Strom, Widerstand und Leistung ein, und er "
                            "berechnet die beiden anderen samt dem passenden Normwiderstand.",
-            "instruction": "Zwei bekannte Werte eingeben, um die anderen zu berechnen",
+            "instruction": "Geben Sie zwei bekannte Werte ein, um die anderen zu berechnen",
             "labels": ["Spannung", "Strom", "Widerstand", "Leistung"],
             "buttons": [["Berechnen", "Alt+B"], ["L\u00f6schen", "Alt+L"]],
             "credits": [f"Brevant {shown_version()} \u00b7 Ohmsches Gesetz",
@@ -683,7 +683,8 @@ class GermanBrowser(PageCase):
 
     def test_12_volts_at_20_milliamps_solve_in_german_with_a_comma(self):
         WebDriverWait(self.driver, PATIENCE).until(lambda d: model_mark(d) == ",")
-        self.assertEqual(self.status(), "Geben Sie zwei Werte ein, etwa 12, 1,5 V, 220mA oder 4k7.")
+        self.assertEqual(self.status(), "Geben Sie zwei Werte ein, etwa \u201e12\u201c, "
+                         "\u201e1,5\u00a0V\u201c, \u201e220mA\u201c oder \u201e4k7\u201c.")
         self.keys("12", TAB, "20m", ENTER)
         self.assertEqual(self.texts(), ["12", "20m", "600 \u03a9", "240 mW"])
         self.assertTrue(self.status().startswith("Berechnet aus Spannung und Strom."),
@@ -815,13 +816,13 @@ class Phone(PhoneCase):
 
     def test_the_keys_type_all_the_reader_needs_beside_the_digits(self):
         cases = [
-            ("volts", "5\u22122", "3 V"),
-            ("amps", "40m/2", "20 mA"),
-            ("amps", "20\u00b5", "20 \u00b5A"),
-            ("ohms", "4k7+300", "5 k\u03a9"),
-            ("ohms", "1k\u22251k", "500 \u03a9"),
-            ("ohms", "2M2\u03a9", "2.2 M\u03a9"),
-            ("watts", "2\u00d73", "6 W"),
+            ("volts", "5\u22122", "3\u00a0V"),
+            ("amps", "40m/2", "20\u00a0mA"),
+            ("amps", "20\u00b5", "20\u00a0\u00b5A"),
+            ("ohms", "4k7+300", "5\u00a0k\u03a9"),
+            ("ohms", "1k\u22251k", "500\u00a0\u03a9"),
+            ("ohms", "2M2\u03a9", "2.2\u00a0M\u03a9"),
+            ("watts", "2\u00d73", "6\u00a0W"),
         ]
         for name, text, readout in cases:
             with self.subTest(text):
