@@ -180,9 +180,12 @@ void CBrevantDlg::UpdateDisplay() {
     // Nothing the status line says is cut: the window grows for it, and past the work area the
     // status line scrolls.
     GrowToShowText(IDC_STATUS, status);
-    // The panel's text is what screen readers read of it; its drawing follows the model.
+    // The panel's text is what screen readers read of it, told only when it changes; its drawing
+    // follows the model.
     const CString parts(m_calculator.Parts());
-    if (CString shown; (m_staticParts.GetWindowTextW(shown), shown != parts)) {
+    CString shown;
+    m_staticParts.GetWindowTextW(shown);
+    if (shown != parts) {
         m_staticParts.SetWindowTextW(parts);
     }
     GrowToShowText(IDC_PARTS, parts);

@@ -44,7 +44,7 @@ TEST(Resources, DialogTemplateReadsBackInTheStandardForm) {
     ASSERT_TRUE(t.has_value());
     EXPECT_EQ(t->style, 0x90C40040u);  // resizable: WS_THICKFRAME
     EXPECT_EQ(t->exStyle, 0x80040000u);
-    EXPECT_EQ((std::array{t->x, t->y, t->cx, t->cy}), (std::array<short, 4>{0, 0, 120, 251}));
+    EXPECT_EQ((std::array{t->x, t->y, t->cx, t->cy}), (std::array<short, 4>{0, 0, 120, 279}));
     EXPECT_EQ(t->caption, u"Brevant");
     EXPECT_EQ(t->pointSize, 8);
     EXPECT_EQ(t->typeface, u"System");

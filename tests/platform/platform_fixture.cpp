@@ -81,13 +81,13 @@ const ExpectedItem kExpectedItems[17] = {
     {kStaticClass, 1009, u"Amps", 2, 43, 54, 8, 0x50020002},
     {kStaticClass, 1010, u"Ohms", 2, 57, 54, 8, 0x50020002},
     {kStaticClass, 1011, u"Watts (power)", 2, 71, 54, 8, 0x50020002},
-    {kStaticClass, 1012, nullptr, 2, 222, 116, 8, 0x50020000},
-    {kStaticClass, 1013, nullptr, 2, 231, 114, 8, 0x50020000},
-    {kStaticClass, 1014, nullptr, 2, 240, 116, 8, 0x50020000},
+    {kStaticClass, 1012, nullptr, 2, 250, 116, 8, 0x50020000},
+    {kStaticClass, 1013, nullptr, 2, 259, 114, 8, 0x50020000},
+    {kStaticClass, 1014, nullptr, 2, 268, 116, 8, 0x50020000},
     {kButtonClass, 1004, u"&Calculate", 24, 88, 44, 12, 0x50010000},
     {kButtonClass, 1005, u"C&lear", 70, 88, 44, 12, 0x50010000},
-    {kStaticClass, 1006, u"", 2, 104, 116, 40, 0x50220080},
-    {kStaticClass, 1015, u"Parts to buy", 2, 148, 116, 8, 0x50020000},
-    {kStaticClass, 1016, u"", 2, 158, 116, 60, 0x5002008D},  // drawn by the dialog
+    {kStaticClass, 1006, u"", 2, 104, 116, 28, 0x50220080},
+    {kStaticClass, 1015, u"Parts to buy", 2, 136, 116, 8, 0x50020000},
+    {kStaticClass, 1016, u"", 2, 146, 116, 100, 0x5002008D},  // drawn by the dialog
 };
 // clang-format on

@@ -248,7 +248,7 @@ TEST(ClassLibrary, AStaticGrowsTheWindowForItsTextAndThenScrolls) {
 // measures it as a tall drawing.
 class COwnerDrawTestDlg : public CTemplateOnlyDlg {
 public:
-    static constexpr int kTall = 160;
+    static constexpr int kTall = 220;
     int drawn = 0;
     RECT drawnIn{};
     int textHeight = 0;
