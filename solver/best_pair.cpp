@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <numeric>
 #include <vector>
 
 #include "standard_series.h"
@@ -106,63 +105,55 @@ bool Better(const Candidate& x, const Candidate& y, const Target& t) {
 // double's leading bits (which grow with a positive double), so that the pairs around a value
 // are found in a few steps. A search through the parts around the value, about forty pairs
 // measured, took four to five times as long as a Calculate press's whole conversion floor; the
-// table costs 0.35 MB, made at the first search in about 3 ms.
+// table costs 0.5 MB, made at the first search in about 3 ms.
 class PairTable {
 public:
     PairTable() {
+        m_entries.reserve(kParts.size() * (kParts.size() + 1));
         for (std::size_t i = 0; i < kParts.size(); ++i) {
             for (std::size_t j = i; j < kParts.size(); ++j) {
-                for (const Connection c : {Connection::kSeries, Connection::kParallel}) {
-                    const auto a = static_cast<double>(kParts[i]);
-                    const auto b = static_cast<double>(kParts[j]);
-                    m_values.push_back(c == Connection::kSeries ? a + b : a * b / (a + b));
-                    m_pairs.push_back(
-                        {c, static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)});
-                }
+                const auto a = static_cast<double>(kParts[i]);
+                const auto b = static_cast<double>(kParts[j]);
+                const auto smaller = static_cast<std::uint8_t>(i);
+                const auto larger = static_cast<std::uint8_t>(j);
+                m_entries.push_back({a + b, Connection::kSeries, smaller, larger});
+                m_entries.push_back({a * b / (a + b), Connection::kParallel, smaller, larger});
             }
         }
-        std::vector<std::uint32_t> order(m_values.size());
-        std::iota(order.begin(), order.end(), 0u);
-        std::sort(order.begin(), order.end(),
-                  [this](std::uint32_t x, std::uint32_t y) { return m_values[x] < m_values[y]; });
-        std::vector<double> values(order.size());
-        std::vector<Pair> pairs(order.size());
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            values[k] = m_values[order[k]];
-            pairs[k] = m_pairs[order[k]];
-        }
-        m_values = std::move(values);
-        m_pairs = std::move(pairs);
+        std::sort(m_entries.begin(), m_entries.end(),
+                  [](const Entry& x, const Entry& y) { return x.value < y.value; });
         // Where each key's pairs start, and after the last key the end.
-        m_firstKey = KeyBits(m_values.front());
-        m_starts.assign(KeyBits(m_values.back()) - m_firstKey + 2, 0);
+        m_firstKey = KeyBits(m_entries.front().value);
+        m_starts.assign(KeyBits(m_entries.back().value) - m_firstKey + 2, 0);
         std::size_t k = 0;
         for (std::size_t key = 0; key + 1 < m_starts.size(); ++key) {
             m_starts[key] = static_cast<std::uint32_t>(k);
-            while (k < m_values.size() && KeyBits(m_values[k]) - m_firstKey == key) {
+            while (k < m_entries.size() && KeyBits(m_entries[k].value) - m_firstKey == key) {
                 ++k;
             }
         }
-        m_starts.back() = static_cast<std::uint32_t>(m_values.size());
+        m_starts.back() = static_cast<std::uint32_t>(m_entries.size());
     }
 
     // The index of the first pair at or above x, for x within the table's values.
     std::size_t FirstAtOrAbove(double x) const {
         const std::size_t key = KeyBits(x) - m_firstKey;
         std::size_t k = m_starts[key];
-        while (k < m_starts[key + 1] && m_values[k] < x) {
+        while (k < m_starts[key + 1] && m_entries[k].value < x) {
             ++k;
         }
         return k;
     }
-    std::size_t Size() const { return m_values.size(); }
-    double Value(std::size_t k) const { return m_values[k]; }
+    std::size_t Size() const { return m_entries.size(); }
+    double Value(std::size_t k) const { return m_entries[k].value; }
     Candidate At(std::size_t k) const {
-        return Make(m_pairs[k].connection, m_pairs[k].smaller, m_pairs[k].larger);
+        const Entry& e = m_entries[k];
+        return Make(e.connection, e.smaller, e.larger);
     }
 
 private:
-    struct Pair {
+    struct Entry {
+        double value;
         Connection connection;
         std::uint8_t smaller;
         std::uint8_t larger;
@@ -172,8 +163,7 @@ private:
         return static_cast<std::size_t>(std::bit_cast<std::uint64_t>(x) >> 44);
     }
 
-    std::vector<double> m_values;
-    std::vector<Pair> m_pairs;
+    std::vector<Entry> m_entries;
     std::vector<std::uint32_t> m_starts;
     std::size_t m_firstKey = 0;
 };

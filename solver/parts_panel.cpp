@@ -16,7 +16,7 @@ using namespace std::string_view_literals;
 namespace {
 
 // What a line's placeholder stands for: a text copied, or a value written straight into place,
-// which costs no copy and no room of its own: the panel is written again on every press.
+// which costs no copy and no room of its own: the panel is written again after every change.
 struct Arg {
     enum class Kind { kText, kDecimal, kDeviation, kPair };
     Kind kind = Kind::kText;
