@@ -11,7 +11,8 @@ solving from its service worker once the server is gone, also when opened from t
 
     page_test.py SITE ZIP SCREENSHOT
 
-SCREENSHOT is where the phone layout's picture goes (12 V at 20 mA).
+SCREENSHOT is where the phone layout's picture goes (12 V at 20 mA); the desktop layout's, with
+the parts to buy, goes beside it as screenshot-page.png.
 """
 import collections
 import functools
@@ -345,6 +346,13 @@ class PartsPanel(PageCase):
                     document.getElementById('parts-label').textContent];""")
         self.assertEqual(order, [4, "Parts to buy"])  # DOCUMENT_POSITION_FOLLOWING
         self.accessible("heading", "Parts to buy")
+        # The page on a desktop, beside the phone's, tall enough for the whole panel.
+        self.driver.execute_script("document.activeElement.blur()")
+        size = self.driver.get_window_size()
+        self.driver.set_window_size(size["width"], 1100)
+        self.driver.save_screenshot(os.path.join(os.path.dirname(SCREENSHOT),
+                                                 "screenshot-page.png"))
+        self.driver.set_window_size(size["width"], size["height"])
         # A change to a value the panel names changes the panel.
         self.field("clear").click()
         self.keys(TAB, TAB, "4k7")
