@@ -207,7 +207,9 @@ TEST(ClassLibrary, AStaticGrowsTheWindowForItsTextAndThenScrolls) {
         using Box = DialogDriver::Box;
         const Box opened = d.ClientBox();
         std::u16string text;
-        for (int line = 1; line <= 12; ++line) {
+        // Ten sentences: taller than the status line's box, and, with the window's growth shared
+        // with the panel below, still within the work area.
+        for (int line = 1; line <= 10; ++line) {
             text += u"A sentence of the status line, number " +
                     std::u16string(1, u'0' + line % 10) + u". ";
         }
@@ -282,18 +284,19 @@ TEST(ClassLibrary, AnOwnerDrawnStaticIsDrawnAndMeasuredByItsDialog) {
     COwnerDrawTestDlg dialog;
     RunModal(dialog, [&dialog](DialogDriver& d) {
         using Box = DialogDriver::Box;
-        const unsigned red = d.PixelAt(IDC_PARTS, 5, 5);
+        const DialogDriver::Image image = d.Grab(IDC_PARTS);
         EXPECT_GT(dialog.drawn, 0);
         const Box box = d.ControlBox(IDC_PARTS);
         EXPECT_EQ(dialog.drawnIn.right - dialog.drawnIn.left, box.Width());
         EXPECT_EQ(dialog.drawnIn.bottom - dialog.drawnIn.top, box.Height());
-        EXPECT_EQ(red, 0xFF0000u);
-        EXPECT_EQ(d.PixelAt(IDC_PARTS, 20, 2), 0x00FF00u);   // the frame's corner
-        EXPECT_EQ(d.PixelAt(IDC_PARTS, 29, 11), 0x00FF00u);  // and the other, inside
-        EXPECT_EQ(d.PixelAt(IDC_PARTS, 25, 7), 0x0000FFu);   // what it frames
-        EXPECT_EQ(d.PixelAt(IDC_PARTS, 15, 5), (GetRValue(dialog.face) << 16) |
-                                                   (GetGValue(dialog.face) << 8) |
-                                                   GetBValue(dialog.face));
+        ASSERT_GE(image.width, 31);
+        ASSERT_GE(image.height, 13);
+        EXPECT_EQ(image.At(5, 5), 0xFF0000u);
+        EXPECT_EQ(image.At(20, 2), 0x00FF00u);   // the frame's corner
+        EXPECT_EQ(image.At(29, 11), 0x00FF00u);  // and the other, inside
+        EXPECT_EQ(image.At(25, 7), 0x0000FFu);   // what it frames
+        EXPECT_EQ(image.At(15, 5), (GetRValue(dialog.face) << 16) | (GetGValue(dialog.face) << 8) |
+                                       GetBValue(dialog.face));
         EXPECT_GT(dialog.textHeight, 0);
         const Box opened = d.ClientBox();
         EXPECT_TRUE(dialog.GrowToShowText(IDC_PARTS, u""));

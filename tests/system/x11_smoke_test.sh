@@ -132,6 +132,17 @@ session() {  # locale, its decimal mark, then the program's arguments
     key shift+Tab shift+Tab
     check_field "Volts after Alt+C ($locale)" "5-2"
 
+    # Alt+L, Escape and Clear act at once: a digit typed 50 ms after each, a key press of its
+    # own, lands in Volts, where the focus went, and stays there.
+    key Tab
+    xdotool key --clearmodifiers alt+l sleep 0.05 key 7
+    check_field "typed 50 ms after Alt+L ($locale)" "7"
+    xdotool key Escape sleep 0.05 key 8
+    check_field "typed 50 ms after Escape ($locale)" "8"
+    key Tab Tab Tab Tab Tab
+    xdotool key space sleep 0.05 key 9
+    check_field "typed 50 ms after Clear ($locale)" "9"
+
     # The point groups thousands where the comma is the decimal mark.
     key alt+l
     type_field "12"

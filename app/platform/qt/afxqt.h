@@ -54,8 +54,10 @@ QColor SystemColour(const QPalette& palette, QPalette::ColorGroup group, int ind
 QColor SystemColourOf(const QWidget& control, int index);
 }  // namespace backend
 
-// Properties kept on widgets: the control id from the template, and the window's two icons.
+// Properties kept on widgets: the control id from the template, whether an input method is
+// composing in an edit, and the window's two icons.
 inline constexpr char kControlId[] = "afxControlId";
+inline constexpr char kComposing[] = "afxComposing";
 inline constexpr char kBigIcon[] = "afxBigIcon";
 inline constexpr char kSmallIcon[] = "afxSmallIcon";
 

@@ -3,8 +3,10 @@
 // back end run in-process with no window system.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <vector>
 
 #include "dialog_driver.h"
 #include "null/afxnull.h"
@@ -75,22 +77,38 @@ public:
     // The system colours' indices stand for the colours themselves.
     Colours ColoursOf(int id) override {
         const CtlColors& colours = Control(id).colours;
-        return {static_cast<unsigned>(colours.nTextColor), static_cast<unsigned>(colours.nBkColor)};
+        return {static_cast<unsigned>(colours.nTextColor), static_cast<unsigned>(colours.nBkColor),
+                colours.bItalic};
     }
-
-    // The last thing the dialog drew there, a frame by its edge alone.
-    unsigned PixelAt(int id, int x, int y) override {
-        unsigned colour = 0;
-        for (const afx::null::Drawn& drawn : afx::null::Draw(&Control(id))) {
-            const RECT& r = drawn.rect;
-            const bool in = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-            const bool edge = x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1;
-            if (in && (drawn.op != afx::null::Drawn::Op::kFrame || edge)) {
-                colour = (GetRValue(drawn.colour) << 16) | (GetGValue(drawn.colour) << 8) |
-                         GetBValue(drawn.colour);
+    // Nothing is drawn but what a dialog draws of its owner-drawn statics, played back from the
+    // record: its fills and frames; text leaves no pixels here.
+    Image Grab(int id) override {
+        Window& control = Control(id);
+        const std::vector<afx::null::Drawn> drawn = afx::null::Draw(&control);
+        if (drawn.empty()) {
+            return {};
+        }
+        Image image{
+            control.rect.right - control.rect.left, control.rect.bottom - control.rect.top, {}};
+        image.pixels.assign(static_cast<std::size_t>(image.width * image.height), 0);
+        for (const afx::null::Drawn& d : drawn) {
+            if (d.op == afx::null::Drawn::Op::kText) {
+                continue;
+            }
+            const unsigned colour =
+                (GetRValue(d.colour) << 16) | (GetGValue(d.colour) << 8) | GetBValue(d.colour);
+            for (int y = std::max(0, d.rect.top); y < std::min(image.height, d.rect.bottom); ++y) {
+                for (int x = std::max(0, d.rect.left); x < std::min(image.width, d.rect.right);
+                     ++x) {
+                    const bool edge = x == d.rect.left || x == d.rect.right - 1 ||
+                                      y == d.rect.top || y == d.rect.bottom - 1;
+                    if (d.op == afx::null::Drawn::Op::kFill || edge) {
+                        image.pixels[static_cast<std::size_t>(y * image.width + x)] = colour;
+                    }
+                }
             }
         }
-        return colour;
+        return image;
     }
 
     Box ClientBox() override { return BoxOf(m_dialog->rect); }
@@ -102,6 +120,15 @@ public:
         text.bottom = text.top + afx::backend::HeightToShow(afx::null::HandleOf(&Control(id)),
                                                             Control(id).text, text.Width());
         return text;
+    }
+    // A tooltip is a line of its text in the base units, where the library places it.
+    Box ToolTipBox(int id) override {
+        const Window& control = Control(id);
+        const int width = static_cast<int>(control.toolTip.size()) * afx::null::kBaseUnits.x + 4;
+        const int height = afx::null::kBaseUnits.y + 4;
+        const POINT at =
+            afx::ToolTipPosition(afx::null::HandleOf(const_cast<Window*>(&control)), width, height);
+        return {at.x, at.y, at.x + width, at.y + height};
     }
     bool Scrolls(int id) override { return Control(id).scrolls; }
     void ResizeTo(int width, int height) override { afx::null::Resize(m_dialog, width, height); }
