@@ -82,6 +82,13 @@ public:
     // Called for Escape: where any field holds text, clears and says so, and returns true; with
     // all four empty it returns false, and the dialog closes. So one key never loses typing.
     bool Escape();
+    // Called for Undo (Ctrl+Z): right after Clear or Escape emptied the fields, puts them back as
+    // they were, their texts, whose each was and their results, says so, and returns true, once.
+    // An edit since forgets what they held; then, or with nothing emptied, it returns false and
+    // leaves the fields to undo their own typing.
+    bool PutBack();
+    // Whether PutBack would put something back now.
+    bool CanPutBack() const { return m_emptied.has_value(); }
 
     std::u16string_view Text(Field field) const { return StateOf(field).Text(); }
     // The exact value the field stands for, for people: what its text reads as, or the solved
@@ -106,6 +113,8 @@ public:
 private:
     // The panel, written now if the fields have changed since.
     const PartsPanel& Panel() const;
+    // Empties every field, keeping what they held for PutBack where any held text.
+    void Empty(bool byEscape);
 
     FieldState& StateOf(Field field) { return ForField(m_fields, field); }
     const FieldState& StateOf(Field field) const { return ForField(m_fields, field); }
@@ -120,4 +129,11 @@ private:
     bool m_freshResults = false;
     mutable PartsPanel m_panel;
     mutable bool m_panelMade = false;
+    // What the last Clear or Escape emptied, until an edit or PutBack.
+    struct Emptied {
+        FieldStates fields;
+        bool freshResults;
+        bool byEscape;
+    };
+    std::optional<Emptied> m_emptied;
 };

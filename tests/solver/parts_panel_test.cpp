@@ -163,6 +163,9 @@ TEST(PartsPanel, SaysWhereNoStandardResistorIsSoldAndHintsWhileNothingIsKnown) {
     Type(c, Field::kWatts, u"2");
     c.Clear();
     EXPECT_EQ(c.Parts(), u"Shown once Ohms or Watts is known.");
+    // What Clear emptied and Undo puts back, the panel names again.
+    ASSERT_TRUE(c.PutBack());
+    EXPECT_EQ(c.Parts(), NoBreak(u"Watts: a 5~W resistor or larger"));
 }
 
 TEST(PartsPanel, WritesTheUsersDecimalMarkAndLanguage) {

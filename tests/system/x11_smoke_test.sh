@@ -26,9 +26,7 @@ check_field() {  # what, expected
 }
 
 # Types the text into the focused field until it shows there whole: xdotool maps a key for a
-# character outside the keymap, such as U+2212, and the server can drop the first press of it;
-# and on Qt what is typed right after Alt+L, Clear or Escape can be lost, as the clear lands
-# after it (a fault of the program's, not this test's to find).
+# character outside the keymap, such as U+2212, and the server can drop the first press of it.
 type_field() {
     local attempt
     for attempt in 1 2 3; do
