@@ -61,7 +61,8 @@ std::array<Pressed, 3> PressedValues() {
         std::size_t typed = 2;
         for (Field f : kFields) {
             // Readouts read back as the very values they show.
-            pressed[i].values[c.IsResult(f) ? results++ : typed++] = ParseQuantity(c.Readout(f));
+            pressed[i].values[c.IsResult(f) ? results++ : typed++] =
+                ParseQuantity(c.Readout(f), u'.');
         }
     }
     return pressed;

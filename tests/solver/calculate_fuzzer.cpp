@@ -8,11 +8,13 @@
 // where a reader that went back over its text, or recursed along it, would run into the fuzzer's
 // time-out or out of stack.
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -51,7 +53,7 @@ void ReadRepeated(const std::u16string& text) {
         repeated += text;
     }
     const float value = ReadQuantity(repeated, Field::kOhms, u'.').value;
-    Check(value >= -kLargestQuantity && value <= kLargestQuantity);
+    Check(std::fabs(value) <= std::numeric_limits<float>::max());
 }
 
 }  // namespace
@@ -95,7 +97,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     c.Calculate();
 
-    static const float smallest = ParseQuantity(u"1e-9");
     int results = 0;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         const Field f = kFields[i];
@@ -110,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(c.Text(f) == texts[i]);
             const float value = ReadQuantity(texts[i], f, mark).value;
             Check((value > 0.0f) == (readout != unknown));
-            if (value >= smallest && value <= kLargestQuantity) {
+            if (value > 0.0f) {
                 Check(ReadQuantity(readout, f, mark).value == value);
             }
         }

@@ -721,9 +721,9 @@ TEST(Calculator, ReadoutsOfTypedValuesAreTheirShortestDigits) {
         text += suffixes[i % std::size(suffixes)];
         Calculator c;
         c.Edit(Field::kVolts, text);
-        const float value = ParseQuantity(text);
+        const float value = ParseQuantity(text, u'.');
         const std::u16string expected =
-            value > 0 ? FormatEngineering(value, kUnitVolts) : std::u16string(u"unknown");
+            value > 0 ? FormatEngineering(value, kUnitVolts, u'.') : std::u16string(u"unknown");
         ASSERT_EQ(c.Readout(Field::kVolts), expected) << Printable(text);
     }
 }

@@ -10,8 +10,6 @@
 #include <limits>
 #include <string>
 
-#include "solver/quantity_text.h"
-
 namespace {
 
 constexpr float kUnknown = 0.0f;
@@ -106,8 +104,8 @@ TEST(SolveCircuit, LeavesRecordBitForBitWhenFewerThanTwoKnown) {
 // With every field inside the readable range, no rule may leave an infinity, a NaN, or a known
 // value that rounded down to zero, whatever mix of values is typed.
 TEST(SolveCircuit, StaysFiniteAndPositiveAcrossTheReadableRange) {
-    const float smallest = ParseQuantity(u"1e-9");
-    const float largest = ParseQuantity(u"2147483647");
+    const float smallest = 1e-9f;
+    const float largest = 2147483648.0f;
     const float values[] = {kUnknown, -largest, smallest, 1.0f / 3.0f, 1, 7, 65536, largest};
     for (float w : values) {
         for (float v : values) {
