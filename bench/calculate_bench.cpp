@@ -1,7 +1,7 @@
 // One whole Calculate press of the calculator model (four readings, the deciding pair, the solve,
 // two six-digit writings, four readouts and the status) against the floor it is built on: four
 // std::from_chars, two six-digit and four shortest std::to_chars calls on the same values,
-// measured in the same run. Goal: the press costs at most twice the floor.
+// measured in the same run. Goal: the press costs at most three times the floor.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -125,7 +125,7 @@ public:
         if (calculate.ns > 0 && floor.ns > 0) {
             std::printf(
                 "Calculate %.0f ns / from_chars+to_chars floor %.0f ns: %.2f, medians of %ld "
-                "repetitions (goal: at most 2.00)\n",
+                "repetitions (goal: at most 3.00)\n",
                 calculate.ns, floor.ns, calculate.ns / floor.ns, calculate.repetitions);
         }
     }

@@ -358,8 +358,9 @@ TEST(ReadQuantity, ReadsTheUnitNamesOfEveryLanguage) {
     }
 }
 
-// Parentheses nest a hundred deep; the reader never recurses past that, and reads a megabyte of
-// signs or parentheses in one pass.
+// Parentheses nest a hundred deep; the reader never recurses past that, and reads a full field
+// and a megabyte of signs, parentheses, units and sums in one pass: a reader that went back over
+// its text would take minutes here.
 TEST(ReadQuantity, BoundsItsDepthAndStaysLinear) {
     const auto nested = [](std::size_t depth) {
         return std::u16string(depth, u'(') + u"1" + std::u16string(depth, u')');
@@ -379,6 +380,29 @@ TEST(ReadQuantity, BoundsItsDepthAndStaysLinear) {
     }
     EXPECT_EQ(ReadQuantity(sum, Field::kVolts, u'.').value, 524289.0f);
     EXPECT_EQ(ReadQuantity(u"1+(" + sum, Field::kVolts, u'.').end, 1u);
+    // Units, plain factors taken in units, fractions and unlike quantities, filling a field to its
+    // limit of 32 767 characters and a text of a megabyte.
+    const auto repeated = [](std::u16string_view piece, std::size_t length) {
+        std::u16string text;
+        while (text.size() + piece.size() <= length) {
+            text += piece;
+        }
+        return text;
+    };
+    for (const std::size_t length : {std::size_t{32767}, kMegabyte}) {
+        const std::u16string takes = u"1" + repeated(u" + 12 V / 20m", length - 1);
+        const QuantityReading taken = ReadQuantity(takes, Field::kOhms, u'.');
+        EXPECT_EQ(taken.kind, ReadingKind::kKnown);
+        EXPECT_EQ(taken.end, takes.size());
+        EXPECT_EQ(taken.readAs.size(), (takes.size() - 1) / 13);
+        EXPECT_EQ(ReadQuantity(repeated(u"1/4 W + ", length) + u"1", Field::kWatts, u'.').kind,
+                  ReadingKind::kKnown);
+        EXPECT_EQ(ReadQuantity(repeated(u"12 V / (20m + ", length), Field::kOhms, u'.').kind,
+                  ReadingKind::kOtherQuantity);
+        EXPECT_EQ(ReadQuantity(repeated(u"(1 V + 1 A) * ", length) + u"1", Field::kWatts, u'.')
+                      .kind,
+                  ReadingKind::kUnlikeUnits);
+    }
 }
 
 // The user's decimal mark, and the other mark grouping thousands where it can.

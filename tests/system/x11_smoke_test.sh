@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The built program in a real X server: its window "Brevant" appears with the desktop's class,
 # takes typed values from the keyboard, calculates on Enter and on Alt+C, clears on Alt+L, keeps
-# what was typed, clears on a first Escape and ends with status 0 on the second, in the C locale
-# and in a comma-decimal one, whatever its command line says.
+# what was typed, reads units in arithmetic and refuses a unit of another field, clears on a
+# first Escape and ends with status 0 on the second, in the C locale and in a comma-decimal one,
+# whatever its command line says.
 # Runs inside xvfb-run; reads results back through the clipboard.
 set -u
 program=$1
@@ -11,6 +12,14 @@ program=$1
 pid=
 
 field_text() {  # Copies the focused field through the clipboard.
+    key ctrl+a ctrl+c
+    clipboard
+}
+
+# The focused field's text, or nothing where it is empty: copying an empty field leaves the
+# clipboard as it was, so it is emptied first.
+empty_or_text() {
+    xclip -selection clipboard -i </dev/null >/dev/null 2>&1
     key ctrl+a ctrl+c
     clipboard
 }
@@ -128,6 +137,25 @@ session() {  # locale, its decimal mark, then the program's arguments
     else
         check "Amps for 1.000 Ω ($locale)" "12 A" "$(field_text)"
     fi
+
+    # Units in arithmetic: a resistance written as U / I with the current's unit left out solves
+    # as 600 Ω and keeps its text; a voltage typed in Amps is refused, so nothing is solved.
+    key alt+l
+    type_keys "12"
+    key Tab Tab
+    type_keys "12 V / 20m"
+    key Return shift+Tab
+    check "Amps from Ohms 12 V / 20m ($locale)" "20 mA" "$(field_text)"
+    key Tab
+    check "Ohms 12 V / 20m keeps its text ($locale)" "12 V / 20m" "$(field_text)"
+    key Tab
+    check "Watts from Ohms 12 V / 20m ($locale)" "240 mW" "$(field_text)"
+    key alt+l
+    type_keys "12"
+    key Tab
+    type_keys "12 V"
+    key Return Tab
+    check "no Ohms from Amps 12 V ($locale)" "" "$(empty_or_text)"
 
     # The first Escape clears what is typed; the second, with every field empty, ends it.
     key Escape
