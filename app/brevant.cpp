@@ -3,9 +3,9 @@
 #include <string>
 
 #include "brevantDlg.h"
-#include "solver/message_format.h"
-#include "solver/translation.h"
-#include "solver/window_texts.h"
+#include "i18n/message_format.h"
+#include "i18n/translation.h"
+#include "app/window_texts.h"
 
 BEGIN_MESSAGE_MAP(CBrevantApp, CWinApp)
 END_MESSAGE_MAP()

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "i18n/message_format.h"
 #include "resources/version.h"
-#include "solver/message_format.h"
 
 BEGIN_MESSAGE_MAP(CBrevantDlg, CDialog)
 ON_BN_CLICKED(IDC_CALCULATE, OnCalculate)
@@ -52,7 +52,7 @@ CBrevantDlg::CBrevantDlg(CWnd* pParent)
     : CDialog(IDD_BREVANT_DIALOG, pParent),
       m_hIcon(AfxGetApp()->LoadIconW(IDR_MAINFRAME)),
       m_translation(AfxGetLanguage()),
-      m_calculator(AfxGetDecimalMark(), m_translation.Language()) {}
+      m_calculator(m_translation, AfxGetDecimalMark()) {}
 
 CBrevantDlg::~CBrevantDlg() = default;
 

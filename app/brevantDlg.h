@@ -7,11 +7,11 @@
 #include <array>
 #include <string>
 
+#include "app/window_texts.h"
+#include "i18n/translation.h"
 #include "platform/afxwin.h"
 #include "resources/resource.h"
 #include "solver/calculator.h"
-#include "solver/translation.h"
-#include "solver/window_texts.h"
 
 // A text of the dialog that speaks the user's language, and the control that shows it.
 struct ControlText {

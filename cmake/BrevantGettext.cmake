@@ -33,7 +33,7 @@ endfunction()
 #                        [LEAVE_OUT_MESSAGES <msgid regular expression>...]):
 # compiles each <dir>/LANG.po with msgfmt --check, which fails the build on a translation that
 # drops, adds or changes a placeholder of its message, and builds the .mo files into <target> as
-# byte arrays, with `std::span<const CompiledCatalog> <name>()` (solver/translation.h) to list
+# byte arrays, with `std::span<const CompiledCatalog> <name>()` (i18n/translation.h) to list
 # them. The arrays are written by a CMake script, not by a program of the build, so cross-builds
 # need nothing more. MSGFMT_OPTIONS go to msgfmt as well (the tests' --endianness=big). The
 # messages of the sources LEAVE_OUT names (msggrep's -N patterns) are left out of the arrays:

@@ -25,7 +25,7 @@ else()
 endif()
 file(WRITE ${OUTPUT}
 "// Made by cmake/embed_catalogs.cmake from the compiled catalogues; not to be edited.
-#include \"solver/translation.h\"
+#include \"i18n/translation.h\"
 
 namespace {
 

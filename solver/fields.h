@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "message.h"
+#include "i18n/message.h"
 
 // The fields from top to bottom, as the dialog lays them out.
 enum class Field { kVolts, kAmps, kOhms, kWatts };
@@ -69,6 +69,16 @@ inline constexpr std::array<FieldInfo, kFieldCount> kFieldInfo = {{
     {N_("Watts"), kUnitWatts, {1, 1}, fields_detail::kWattSpellings},
 }};
 
+// The element for field of what is held for each field in kFields order.
+template <class T>
+constexpr T& ForField(std::array<T, kFieldCount>& each, Field field) {
+    return each[static_cast<std::size_t>(field)];
+}
+template <class T>
+constexpr const T& ForField(const std::array<T, kFieldCount>& each, Field field) {
+    return each[static_cast<std::size_t>(field)];
+}
+
 inline const FieldInfo& InfoOf(Field field) {
-    return kFieldInfo[static_cast<std::size_t>(field)];
+    return ForField(kFieldInfo, field);
 }

@@ -183,27 +183,25 @@ std::optional<StandardParts> StandardPartsOf(Decimal ohms) {
     return parts;
 }
 
-float StandardPowerRating(Decimal watts) {
+std::optional<std::size_t> PowerRatingOf(Decimal watts) {
     NineDigits value;
     if (!ToNineDigits(watts, value)) {
-        return 0.0f;
+        return std::nullopt;
     }
     // Twice the watts against each rating, all in sixteenths of a watt: 16 x watts <= 8 x rating.
-    static constexpr std::uint64_t kEighths[] = {1, 2, 4, 8, 16, 40, 80, 200};
-    static constexpr float kRatings[] = {0.125f, 0.25f, 0.5f, 1.0f, 2.0f, 5.0f, 10.0f, 25.0f};
     // watts = whole x 10^(decade - 8): compare 16 x whole with eighths x 10^(8 - decade).
     if (value.decade > 1) {
-        return 0.0f;  // 100 W and more
+        return kPowerRatings.size();  // 100 W and more
     }
     if (value.decade < -2) {
-        return kRatings[0];  // below 10 mW, far within the smallest rating
+        return 0;  // below 10 mW, far within the smallest rating
     }
     const std::uint64_t sixteenths = 16 * value.whole;
     const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(8 - value.decade)];
-    for (std::size_t i = 0; i < std::size(kEighths); ++i) {
-        if (sixteenths <= kEighths[i] * scale) {
-            return kRatings[i];
+    for (std::size_t i = 0; i < kPowerRatings.size(); ++i) {
+        if (sixteenths <= kPowerRatings[i].eighths * scale) {
+            return i;
         }
     }
-    return 0.0f;
+    return kPowerRatings.size();
 }

@@ -4,8 +4,11 @@
 // only.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "decimal.h"
 
@@ -39,7 +42,24 @@ struct StandardParts {
 };
 std::optional<StandardParts> StandardPartsOf(Decimal ohms);
 
-// The smallest of the usual ratings, 1/8, 1/4, 1/2, 1, 2, 5, 10 and 25 W, that is at least twice
-// watts, exactly: the margin a resistor's dissipation is usually given. 0 when twice watts is
-// above 25 W, or there is no value.
-float StandardPowerRating(Decimal watts);
+// The usual power ratings of resistors, smallest first: in eighths of a watt, in which they compare
+// exactly with a power, and as the program names them.
+struct PowerRating {
+    std::uint32_t eighths;
+    std::u16string_view written;
+};
+inline constexpr std::array<PowerRating, 8> kPowerRatings = {{
+    {1, u"1/8 W"},
+    {2, u"1/4 W"},
+    {4, u"1/2 W"},
+    {8, u"1 W"},
+    {16, u"2 W"},
+    {40, u"5 W"},
+    {80, u"10 W"},
+    {200, u"25 W"},
+}};
+
+// Where in kPowerRatings the smallest rating lies that is at least twice watts, exactly: the
+// margin a resistor's dissipation is usually given. kPowerRatings.size() when twice watts is above
+// them all; none when there is no value.
+std::optional<std::size_t> PowerRatingOf(Decimal watts);

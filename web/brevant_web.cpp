@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/window_texts.h"
+#include "i18n/message_format.h"
+#include "i18n/translation.h"
 #include "resources/version.h"
 #include "solver/calculator.h"
-#include "solver/message_format.h"
-#include "solver/translation.h"
-#include "solver/window_texts.h"
 
 #define BREVANT_EXPORT(name) __attribute__((export_name(#name)))
 
@@ -40,22 +40,24 @@ constexpr std::size_t kButtonCount = 2;
 constexpr std::size_t kCreditName = 7;
 
 std::array<char16_t, kBufferRoom> g_buffer;
-std::optional<Calculator> g_calculator;
-// The window's catalogue, opened when its words are first asked for, for the model's language.
+// The page's one translation, the model's and the window's words alike, and the model.
 std::optional<Translation> g_translation;
+std::optional<Calculator> g_calculator;
+
+void Start(DecimalMark mark, std::string_view language) {
+    g_translation.emplace(language);
+    g_calculator.emplace(*g_translation, mark);
+}
 
 Calculator& Model() {
     if (!g_calculator) {
-        g_calculator.emplace();
+        Start(DecimalMark::Point(), kEnglish);
     }
     return *g_calculator;
 }
 
 const Translation& WindowTranslation() {
-    const std::string_view language = Model().Language();
-    if (!g_translation || g_translation->Language() != language) {
-        g_translation.emplace(language);
-    }
+    Model();
     return *g_translation;
 }
 
@@ -133,11 +135,11 @@ BREVANT_EXPORT(brevant_buffer_room) std::uint32_t brevant_buffer_room(void) {
 BREVANT_EXPORT(brevant_start)
 void brevant_start(std::uint32_t decimalMark, std::uint32_t languagesLength) {
     const std::vector<std::string> preferences = Preferences(BufferText(languagesLength));
-    g_calculator.emplace(decimalMark == u',' ? u',' : u'.', ChooseCatalogLanguage(preferences));
+    Start(DecimalMark::Reported(decimalMark), ChooseCatalogLanguage(preferences));
 }
 
 BREVANT_EXPORT(brevant_decimal_mark) std::uint32_t brevant_decimal_mark(void) {
-    return Model().DecimalMark();
+    return Model().Mark().Character();
 }
 
 // The catalogues are named as gettext names them ("pt_BR"); a page's lang is a language tag.

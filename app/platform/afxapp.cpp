@@ -11,8 +11,8 @@
 
 #include "afxpriv.h"
 #include "backend.h"
-#include "solver/message_format.h"
-#include "solver/translation.h"
+#include "i18n/message_format.h"
+#include "i18n/translation.h"
 
 using namespace afx;
 
@@ -143,8 +143,8 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow) {
     return result;
 }
 
-TCHAR AfxGetDecimalMark() {
-    return backend::DecimalMark() == u',' ? u',' : u'.';
+DecimalMark AfxGetDecimalMark() {
+    return DecimalMark::Reported(backend::DecimalMark());
 }
 
 std::string_view AfxGetLanguage() {

@@ -7,6 +7,7 @@
 
 #include "afxmsg.h"
 #include "afxwnd.h"
+#include "solver/decimal_mark.h"
 
 // Reads a command line one argument at a time, for CWinApp::ParseCommandLine.
 class CCommandLineInfo {
@@ -67,9 +68,9 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, i
 // with the command line as UTF-16 text.
 int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow);
 
-// The decimal mark of the user's number settings: ',' where they say a comma, '.' for anything
-// else.
-TCHAR AfxGetDecimalMark();
+// The decimal mark of the user's number settings: the comma where they say a comma, the point for
+// anything else.
+DecimalMark AfxGetDecimalMark();
 
 // The language of the program's texts: of the user's languages, in the order the platform
 // gives them, the first that the program's catalogues serve, as po/LINGUAS names it ("de",

@@ -18,7 +18,7 @@
 #include "afxdlg.h"
 #include "afxres.h"
 #include "dlgtemplate.h"
-#include "solver/message.h"
+#include "i18n/message.h"
 
 namespace afx::backend {
 

@@ -11,7 +11,7 @@
 #include "brevantDlg.h"
 #include "modal_driver.h"
 #include "resources/resource.h"
-#include "solver/translation.h"
+#include "i18n/translation.h"
 #include "tests/solver/test_text.h"
 
 namespace {

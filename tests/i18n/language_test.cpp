@@ -1,6 +1,6 @@
 // Which language the program speaks: each platform's way of naming one, and gettext's order of
 // the environment variables on Linux.
-#include "solver/language.h"
+#include "i18n/language.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Sentences made whole: UTF-8 made UTF-16 with U+FFFD for what is not UTF-8, and numbered
 // placeholders filled in, whatever a damaged translation holds.
-#include "solver/message_format.h"
+#include "i18n/message_format.h"
 
 #include <gtest/gtest.h>
 

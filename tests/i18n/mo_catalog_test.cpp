@@ -1,6 +1,6 @@
 // The .mo reader: catalogues built here byte by byte in both byte orders, and the ones msgfmt
 // wrote for the tests, read as written; damaged ones read as empty, never past their end.
-#include "solver/mo_catalog.h"
+#include "i18n/mo_catalog.h"
 
 #include <gtest/gtest.h>
 

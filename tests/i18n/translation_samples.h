@@ -7,7 +7,7 @@
 #include <array>
 #include <span>
 
-#include "solver/translation.h"
+#include "i18n/translation.h"
 
 // The sample catalogues, one for each language of tests/po/LINGUAS, as msgfmt writes them by
 // default (in the build machine's byte order, with a hash table), and big-endian without one.

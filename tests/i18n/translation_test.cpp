@@ -1,7 +1,7 @@
 // The catalogues built into the program and the tests, and the translations made of them: each
 // catalogue opens and names its language, every translation keeps its message's placeholders,
 // and the sample messages come out of each language whole.
-#include "solver/translation.h"
+#include "i18n/translation.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "solver/message_format.h"
-#include "solver/window_texts.h"
+#include "i18n/message_format.h"
+#include "app/window_texts.h"
 #include "tests/solver/test_text.h"
 #include "translation_samples.h"
 

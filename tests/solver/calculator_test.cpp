@@ -12,9 +12,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "solver/message_format.h"
-#include "solver/translation.h"
-#include "solver/window_texts.h"
+#include "i18n/message_format.h"
+#include "i18n/translation.h"
+#include "app/window_texts.h"
 #include "test_text.h"
 
 namespace {

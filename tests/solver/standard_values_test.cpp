@@ -300,34 +300,26 @@ TEST(IsInStandardRange, IsFromOneOhmToTenMegohms) {
 }
 
 // Each rating's edge: twice the power at the rating takes it, a last digit more the next one.
-TEST(StandardPowerRating, GivesTheSmallestRatingWithTwiceTheMargin) {
-    const std::pair<const char*, float> cases[] = {
-        {"0.0306383", 0.125f},
-        {"0.0625", 0.125f},
-        {"0.0625001", 0.25f},
-        {"0.125", 0.25f},
-        {"0.125001", 0.5f},
-        {"0.24", 0.5f},
-        {"0.25", 0.5f},
-        {"0.250001", 1},
-        {"0.5", 1},
-        {"0.500001", 2},
-        {"1", 2},
-        {"1.00001", 5},
-        {"2.5", 5},
-        {"2.50001", 10},
-        {"5", 10},
-        {"5.00001", 25},
-        {"12.5", 25},
-        {"12.5001", 0},
-        {"2300", 0},
-        {"2.14748e9", 0},
-        {"1e-9", 0.125f},
-        {"1e-27", 0.125f},
-        {"0", 0},
+TEST(PowerRatingOf, GivesTheSmallestRatingWithTwiceTheMargin) {
+    constexpr std::u16string_view kAbove = u"above";
+    constexpr std::u16string_view kNone = u"none";
+    const std::pair<const char*, std::u16string_view> cases[] = {
+        {"0.0306383", u"1/8 W"}, {"0.0625", u"1/8 W"},   {"0.0625001", u"1/4 W"},
+        {"0.125", u"1/4 W"},     {"0.125001", u"1/2 W"}, {"0.24", u"1/2 W"},
+        {"0.25", u"1/2 W"},      {"0.250001", u"1 W"},   {"0.5", u"1 W"},
+        {"0.500001", u"2 W"},    {"1", u"2 W"},          {"1.00001", u"5 W"},
+        {"2.5", u"5 W"},         {"2.50001", u"10 W"},   {"5", u"10 W"},
+        {"5.00001", u"25 W"},    {"12.5", u"25 W"},      {"12.5001", kAbove},
+        {"2300", kAbove},        {"2.14748e9", kAbove},  {"1e-9", u"1/8 W"},
+        {"1e-27", u"1/8 W"},     {"0", kNone},
     };
     for (const auto& [watts, rating] : cases) {
-        EXPECT_EQ(StandardPowerRating(D(watts)), rating) << watts;
+        const std::optional<std::size_t> found = PowerRatingOf(D(watts));
+        const std::u16string_view named = !found ? kNone
+                                          : *found == kPowerRatings.size()
+                                              ? kAbove
+                                              : kPowerRatings[*found].written;
+        EXPECT_EQ(named, rating) << watts;
     }
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program under a real X server, with a private session bus and the accessibility bus that
-# screen readers use, checked through AT-SPI by atspi_check.py. Runs inside xvfb-run.
+# screen readers use, checked through AT-SPI by atspi_check.py. Runs in an X server of its own
+# (scripts/xvfb).
 #
 #   atspi_test.sh PROGRAM [de]    with de, in German with German number settings
 set -u

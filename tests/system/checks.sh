@@ -26,3 +26,14 @@ finish() {
     echo "$passed passed, $failed failed"
     [ "$failed" -eq 0 ]
 }
+
+# Waits for a condition, never for a set time: runs the command until it succeeds, and fails once
+# the seconds are up. The deadline is for a program that is stuck, not for a slow machine.
+wait_until() {  # seconds, then a command
+    local end=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.05
+    done
+}

@@ -44,7 +44,7 @@ check_run "no display, in German: the line is German" test "$(cat "$out")" = \
 cannot_start() {  # what, what Qt's words must name, then the environment
     local what=$1 named=$2
     shift 2
-    run "$@" "$program"
+    run "$@" timeout 60 "$program"
     check_run "$what: status 1, not $status" test "$status" -eq 1
     check_run "$what: Qt's reason comes first" grep -q -- "$named" "$out"
     check_run "$what: the program's line comes last" \
@@ -53,18 +53,72 @@ cannot_start() {  # what, what Qt's words must name, then the environment
 }
 cannot_start "unreachable display" 'could not connect to display :97' DISPLAY=:97
 cannot_start "unknown platform" 'nosuchplatform' DISPLAY=:97 QT_QPA_PLATFORM=nosuchplatform
-# A handed-over Wayland socket that is no Wayland connection: here, one whose other end is shut.
-shut_socket='
+# Platforms that come up without a screen, or with one nobody can see, would abort or wait.
+cannot_start "a framebuffer that is none" 'linuxfb: Failed to initialize screen' \
+    QT_QPA_PLATFORM=linuxfb:fb=/dev/null
+if [ ! -e /dev/dri ]; then
+    cannot_start "EGL with no graphics device" 'Could not find DRM device' QT_QPA_PLATFORM=eglfs
+fi
+taken_port='
 import os, socket, sys
-a, b = socket.socketpair()
-b.close()
-os.set_inheritable(a.fileno(), True)
-os.execvpe(sys.argv[1], sys.argv[1:], dict(os.environ, WAYLAND_SOCKET=str(a.fileno())))
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+s.listen()
+os.set_inheritable(s.fileno(), True)
+os.execvpe(sys.argv[1], sys.argv[1:],
+           dict(os.environ, QT_QPA_PLATFORM="vnc:port=%d" % s.getsockname()[1]))
 '
-run QT_QPA_PLATFORM=wayland /usr/bin/python3 -c "$shut_socket" "$program"
-check_run "a socket that is not Wayland: status 1, not $status" test "$status" -eq 1
-check_run "a socket that is not Wayland: the program says so" \
-    test "$(tail -n 1 "$out")" = "brevant: cannot start the window system"
+cannot_start "a VNC port already taken" 'QVncServer could not connect' \
+    /usr/bin/python3 -c "$taken_port"
+# A handed-over Wayland connection that is none: the socket's other end shut, a server of another
+# protocol that answers and hangs up, a peer that never answers, a file that is no socket, a
+# descriptor that is not open, and no number at all. Whatever Qt makes of it, the program's line
+# comes last.
+handed='
+import os, socket, sys
+kind, program = sys.argv[1], sys.argv[2:]
+fd = kind
+if kind in ("shut", "other", "silent"):
+    a, b = socket.socketpair()
+    if kind == "shut":
+        b.close()
+    elif os.fork() == 0:
+        a.close()
+        if kind == "other":
+            b.sendall(b"HTTP/1.1 400 Bad Request\r\n\r\n")
+        else:
+            while b.recv(4096):
+                pass
+        os._exit(0)
+    b.close()
+    fd = a.fileno()
+    os.set_inheritable(fd, True)
+elif kind == "file":
+    fd = os.open("/dev/null", os.O_RDONLY)
+os.execvpe(program[0], program, dict(os.environ, WAYLAND_SOCKET=str(fd)))
+'
+not_wayland() {  # what, the kind of socket, then the environment
+    local what=$1 kind=$2
+    shift 2
+    run QT_QPA_PLATFORM=wayland "$@" timeout 60 /usr/bin/python3 -c "$handed" "$kind" "$program"
+    check_run "$what: status 1, not $status" test "$status" -eq 1
+    check_run "$what: the program says so last" \
+        test "$(tail -n 1 "$out")" = "brevant: cannot start the window system"
+}
+# Qt's own Wayland client, left to it, ends this one two ways as the timing falls.
+for attempt in $(seq 20); do
+    not_wayland "a socket whose other end is shut (try $attempt)" shut
+done
+not_wayland "a socket to a server of another protocol" other
+not_wayland "a socket that never answers" silent
+not_wayland "a file that is no socket" file
+not_wayland "a descriptor that is not open" 99
+not_wayland "no descriptor at all" x
+# Where the platforms named go on past Wayland, Qt takes the next one, and the program waits.
+run QT_QPA_PLATFORM='wayland;offscreen' /usr/bin/python3 -c "$handed" shut timeout 5 "$program"
+check_run "a shut socket, then offscreen: still running after five seconds (status $status)" \
+    test "$status" -eq 124
+check_run "a shut socket, then offscreen: Qt tried Wayland first" grep -q 'wl_display' "$out"
 
 # --help and --version answer without a display, and leave the window system alone.
 run "$program" --version

@@ -3,7 +3,7 @@
 # runs in) the program's modal-loop tests pass on Qt's wayland platform. Under weston's headless
 # backend, which has no seat, the program itself stays up until it is told to stop, whether it
 # finds the compositor by name or is handed a connection, and whatever input method is named.
-#   wayland_test.sh APP_TESTS PROGRAM            (inside xvfb-run)
+#   wayland_test.sh APP_TESTS PROGRAM            (in an X server of its own)
 set -u
 app_tests=$1
 program=$2
@@ -22,11 +22,9 @@ start_weston() {  # backend, socket name
     weston --backend="$1" --socket="$2" --idle-time=0 --use-pixman --width=1024 --height=768 \
         >"$log" 2>&1 &
     weston_pid=$!
-    for _ in $(seq 100); do
-        [ -S "$XDG_RUNTIME_DIR/$2" ] && return 0
-        kill -0 "$weston_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    weston_socket=$XDG_RUNTIME_DIR/$2
+    wait_until 120 eval '[ -S "$weston_socket" ] || ! kill -0 "$weston_pid" 2>/dev/null'
+    [ -S "$weston_socket" ] && kill -0 "$weston_pid" 2>/dev/null && return 0
     fail "weston ($1) did not start:"
     cat "$log"
     return 1
@@ -53,7 +51,7 @@ fi
 # Hands the program a connection already made, as a compositor does when it starts a client,
 # with no display name to find the compositor by.
 run_on_handed_socket() {  # socket path, program
-    /usr/bin/python3 -c '
+    exec /usr/bin/python3 -c '
 import os, socket, sys
 s = socket.socket(socket.AF_UNIX)
 s.connect(sys.argv[1])
@@ -64,22 +62,33 @@ os.execvpe(sys.argv[2], sys.argv[2:], env)
 ' "$@"
 }
 
+# Up means drawn, with the focused field's cursor, and drawn again twice as the cursor blinks:
+# three frames committed, which Wayland's client library logs as it sends them.
 stays_up() {  # what, then the command
     local what=$1
     shift
+    local -x WAYLAND_DEBUG=client
     "$@" >/dev/null 2>"$log.program" &
     local pid=$!
-    sleep 3
-    if kill -0 "$pid" 2>/dev/null; then
+    drawn() { [ "$(grep -c 'wl_surface@[0-9]*\.attach(wl_buffer' "$log.program")" -ge 3 ]; }
+    wait_until 120 eval 'drawn || ! kill -0 "$pid" 2>/dev/null'
+    local frames
+    frames=$(grep -c 'wl_surface@[0-9]*\.attach(wl_buffer' "$log.program")
+    if kill -0 "$pid" 2>/dev/null && [ "$frames" -ge 3 ]; then
         kill -TERM "$pid"
         wait "$pid"
         local status=$?
         # 128 + SIGTERM: it ended because it was told to, not of a fault of its own.
         if [ "$status" -eq 143 ]; then pass; else fail "$what: ended with status $status on SIGTERM"; fi
+    elif kill -0 "$pid" 2>/dev/null; then
+        kill -KILL "$pid"
+        wait "$pid"
+        fail "$what: $frames frames drawn in two minutes:"
+        grep -v '^\[' "$log.program"
     else
         wait "$pid"
         fail "$what: the program ended by itself without a seat (status $?):"
-        cat "$log.program"
+        grep -v '^\[' "$log.program"
     fi
     rm -f "$log.program"
 }
@@ -99,6 +108,9 @@ if start_weston headless-backend.so "$socket"; then
         stays_up "with QT_QPA_PLATFORM=$name" \
             env WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=$name "$program"
     done
+    # Or second in a list, taken where X cannot start.
+    stays_up "with QT_QPA_PLATFORM='xcb;wayland' and no X display" \
+        env -u DISPLAY WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM='xcb;wayland' "$program"
     stop_weston
 fi
 

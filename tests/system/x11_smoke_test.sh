@@ -4,7 +4,7 @@
 # what was typed, reads units in arithmetic and refuses a unit of another field, clears on a
 # first Escape and ends with status 0 on the second, in the C locale and in a comma-decimal one,
 # whatever its command line says.
-# Runs inside xvfb-run; reads results back through the clipboard.
+# Runs in an X server of its own (scripts/xvfb); reads results back through the clipboard.
 set -u
 program=$1
 . "$(dirname "$0")/checks.sh"

@@ -9,7 +9,7 @@
 
 #include "afxnull.h"
 #include "afxpriv.h"
-#include "solver/language.h"
+#include "i18n/language.h"
 
 namespace afx::null {
 

@@ -14,7 +14,7 @@
 #include <QPixmap>
 
 #include "afxqt.h"
-#include "solver/language.h"
+#include "i18n/language.h"
 
 namespace afx::backend {
 

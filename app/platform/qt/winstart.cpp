@@ -1,6 +1,9 @@
 // Starting the window system: Qt's application object made from the process's arguments and
 // named from the program's version block, Qt's messages while it starts, and a guard for
 // Wayland compositors without a seat.
+#include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
+
 #include <wayland-client.h>
 
 #include <QApplication>
@@ -18,8 +24,8 @@
 
 #include "afxapp.h"
 #include "afxqt.h"
-#include "solver/language.h"
-#include "solver/window_texts.h"
+#include "i18n/language.h"
+#include "app/window_texts.h"
 
 namespace {
 
@@ -137,10 +143,82 @@ void OnStartupMessage(QtMsgType type, const QMessageLogContext& context, const Q
     PassOnHeld(messages);
     PassOn(messages, type, context.category, text);
     // Qt aborts after a fatal message, leaving a core dump for what is the user's setup. Its
-    // Wayland client ends the process at once after this warning, whatever thread says it.
-    if (type == QtFatalMsg || text.startsWith(QLatin1String("The Wayland connection"))) {
+    // Wayland client ends the process at once after its warning, whatever thread says it; a VNC
+    // server that cannot listen goes on with no way for anyone to see the window.
+    if (type == QtFatalMsg || text.startsWith(QLatin1String("The Wayland connection")) ||
+        text.startsWith(QLatin1String("QVncServer could not connect"))) {
         afx::StartupFailed(window_texts::kNoWindowSystem);
     }
+}
+
+// The file descriptor WAYLAND_SOCKET names, read as Wayland's client library reads it, or -1.
+int HandedWaylandSocket() {
+    const QByteArray value = qgetenv("WAYLAND_SOCKET");
+    const char* end = value.constData() + value.size();
+    int fd = -1;
+    const auto [stop, error] = std::from_chars(value.constData(), end, fd);
+    return error == std::errc() && stop == end && fd >= 0 ? fd : -1;
+}
+
+// How long a compositor may take to answer; one that is there answers in milliseconds.
+constexpr std::chrono::seconds kHandedSocketDeadline{10};
+
+// Whether the connection a compositor handed over answers as a Wayland display: one round trip
+// on a copy of it, so that Qt still makes its own connection on the original. Only a sync goes
+// over it, whose callback the compositor deletes again as it answers, so Qt's objects take the
+// ids they would have taken. A socket whose other end is gone, anything that is not a socket,
+// and a peer that does not speak Wayland or says nothing in time all fail it.
+bool HandedWaylandSocketAnswers() {
+    const int handed = HandedWaylandSocket();
+    const int copy = handed < 0 ? -1 : fcntl(handed, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) {
+        return false;
+    }
+    // It owns the copy from here, and closes it even when it fails.
+    wl_display* display = wl_display_connect_to_fd(copy);
+    if (display == nullptr) {
+        return false;
+    }
+    bool answered = false;
+    static const wl_callback_listener listener = {
+        [](void* data, wl_callback*, uint32_t) { *static_cast<bool*>(data) = true; },
+    };
+    wl_callback* callback = wl_display_sync(display);
+    wl_callback_add_listener(callback, &listener, &answered);
+    const auto deadline = std::chrono::steady_clock::now() + kHandedSocketDeadline;
+    bool broken = false;
+    while (!answered && !broken) {
+        if (wl_display_prepare_read(display) != 0) {
+            broken = wl_display_dispatch_pending(display) < 0;
+            continue;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd ready = {wl_display_get_fd(display), POLLIN, 0};
+        const bool sent = wl_display_flush(display) >= 0 || errno == EAGAIN;
+        const int polled =
+            sent && left.count() > 0 ? poll(&ready, 1, static_cast<int>(left.count())) : 0;
+        if (polled <= 0) {
+            wl_display_cancel_read(display);
+            broken = !(polled < 0 && errno == EINTR);
+            continue;
+        }
+        broken = wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0;
+    }
+    // The deletion of the callback comes with its answer; whatever of it is already there is
+    // taken here, not left on the socket for Qt's connection.
+    if (answered && wl_display_prepare_read(display) == 0) {
+        pollfd ready = {wl_display_get_fd(display), POLLIN, 0};
+        if (poll(&ready, 1, 0) > 0) {
+            wl_display_read_events(display);
+        } else {
+            wl_display_cancel_read(display);
+        }
+        wl_display_dispatch_pending(display);
+    }
+    wl_callback_destroy(callback);
+    wl_display_disconnect(display);
+    return answered;
 }
 
 // Qt 6.4's Wayland text input reaches for the display's first seat without looking whether there
@@ -180,10 +258,18 @@ void GuardAgainstASeatlessWaylandDisplay(const QString& named) {
     if (!MayUseWayland(named)) {
         return;
     }
-    // A connection handed over by the compositor can be made only once, and that is Qt's: nothing
-    // can look through it for a seat first. Where the input method would need one, the compose
-    // context stands in, since a crash is worse than a missing input method.
+    // A connection handed over by the compositor is Qt's, and a registry on it, which cannot be
+    // taken back, would leave Qt's own clashing with it: nothing can look through it for a seat
+    // first. Where the input method would need one, the compose context stands in, since a crash
+    // is worse than a missing input method.
     if (qEnvironmentVariableIsSet("WAYLAND_SOCKET")) {
+        // On a connection that does not answer, Qt's Wayland client gets as far as a fake screen
+        // or not, and then ends the process or not, as the timing falls. Told there is none, its
+        // platform fails at once: Qt goes on to the next platform named, or ends with its words,
+        // and then the program's line.
+        if (!HandedWaylandSocketAnswers()) {
+            qputenv("WAYLAND_SOCKET", "");
+        }
         if (UsesWaylandTextInput(qgetenv("QT_IM_MODULE"))) {
             qputenv("QT_IM_MODULE", "compose");
         }
@@ -258,10 +344,19 @@ void StartWindowSystem() {
                     !qEnvironmentVariableIsSet("WAYLAND_SOCKET");
     messages.previous = qInstallMessageHandler(OnStartupMessage);
     startedApplication = std::make_unique<QApplication>(processArgc, processArgv);
+    // Some of the platform's start is queued for the loop's first turn (the VNC server's
+    // listening): taken here, while its messages still come to this handler.
+    QCoreApplication::processEvents();
+    // A platform can come up with no screen at all (linuxfb with no framebuffer), and Qt would
+    // abort at the first window.
+    const bool noScreen = QGuiApplication::primaryScreen() == nullptr;
     qInstallMessageHandler(messages.previous);
     const std::lock_guard<std::mutex> locked(messages.lock);
     PassOnHeld(messages);
     messages.hold = false;
+    if (noScreen) {
+        afx::StartupFailed(window_texts::kNoWindowSystem);
+    }
     TranslateQt();
 }
 

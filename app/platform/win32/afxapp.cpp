@@ -2,7 +2,7 @@
 // display languages, the standard output, and icons made from the same XPM images as on every
 // desktop.
 #include "afxw32.h"
-#include "solver/window_texts.h"
+#include "app/window_texts.h"
 #include "xpmimage.h"
 
 namespace afx::backend {

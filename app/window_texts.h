@@ -3,7 +3,7 @@
 // user's language through one Translation, so that every back end says the same.
 #pragma once
 
-#include "message.h"
+#include "i18n/message.h"
 
 namespace window_texts {
 

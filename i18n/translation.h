@@ -16,8 +16,8 @@
 // "TRANSLATORS:" on the lines just before a marked string goes to the translators.
 //
 // Translations are UTF-8, held in the compiled-in catalogue, and live as long as the program.
-// A model that writes its sentences on every key press resolves them once, into UTF-16, with
-// Translation::Resolve over a table of N_/NC_ entries.
+// A model that writes its sentences on every key press resolves them once, into UTF-16: each
+// with Translate, or a table of N_/NC_ entries with Translation::Resolve.
 #pragma once
 
 #include <array>

@@ -1,0 +1,90 @@
+// What the calculator model holds for each of its fields: whose the text is, what it reads as, the
+// result a Calculate wrote, and its readout once made.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "decimal.h"
+#include "fields.h"
+#include "quantity_text.h"
+
+// The readout of a field: its value, then after "; " the parts to buy for resistances and powers;
+// for a stale result, all that again in the sentence that marks it. Made when first asked for,
+// so that a press makes one a field, into strings that keep their room.
+struct ReadoutText {
+    std::u16string text;   // the value and the parts
+    std::u16string stale;  // the readout of a stale result, else empty
+    std::size_t valueLength = 0;
+    std::size_t partsLength = 0;  // with the "; " before them
+    // For a power, where in kPowerRatings the rating its parts name is (its size for above them
+    // all); none for another field, or a power without parts.
+    std::optional<std::size_t> rating;
+    bool made = false;
+    std::u16string_view View() const { return stale.empty() ? text : stale; }
+    std::u16string_view Value() const { return std::u16string_view(text).substr(0, valueLength); }
+    std::u16string_view Parts() const {
+        return partsLength > 2 ? std::u16string_view(text).substr(valueLength + 2, partsLength - 2)
+                               : std::u16string_view();
+    }
+};
+
+struct FieldState {
+    std::u16string typed;    // the user's text, when the field is the user's
+    std::u16string written;  // the result, when it is one
+    bool users = false;      // typed since the last Clear, and not written over since
+    bool changed = false;    // typed since the last Calculate
+    bool stale = false;      // a result, with a field of the user's changed since it was written
+    QuantityReading reading{0.0f, ReadingKind::kEmpty, 0};
+    float solved = 0.0f;  // the value a result was written from
+    Decimal shown;        // the six digits a result's text shows
+    mutable ReadoutText readout;
+
+    std::u16string_view Text() const {
+        return users ? std::u16string_view(typed) : std::u16string_view(written);
+    }
+    // Whether the field holds a result of the last Calculate rather than the user's text.
+    bool IsResult() const { return !users && !written.empty(); }
+    // Whether it holds a result that a change to the user's fields has since left behind.
+    bool IsStale() const { return IsResult() && stale; }
+    // Whether it holds a value of the user's that the solver can use.
+    bool IsKnown() const { return users && reading.value > 0.0f; }
+    float Value() const { return users ? reading.value : solved; }
+    // The value as the field shows it, six digits at the most, which the parts are chosen for.
+    Decimal Shown() const {
+        if (!users) {
+            return shown;
+        }
+        // A short decimal is its own six-digit rounding.
+        if (reading.digits != 0) {
+            return {reading.digits, reading.exponent};
+        }
+        return SixDigitsOf(reading.value);
+    }
+    // What the reader left of the user's text after the value, without the blanks around it;
+    // empty for a result.
+    std::u16string_view Rest() const {
+        if (!users) {
+            return {};
+        }
+        std::u16string_view rest = std::u16string_view(typed).substr(reading.end);
+        while (!rest.empty() && IsBlank(rest.front())) {
+            rest.remove_prefix(1);
+        }
+        while (!rest.empty() && IsBlank(rest.back())) {
+            rest.remove_suffix(1);
+        }
+        return rest;
+    }
+
+private:
+    static bool IsBlank(char16_t c) {
+        return c == u' ' || (c >= u'\t' && c <= u'\r') || c == u'\u00a0' || c == u'\u2009' ||
+               c == u'\u202f';
+    }
+};
+
+using FieldStates = std::array<FieldState, kFieldCount>;
