@@ -62,7 +62,7 @@ std::array<Pressed, 3> PressedValues() {
         for (Field f : kFields) {
             // Readouts read back as the very values they show.
             pressed[i].values[c.IsResult(f) ? results++ : typed++] =
-                ParseQuantity(c.Readout(f), u'.');
+                ParseQuantity(c.Readout(f), DecimalMark::Point());
         }
     }
     return pressed;

@@ -80,10 +80,120 @@ ModelWords::ModelWords(const Translation& t, DecimalMark decimalMark)
       noNumber(Said(t, N_("no number"))),
       // TRANSLATORS: what a field holds: zero or a negative value, which the solver cannot use.
       notPositive(Said(t, N_("only values above zero count"))),
-      // TRANSLATORS: what a field holds: a value too small to use. %1$s is the least, "1 nV".
-      belowFloor(Said(t, N_("below %1$s, read as 0"))),
-      // TRANSLATORS: what a field holds: a value too large to use. %1$s is the largest.
-      aboveCap(Said(t, N_("above the limit of %1$s"))),
+      aboveRange{{
+          // TRANSLATORS: what a field holds, after its label ("Volts: "; the four labels may
+          // differ in gender): a value too large for the program's arithmetic. %1$s is the
+          // largest value it can hold, "3.40282e+38 V".
+          Said(t, NC_("Volts", "above %1$s, too large for single precision")),
+          // TRANSLATORS: the same after "Amps: ": %1$s the limit.
+          Said(t, NC_("Amps", "above %1$s, too large for single precision")),
+          // TRANSLATORS: the same after "Ohms: ": %1$s the limit.
+          Said(t, NC_("Ohms", "above %1$s, too large for single precision")),
+          // TRANSLATORS: the same after "Watts: ": %1$s the limit.
+          Said(t, NC_("Watts", "above %1$s, too large for single precision")),
+      }},
+      belowRange{{
+          // TRANSLATORS: what a field holds, after its label: a value too small for the program's
+          // arithmetic. %1$s is the smallest value it can hold, "1.17549e-38 V".
+          Said(t, NC_("Volts", "below %1$s, too small for single precision")),
+          // TRANSLATORS: the same after "Amps: ": %1$s the limit.
+          Said(t, NC_("Amps", "below %1$s, too small for single precision")),
+          // TRANSLATORS: the same after "Ohms: ": %1$s the limit.
+          Said(t, NC_("Ohms", "below %1$s, too small for single precision")),
+          // TRANSLATORS: the same after "Watts: ": %1$s the limit.
+          Said(t, NC_("Watts", "below %1$s, too small for single precision")),
+      }},
+      isQuantity{{
+          {{
+              {},
+              // TRANSLATORS: what a field holds, after its label ("Volts: "): the user typed
+              // another quantity than the field's, as its units say. %1$s is the user's text, cut
+              // with an ellipsis when long.
+              Said(t, N_("\"%1$s\" is a current, not a voltage")),
+              // TRANSLATORS: the same after "Volts: ": %1$s the user's text.
+              Said(t, N_("\"%1$s\" is a resistance, not a voltage")),
+              // TRANSLATORS: the same after "Volts: ": %1$s the user's text.
+              Said(t, N_("\"%1$s\" is a power, not a voltage")),
+          }},
+          {{
+              // TRANSLATORS: the same after "Amps: ": %1$s the user's text.
+              Said(t, N_("\"%1$s\" is a voltage, not a current")),
+              {},
+              // TRANSLATORS: the same after "Amps: ": %1$s the user's text.
+              Said(t, N_("\"%1$s\" is a resistance, not a current")),
+              // TRANSLATORS: the same after "Amps: ": %1$s the user's text.
+              Said(t, N_("\"%1$s\" is a power, not a current")),
+          }},
+          {{
+              // TRANSLATORS: the same after "Ohms: ": %1$s the user's text.
+              Said(t, N_("\"%1$s\" is a voltage, not a resistance")),
+              // TRANSLATORS: the same after "Ohms: ": %1$s the user's text.
+              Said(t, N_("\"%1$s\" is a current, not a resistance")),
+              {},
+              // TRANSLATORS: the same after "Ohms: ": %1$s the user's text.
+              Said(t, N_("\"%1$s\" is a power, not a resistance")),
+          }},
+          {{
+              // TRANSLATORS: the same after "Watts: ": %1$s the user's text.
+              Said(t, N_("\"%1$s\" is a voltage, not a power")),
+              // TRANSLATORS: the same after "Watts: ": %1$s the user's text.
+              Said(t, N_("\"%1$s\" is a current, not a power")),
+              // TRANSLATORS: the same after "Watts: ": %1$s the user's text.
+              Said(t, N_("\"%1$s\" is a resistance, not a power")),
+              {},
+          }},
+      }},
+      isPlainNumber{{
+          // TRANSLATORS: what a field holds, after its label: the user's units cancel out, as in
+          // "12 V / 6 V". %1$s is the user's text, cut with an ellipsis when long.
+          Said(t, N_("\"%1$s\" is a plain number, not a voltage")),
+          // TRANSLATORS: the same after "Amps: ": %1$s the user's text.
+          Said(t, N_("\"%1$s\" is a plain number, not a current")),
+          // TRANSLATORS: the same after "Ohms: ": %1$s the user's text.
+          Said(t, N_("\"%1$s\" is a plain number, not a resistance")),
+          // TRANSLATORS: the same after "Watts: ": %1$s the user's text.
+          Said(t, N_("\"%1$s\" is a plain number, not a power")),
+      }},
+      isIn{{
+          // TRANSLATORS: what a field holds, after its label: the user's units make a quantity no
+          // field holds. %1$s is the user's text, cut with an ellipsis when long; %2$s its unit
+          // in volts and amperes, such as "V²", "1/A" or "V/A²".
+          Said(t, N_("\"%1$s\" is in %2$s, not a voltage")),
+          // TRANSLATORS: the same after "Amps: ": %1$s the user's text, %2$s its unit.
+          Said(t, N_("\"%1$s\" is in %2$s, not a current")),
+          // TRANSLATORS: the same after "Ohms: ": %1$s the user's text, %2$s its unit.
+          Said(t, N_("\"%1$s\" is in %2$s, not a resistance")),
+          // TRANSLATORS: the same after "Watts: ": %1$s the user's text, %2$s its unit.
+          Said(t, N_("\"%1$s\" is in %2$s, not a power")),
+      }},
+      addsUnlikeUnits{{
+          // TRANSLATORS: what a field holds, after its label: the user added, subtracted or put in
+          // parallel quantities of different units, as in "12 V + 2 A". %1$s is the user's text,
+          // cut with an ellipsis when long.
+          Said(t, NC_("Volts", "\"%1$s\" adds unlike units")),
+          // TRANSLATORS: the same after "Amps: ": %1$s the user's text.
+          Said(t, NC_("Amps", "\"%1$s\" adds unlike units")),
+          // TRANSLATORS: the same after "Ohms: ": %1$s the user's text.
+          Said(t, NC_("Ohms", "\"%1$s\" adds unlike units")),
+          // TRANSLATORS: the same after "Watts: ": %1$s the user's text.
+          Said(t, NC_("Watts", "\"%1$s\" adds unlike units")),
+      }},
+      readingAs{{
+          // TRANSLATORS: after a field's label and the value it read: a number without a unit that
+          // the program took in the unit that makes the user's arithmetic fit the field. %1$s is
+          // the value read ("600 Ω"), %2$s the user's number as typed ("20m"), %3$s what it was
+          // taken as ("20 mA").
+          Said(t, NC_("Volts", "%1$s, reading \"%2$s\" as %3$s")),
+          // TRANSLATORS: the same after "Amps: ": %1$s the value, %2$s the number, %3$s what it was
+          // taken as.
+          Said(t, NC_("Amps", "%1$s, reading \"%2$s\" as %3$s")),
+          // TRANSLATORS: the same after "Ohms: ": %1$s the value, %2$s the number, %3$s what it was
+          // taken as.
+          Said(t, NC_("Ohms", "%1$s, reading \"%2$s\" as %3$s")),
+          // TRANSLATORS: the same after "Watts: ": %1$s the value, %2$s the number, %3$s what it
+          // was taken as.
+          Said(t, NC_("Watts", "%1$s, reading \"%2$s\" as %3$s")),
+      }},
       replaced{{
           // TRANSLATORS: after Calculate, which wrote a result over the user's value. %1$s is the
           // user's text as typed, cut with an ellipsis when long.
@@ -124,6 +234,22 @@ ModelWords::ModelWords(const Translation& t, DecimalMark decimalMark)
           Said(t, N_("Amps has no number.")),
           Said(t, N_("Ohms has no number.")),
           Said(t, N_("Watts has no number.")),
+      }},
+      tooFarApart{{
+          // TRANSLATORS: after Calculate, which solved nothing: the two values are so far apart
+          // that the program's arithmetic, in single precision, cannot hold what it would compute.
+          {Field::kVolts, Field::kOhms,
+           Said(t, N_("Volts and Ohms are too far apart to solve in single precision."))},
+          {Field::kVolts, Field::kAmps,
+           Said(t, N_("Volts and Amps are too far apart to solve in single precision."))},
+          {Field::kVolts, Field::kWatts,
+           Said(t, N_("Volts and Watts are too far apart to solve in single precision."))},
+          {Field::kOhms, Field::kAmps,
+           Said(t, N_("Ohms and Amps are too far apart to solve in single precision."))},
+          {Field::kAmps, Field::kWatts,
+           Said(t, N_("Amps and Watts are too far apart to solve in single precision."))},
+          {Field::kOhms, Field::kWatts,
+           Said(t, N_("Ohms and Watts are too far apart to solve in single precision."))},
       }},
       // TRANSLATORS: the readout of a field that holds no value.
       unknown(Said(t, N_("unknown"))),

@@ -43,8 +43,18 @@ public:
     SplitMessage empty;
     SplitMessage noNumber;
     SplitMessage notPositive;
-    SplitMessage belowFloor;
-    SplitMessage aboveCap;
+    // The same, each after the field's label, so that each language can make it agree: a
+    // magnitude past single precision's range, above the largest float or below the normal ones;
+    // a text whose quantity is another field's, by that field (the field's own is empty), a plain
+    // number, or of a dimension no field has; and a sum or a parallel of unlike quantities.
+    std::array<SplitMessage, kFieldCount> aboveRange;
+    std::array<SplitMessage, kFieldCount> belowRange;
+    std::array<std::array<SplitMessage, kFieldCount>, kFieldCount> isQuantity;
+    std::array<SplitMessage, kFieldCount> isPlainNumber;
+    std::array<SplitMessage, kFieldCount> isIn;
+    std::array<SplitMessage, kFieldCount> addsUnlikeUnits;
+    // After the value a field read: a plain factor the reader took in a unit.
+    std::array<SplitMessage, kFieldCount> readingAs;
     std::array<SplitMessage, kFieldCount> replaced;  // a value of the user's a Calculate wrote over
     // Which results a change has left behind: one, two, or more.
     std::array<SplitMessage, kFieldCount> update;
@@ -54,6 +64,9 @@ public:
     SplitMessage noneKnown;
     std::array<SplitMessage, kFieldCount> onlyKnown;
     std::array<SplitMessage, kFieldCount> hasNoNumber;
+    // Why a Calculate wrote nothing from a pair of known values: the solve would leave single
+    // precision's range.
+    std::array<PairWords, 6> tooFarApart;
     // The readouts and the parts to buy.
     SplitMessage unknown;
     SplitMessage exact;
@@ -70,6 +83,7 @@ public:
 
     const SplitMessage& SolvedFrom(Field a, Field b) const { return Naming(solvedFrom, a, b); }
     const SplitMessage& UpdateBoth(Field a, Field b) const { return Naming(updateBoth, a, b); }
+    const SplitMessage& TooFarApart(Field a, Field b) const { return Naming(tooFarApart, a, b); }
     // "Label: what", as the language writes it.
     void AppendLabelled(std::u16string& out, Field field, std::u16string_view what) const {
         ForField(labelled, field).AppendTo(out, {what});

@@ -341,9 +341,9 @@ Prefix ReadPrefix(std::u16string_view text, std::size_t numberEnd) {
     return {0, numberEnd};
 }
 
-bool ReadNumber(std::u16string_view text, std::size_t& pos, char16_t decimalMark,
-                Significand& number) {
-    const char16_t otherMark = decimalMark == u',' ? u'.' : u',';
+bool ReadNumber(std::u16string_view text, std::size_t& pos, DecimalMark mark, Significand& number) {
+    const char16_t decimalMark = mark.Character();
+    const char16_t otherMark = mark.Other();
     std::size_t at = pos;
     number.count = 0;
     number.dropped = false;
@@ -413,7 +413,7 @@ std::optional<Field> ReadUnit(std::u16string_view text, std::size_t& pos) {
     return std::nullopt;
 }
 
-float ParseQuantity(std::u16string_view text, char16_t decimalMark) {
+float ParseQuantity(std::u16string_view text, DecimalMark mark) {
     std::size_t pos = SkipBlanks(text, 0);
     bool negative = false;
     if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
@@ -421,7 +421,7 @@ float ParseQuantity(std::u16string_view text, char16_t decimalMark) {
         ++pos;
     }
     Significand number;
-    if (!ReadNumber(text, pos, decimalMark, number)) {
+    if (!ReadNumber(text, pos, mark, number)) {
         return 0.0f;
     }
     const float magnitude = FloatOf(number.Long());

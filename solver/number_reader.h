@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "decimal_mark.h"
 #include "decimal_to_float.h"
 #include "fields.h"
 
@@ -39,11 +40,10 @@ struct Significand {
 
 // Reads an unsigned number at pos: the whole part, in groups or not, a fraction and an exponent,
 // then a prefix; or the resistor code, a prefix letter or R in place of the point ("4k7",
-// "R47"). decimalMark is the mark that always starts a fraction; the other one starts it too
+// "R47"). mark is the user's, which always starts a fraction; the other mark starts it too
 // unless it has grouped digits ("1,500" is 1500 under a point, "1,5" is 1.5). On success pos is
 // past the number and its prefix.
-bool ReadNumber(std::u16string_view text, std::size_t& pos, char16_t decimalMark,
-                Significand& number);
+bool ReadNumber(std::u16string_view text, std::size_t& pos, DecimalMark mark, Significand& number);
 
 // Reads a run of plain digits at pos, a whole number with no mark, group or prefix.
 bool ReadWholeNumber(std::u16string_view text, std::size_t& pos, Significand& number);
@@ -64,4 +64,4 @@ std::optional<Field> ReadUnit(std::u16string_view text, std::size_t& pos);
 // The plain number reader: blanks, an optional sign and a number, as ReadNumber reads it, and
 // nothing after it. Its value rounded once to the nearest float, negative for a minus; +0 for a
 // text without a number, and for one whose magnitude does not round to a normal float.
-float ParseQuantity(std::u16string_view text, char16_t decimalMark);
+float ParseQuantity(std::u16string_view text, DecimalMark mark);

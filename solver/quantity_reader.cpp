@@ -150,8 +150,8 @@ std::optional<Field> FieldOf(Dimension dimension) {
 // unit, and the factors it took are dropped again when the part turns out to be asked nothing.
 class ExpressionReader {
 public:
-    ExpressionReader(std::u16string_view text, Field field, char16_t decimalMark)
-        : m_text(text), m_asked(InfoOf(field).dimension), m_mark(decimalMark) {}
+    ExpressionReader(std::u16string_view text, Field field, DecimalMark mark)
+        : m_text(text), m_asked(InfoOf(field).dimension), m_mark(mark) {}
 
     // The value of a part: the text's first number, kept exact until an operator needs it as a
     // double, or the double that operators made; and its shapes either way.
@@ -460,7 +460,7 @@ private:
 
     std::u16string_view m_text;
     Dimension m_asked;
-    char16_t m_mark;
+    DecimalMark m_mark;
     Significand m_first;
     Significand m_scratch;
     Significand m_denominator;
@@ -470,12 +470,11 @@ private:
 
 }  // namespace
 
-QuantityReading ReadQuantity(std::u16string_view text, Field field, char16_t decimalMark) {
+QuantityReading ReadQuantity(std::u16string_view text, Field field, DecimalMark mark) {
     const std::size_t start = SkipBlanks(text, 0);
     if (start == text.size()) {
         return {};
     }
-    const char16_t mark = decimalMark == u',' ? u',' : u'.';
     const Dimension asked = InfoOf(field).dimension;
     // Most fields hold one number and maybe its unit: read so without the expression reader, which
     // reads them alike, when nothing that could start an operation comes first or follows.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "decimal_mark.h"
 #include "fields.h"
 
 // How a field's text read, so that what was made of it can be told to the person who typed it.
@@ -19,8 +20,6 @@ enum class ReadingKind {
     kOtherQuantity,  // a quantity of another dimension than the field's, given in dimension
     kUnlikeUnits,    // a sum or a parallel of quantities of unlike dimensions
     kKnown,          // a value the solver can use
-    kBelowFloor = kBelowRange,  // TEMPORARY
-    kAboveCap = kAboveRange,    // TEMPORARY
 };
 
 // A plain factor of a product that the reader took in a unit, so that the product is the field's
@@ -57,8 +56,8 @@ struct QuantityReading {
 // parentheses. Its dimension must be the field's: a part with no unit in it takes the dimension
 // asked of it, and a product with exactly one plain factor takes that factor in the one unit that
 // makes it the field's quantity, if one does; "1/4 W" at the start of a term is a quarter watt.
-// decimalMark is the user's, '.' or ','. An expression of one number reads bit for bit as
+// mark is the user's decimal mark. An expression of one number reads bit for bit as
 // ParseQuantity reads that number; one with operators is worked out in double, each number rounded
 // once to double, and the result rounded once to float. A value counts when its float is normal.
 // Linear in the text's length, and independent of the process locale.
-QuantityReading ReadQuantity(std::u16string_view text, Field field, char16_t decimalMark);
+QuantityReading ReadQuantity(std::u16string_view text, Field field, DecimalMark mark);

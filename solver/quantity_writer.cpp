@@ -103,7 +103,7 @@ constexpr int kHighestPrefixed = 20;
 // longest scientific form 16 characters with the space; with a prefix, all within kWrittenRoom.
 // Returns the length.
 std::size_t WriteDigits(const Digits& d, std::u16string_view unit, char16_t* text,
-                        char16_t decimalMark) {
+                        DecimalMark mark) {
     std::size_t count = d.count;
     while (count > 1 && d.chars[count - 1] == '0') {
         --count;
@@ -116,7 +116,7 @@ std::size_t WriteDigits(const Digits& d, std::u16string_view unit, char16_t* tex
             text[length++] = static_cast<char16_t>(i < count ? d.chars[i] : '0');
         }
         if (count > wholeDigits) {
-            text[length++] = decimalMark;
+            text[length++] = mark.Character();
             for (std::size_t i = wholeDigits; i < count; ++i) {
                 text[length++] = static_cast<char16_t>(d.chars[i]);
             }
@@ -128,7 +128,7 @@ std::size_t WriteDigits(const Digits& d, std::u16string_view unit, char16_t* tex
     } else {
         text[length++] = static_cast<char16_t>(d.chars[0]);
         if (count > 1) {
-            text[length++] = decimalMark;
+            text[length++] = mark.Character();
             for (std::size_t i = 1; i < count; ++i) {
                 text[length++] = static_cast<char16_t>(d.chars[i]);
             }
@@ -169,66 +169,104 @@ Digits ScientificDigits(float value, std::optional<int> precision) {
         std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
 }
 
-using Writer = std::size_t (*)(float, std::u16string_view, std::span<char16_t>, char16_t);
+using Writer = std::size_t (*)(float, std::u16string_view, std::span<char16_t>, DecimalMark);
 
-std::u16string ToText(Writer write, float value, std::u16string_view unit, char16_t decimalMark) {
+std::u16string ToText(Writer write, float value, std::u16string_view unit, DecimalMark mark) {
     std::u16string out(kWrittenRoom + unit.size(), u'\0');
-    out.resize(write(value, unit, out, decimalMark));
+    out.resize(write(value, unit, out, mark));
     return out;
 }
 
 }  // namespace
 
 std::size_t WriteQuantity(float value, std::u16string_view unit, std::span<char16_t> out,
-                          char16_t decimalMark) {
+                          DecimalMark mark) {
     if (!IsKnownValue(value)) {
         return 0;
     }
     // Six significant digits of the exact binary value, rounded once, ties to even.
-    return WriteDigits(ScientificDigits(value, 5), unit, out.data(), decimalMark);
+    return WriteDigits(ScientificDigits(value, 5), unit, out.data(), mark);
 }
 
 std::size_t WriteEngineering(float value, std::u16string_view unit, std::span<char16_t> out,
-                             char16_t decimalMark) {
+                             DecimalMark mark) {
     if (!IsKnownValue(value)) {
         return 0;
     }
     // The shortest digits that read back as this very float.
-    return WriteDigits(ScientificDigits(value, std::nullopt), unit, out.data(), decimalMark);
+    return WriteDigits(ScientificDigits(value, std::nullopt), unit, out.data(), mark);
 }
 
 WrittenResult WriteResult(float value, std::u16string_view unit, std::span<char16_t> text,
-                          std::span<char16_t> readout, char16_t decimalMark) {
+                          std::span<char16_t> readout, DecimalMark mark) {
     WrittenResult written;
     if (!IsKnownValue(value)) {
         return written;
     }
     Digits digits = ScientificDigits(value, std::nullopt);
-    written.readoutLength = WriteDigits(digits, unit, readout.data(), decimalMark);
+    written.readoutLength = WriteDigits(digits, unit, readout.data(), mark);
     // Below the normal floats the spacing of floats outgrows that of six-digit decimals, and the
     // shortest digits say too little.
     if (value < std::numeric_limits<float>::min() || !RoundToSix(digits)) {
         digits = ScientificDigits(value, 5);
     }
     written.shown = DecimalOf(digits);
-    written.textLength = WriteDigits(digits, unit, text.data(), decimalMark);
+    written.textLength = WriteDigits(digits, unit, text.data(), mark);
     return written;
 }
 
 std::size_t WriteDecimal(Decimal decimal, std::u16string_view unit, std::span<char16_t> out,
-                         char16_t decimalMark) {
+                         DecimalMark mark) {
     if (decimal.digits == 0) {
         return 0;
     }
-    return WriteDigits(DigitsOf(decimal), unit, out.data(), decimalMark);
+    return WriteDigits(DigitsOf(decimal), unit, out.data(), mark);
 }
 
-std::u16string FormatQuantity(float value, std::u16string_view unit, char16_t decimalMark) {
-    return ToText(WriteQuantity, value, unit, decimalMark);
+std::u16string UnitOf(Dimension dimension) {
+    // A unit and its power, the power written in superscript digits where it is not 1.
+    const auto power = [](std::u16string& out, char16_t unit, int exponent) {
+        constexpr std::u16string_view kSuperscripts =
+            u"\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079";
+        out += unit;
+        if (exponent > 1) {
+            std::array<char, 12> digits;
+            const char* end =
+                std::to_chars(digits.data(), digits.data() + digits.size(), exponent).ptr;
+            for (const char* d = digits.data(); d != end; ++d) {
+                out += kSuperscripts[static_cast<std::size_t>(*d - '0')];
+            }
+        }
+    };
+    // The units of one side of the fraction, joined by a middle dot.
+    const auto side = [&](int volts, int amps) {
+        std::u16string out;
+        if (volts > 0) {
+            power(out, u'V', volts);
+        }
+        if (amps > 0) {
+            if (!out.empty()) {
+                out += u'\u00b7';
+            }
+            power(out, u'A', amps);
+        }
+        return out;
+    };
+    const std::u16string above = side(dimension.volts, dimension.amps);
+    const std::u16string below = side(-dimension.volts, -dimension.amps);
+    if (below.empty()) {
+        return above.empty() ? u"1" : above;
+    }
+    const bool grouped = dimension.volts < 0 && dimension.amps < 0;
+    return (above.empty() ? u"1" : above) + u"/" + (grouped ? u"(" + below + u")" : below);
 }
 
-std::u16string FormatEngineering(float value, std::u16string_view unit, char16_t decimalMark) {
-    return ToText(WriteEngineering, value, unit, decimalMark);
+std::u16string FormatQuantity(float value, std::u16string_view unit, DecimalMark mark) {
+    return ToText(WriteQuantity, value, unit, mark);
+}
+
+std::u16string FormatEngineering(float value, std::u16string_view unit, DecimalMark mark) {
+    return ToText(WriteEngineering, value, unit, mark);
 }
 
 Decimal SixDigitsOf(float value) {

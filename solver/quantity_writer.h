@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "decimal.h"
+#include "decimal_mark.h"
+#include "fields.h"
 
 // The value as a field shows it: rounded once to six significant digits, ties to even, trailing
 // zeros dropped. None for a value that is not known.
@@ -21,25 +23,25 @@ Decimal SixDigitsOf(float value);
 // dropped alike ("4.65661e-19 A", "5e-19 A"). The field reader reads it back as the float
 // nearest to the written decimal. A value that is not known (zero, negative, NaN, infinite) gives
 // an empty text.
-std::u16string FormatQuantity(float value, std::u16string_view unit, char16_t decimalMark);
+std::u16string FormatQuantity(float value, std::u16string_view unit, DecimalMark mark);
 
 // A readout of the exact value for people: the shortest digits that read back as the same float,
 // in the same engineering form ("330 µA", "4.7 kΩ", "2.5531915 mA"); outside 1e-15 to 1e21 the
 // shortest scientific form ("1e-27 W"). The field reader reads every readout of a normal float
 // back as that float. A value that is not known gives an empty text.
-std::u16string FormatEngineering(float value, std::u16string_view unit, char16_t decimalMark);
+std::u16string FormatEngineering(float value, std::u16string_view unit, DecimalMark mark);
 
 // What FormatQuantity and FormatEngineering write, before the unit, at the most.
 inline constexpr std::size_t kWrittenRoom = 24;
 
 // FormatQuantity and FormatEngineering written in place, without the heap: the calculator writes
 // results and readouts on every press and every key. out must hold kWrittenRoom characters and
-// the unit; returns how many were written, 0 for a value that is not known. Every writer puts
-// decimalMark where the point goes, so that what it writes reads back under the user's mark.
+// the unit; returns how many were written, 0 for a value that is not known. Every writer puts the
+// user's mark where the point goes, so that what it writes reads back under that mark.
 std::size_t WriteQuantity(float value, std::u16string_view unit, std::span<char16_t> out,
-                          char16_t decimalMark);
+                          DecimalMark mark);
 std::size_t WriteEngineering(float value, std::u16string_view unit, std::span<char16_t> out,
-                             char16_t decimalMark);
+                             DecimalMark mark);
 
 // A result's texts at once, sharing the digits where they agree: its FormatQuantity text into
 // text, returning its length; its FormatEngineering readout into readout; and the six-digit
@@ -50,9 +52,13 @@ struct WrittenResult {
     Decimal shown;
 };
 WrittenResult WriteResult(float value, std::u16string_view unit, std::span<char16_t> text,
-                          std::span<char16_t> readout, char16_t decimalMark);
+                          std::span<char16_t> readout, DecimalMark mark);
+
+// The unit of a dimension, written in volts and amperes: "V²", "1/A", "V/A²", "V·A²", "1/(V·A)";
+// "1" for a plain number.
+std::u16string UnitOf(Dimension dimension);
 
 // A decimal with at most six significant digits, written as FormatQuantity writes the float
 // nearest to it (for every normal float): "4.75 kΩ" for 475 and 1.
 std::size_t WriteDecimal(Decimal decimal, std::u16string_view unit, std::span<char16_t> out,
-                         char16_t decimalMark);
+                         DecimalMark mark);

@@ -9,7 +9,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// Appends what a writer of quantity_text.h writes into room for kWrittenRoom and more.
+// Appends what a writer of quantity_writer.h writes into room for kWrittenRoom and more.
 template <class Write>
 void AppendWritten(std::u16string& out, std::size_t room, const Write& write) {
     const std::size_t start = out.size();
@@ -61,7 +61,7 @@ void WriteResistorParts(const ModelWords& words, Decimal shown, std::u16string& 
     const int e96Exponent = parts->e96.exponent;
     const int e96Tenths = parts->e96Tenths;
     const std::u16string_view exact = words.exact.Text();
-    const char16_t mark = words.mark.Character();
+    const DecimalMark mark = words.mark;
     constexpr std::size_t kValueRoom = kWrittenRoom + kUnitOhms.size();
     constexpr std::size_t kDeviationRoom = 24;
     out += u"; "sv;
@@ -74,12 +74,12 @@ void WriteResistorParts(const ModelWords& words, Decimal shown, std::u16string& 
                     return to + WriteDecimal({e24Digits, e24Exponent}, kUnitOhms,
                                              std::span<char16_t>(to, kValueRoom), mark);
                 case 1:
-                    return WriteDeviation(to, e24Tenths, mark, exact);
+                    return WriteDeviation(to, e24Tenths, mark.Character(), exact);
                 case 2:
                     return to + WriteDecimal({e96Digits, e96Exponent}, kUnitOhms,
                                              std::span<char16_t>(to, kValueRoom), mark);
                 case 3:
-                    return WriteDeviation(to, e96Tenths, mark, exact);
+                    return WriteDeviation(to, e96Tenths, mark.Character(), exact);
                 default:
                     return nullptr;
             }
@@ -123,7 +123,7 @@ const ReadoutText& ReadoutOf(const ModelWords& words, Field field, const FieldSt
         return readout;
     }
     const std::u16string_view unit = InfoOf(field).unit;
-    const char16_t mark = words.mark.Character();
+    const DecimalMark mark = words.mark;
     readout.text.clear();
     AppendWritten(readout.text, unit.size(), [&](std::span<char16_t> room) {
         return state.users && state.reading.digits != 0
@@ -141,7 +141,7 @@ void WriteSolved(const ModelWords& words, Field field, float solved, FieldState&
     readout.text.resize(kWrittenRoom + unit.size());
     state.written.resize(kWrittenRoom + unit.size());
     const WrittenResult written =
-        WriteResult(solved, unit, state.written, readout.text, words.mark.Character());
+        WriteResult(solved, unit, state.written, readout.text, words.mark);
     readout.text.resize(written.readoutLength);
     state.written.resize(written.textLength);
     state.solved = solved;
@@ -149,6 +149,6 @@ void WriteSolved(const ModelWords& words, Field field, float solved, FieldState&
     state.users = false;
     state.stale = false;
     state.typed.clear();
-    state.reading = QuantityReading{0.0f, ReadingKind::kEmpty, 0};
+    state.reading = QuantityReading{};
     FinishReadout(words, field, state.shown, false, readout);
 }

@@ -24,7 +24,7 @@ struct ParseCase {
 class ParseQuantityCases : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseQuantityCases, ReadsLeadingDecimal) {
-    const float got = ParseQuantity(GetParam().text, u'.');
+    const float got = ParseQuantity(GetParam().text, kPoint);
     EXPECT_EQ(got, GetParam().value);
     EXPECT_EQ(std::signbit(got), std::signbit(GetParam().value));
 }
@@ -199,11 +199,11 @@ TEST(ParseQuantity, ReadsEveryWayOfWritingAValueAlike) {
             fraction += static_cast<char16_t>(u'0' + digit(rng));
         }
         const std::u16string plain = fraction.empty() ? digits : digits + u"." + fraction;
-        const float expected = ParseQuantity(plain, u'.');
+        const float expected = ParseQuantity(plain, kPoint);
 
         // Under the decimal comma, as its users write it.
         const std::u16string comma = fraction.empty() ? digits + u"," : digits + u"," + fraction;
-        ASSERT_EQ(ParseQuantity(comma, u','), expected) << Printable(comma);
+        ASSERT_EQ(ParseQuantity(comma, kComma), expected) << Printable(comma);
 
         std::u16string grouped;
         const std::u16string_view separator = separators[i % std::size(separators)];
@@ -213,9 +213,9 @@ TEST(ParseQuantity, ReadsEveryWayOfWritingAValueAlike) {
             }
             grouped += digits[k];
         }
-        const char16_t mark = i % 2 ? u',' : u'.';
+        const DecimalMark mark = i % 2 ? kComma : kPoint;
         if (!fraction.empty()) {
-            grouped += mark + fraction;
+            grouped += mark.Character() + fraction;
         }
         ASSERT_EQ(ParseQuantity(grouped, mark), expected) << Printable(grouped);
 
@@ -223,7 +223,8 @@ TEST(ParseQuantity, ReadsEveryWayOfWritingAValueAlike) {
         const std::u16string_view unit = units[i % std::size(units)];
         const std::u16string bare = plain + u" " + std::u16string(prefix);
         const std::u16string withUnit = bare + std::u16string(unit);
-        ASSERT_EQ(ParseQuantity(withUnit, u'.'), ParseQuantity(bare, u'.')) << Printable(withUnit);
+        ASSERT_EQ(ParseQuantity(withUnit, kPoint), ParseQuantity(bare, kPoint))
+            << Printable(withUnit);
     }
 }
 
@@ -237,30 +238,30 @@ TEST(ParseQuantity, ScalesByEveryPrefixSymbolAndNoOtherCharacter) {
         {u'G', 9},       {u'T', 12},  {u'P', 15}, {u'E', 18}};
     for (const auto& [symbol, scale] : symbols) {
         const std::u16string text = Wide("1e" + std::to_string(-scale)) + symbol;
-        EXPECT_EQ(ParseQuantity(text, u'.'), 1.0f) << Printable(text);
+        EXPECT_EQ(ParseQuantity(text, kPoint), 1.0f) << Printable(text);
     }
     for (const char16_t other : {u'a', u'F', u'g', u'N', u'U', u'x', u'\u007f', u'\u0080',
                                  u'\u00b6', u'\u03bd', u'\u2126', u'\uff4b'}) {
         const std::u16string text = u"1e3" + std::u16string(1, other);
-        EXPECT_EQ(ParseQuantity(text, u'.'), 1000.0f) << Printable(text);
+        EXPECT_EQ(ParseQuantity(text, kPoint), 1000.0f) << Printable(text);
     }
 }
 
 TEST(ParseQuantity, ReadsHugeTextsInFullAndInRange) {
     const std::u16string digits(5000, u'9');
-    EXPECT_EQ(ParseQuantity(digits, u'.'), 0.0f);
-    EXPECT_EQ(ParseQuantity(u"-" + digits, u'.'), 0.0f);
+    EXPECT_EQ(ParseQuantity(digits, kPoint), 0.0f);
+    EXPECT_EQ(ParseQuantity(u"-" + digits, kPoint), 0.0f);
     // Thousands of digits, shifted back into range by the exponent.
-    EXPECT_EQ(ParseQuantity(u"1" + std::u16string(5000, u'0') + u"e-5000", u'.'), 1.0f);
-    EXPECT_EQ(ParseQuantity(u"0." + std::u16string(5000, u'0') + u"5e5000", u'.'), 0.5f);
-    EXPECT_EQ(ParseQuantity(u"0." + std::u16string(5000, u'0') + u"1", u'.'), 0.0f);
+    EXPECT_EQ(ParseQuantity(u"1" + std::u16string(5000, u'0') + u"e-5000", kPoint), 1.0f);
+    EXPECT_EQ(ParseQuantity(u"0." + std::u16string(5000, u'0') + u"5e5000", kPoint), 0.5f);
+    EXPECT_EQ(ParseQuantity(u"0." + std::u16string(5000, u'0') + u"1", kPoint), 0.0f);
     // A deciding digit far past the kept ones still breaks the tie between 1 and its successor.
     const std::u16string tie = u"1.000000059604644775390625";
-    EXPECT_EQ(ParseQuantity(tie + std::u16string(5000, u'0'), u'.'), 1.0f);
-    EXPECT_EQ(ParseQuantity(tie + std::u16string(5000, u'0') + u"1", u'.'), 1.00000012f);
+    EXPECT_EQ(ParseQuantity(tie + std::u16string(5000, u'0'), kPoint), 1.0f);
+    EXPECT_EQ(ParseQuantity(tie + std::u16string(5000, u'0') + u"1", kPoint), 1.00000012f);
     // A million blanks before the number, and a million text units after it.
     EXPECT_EQ(
-        ParseQuantity(std::u16string(1000000, u' ') + u"8" + std::u16string(1000000, u'x'), u'.'),
+        ParseQuantity(std::u16string(1000000, u' ') + u"8" + std::u16string(1000000, u'x'), kPoint),
         8.0f);
 }
 
@@ -287,7 +288,7 @@ TEST(ParseQuantity, MatchesCorrectlyRoundedReferenceOnRandomDecimals) {
         const int e = exponent(rng) - point + 1;
         text += "e" + std::to_string(e);
         const float expected = std::strtof(text.c_str(), nullptr);
-        ASSERT_EQ(ParseQuantity(Wide(text), u'.'), expected) << text;
+        ASSERT_EQ(ParseQuantity(Wide(text), kPoint), expected) << text;
     }
 }
 
@@ -362,7 +363,7 @@ TEST(ParseQuantity, ReadsThePrefixWordsOfEveryLanguage) {
         {"de", u"5 Mikrofon", 5.0f},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ParseQuantity(c.text, u','), c.value) << c.language << " " << Printable(c.text);
+        EXPECT_EQ(ParseQuantity(c.text, kComma), c.value) << c.language << " " << Printable(c.text);
     }
 }
 

@@ -65,13 +65,13 @@ TEST(ReadQuantity, TellsWhyAndWhereTheNumberEnded) {
         {A, u" 12 V please", ReadingKind::kOtherQuantity, 1, 5},
     };
     for (const Case& c : cases) {
-        const QuantityReading r = ReadQuantity(c.text, c.field, u'.');
+        const QuantityReading r = ReadQuantity(c.text, c.field, kPoint);
         EXPECT_EQ(r.kind, c.kind) << Printable(c.text);
         EXPECT_EQ(r.start, c.start) << Printable(c.text);
         EXPECT_EQ(r.end, c.end) << Printable(c.text);
         EXPECT_EQ(r.value > 0.0f, c.kind == ReadingKind::kKnown);
         if (c.kind != ReadingKind::kOtherQuantity) {
-            EXPECT_EQ(r.value, ParseQuantity(c.text, u'.')) << Printable(c.text);
+            EXPECT_EQ(r.value, ParseQuantity(c.text, kPoint)) << Printable(c.text);
         }
     }
 }
@@ -152,7 +152,7 @@ TEST(ReadQuantity, ReadsArithmeticInAField) {
         {R, u"2 kilograms", kKnown, 2.0f, 1},
     };
     for (const Case& c : cases) {
-        const QuantityReading r = ReadQuantity(c.text, c.field, u'.');
+        const QuantityReading r = ReadQuantity(c.text, c.field, kPoint);
         EXPECT_EQ(r.kind, c.kind) << Printable(c.text);
         EXPECT_TRUE(r.readAs.empty()) << Printable(c.text);
         if (c.kind == kKnown) {
@@ -258,7 +258,7 @@ TEST(ReadQuantity, ChecksTheQuantityOfUnitsInArithmetic) {
         {V, u"12 V - 0.7 V V", kKnown, 12.0 - 0.7, 12},
     };
     for (const Case& c : cases) {
-        const QuantityReading r = ReadQuantity(c.text, c.field, u'.');
+        const QuantityReading r = ReadQuantity(c.text, c.field, kPoint);
         EXPECT_EQ(r.kind, c.kind) << Printable(c.text);
         EXPECT_EQ(r.end, c.end) << Printable(c.text);
         if (c.kind == kKnown) {
@@ -304,7 +304,7 @@ TEST(ReadQuantity, ClassifiesAComputedResultOnItsFloat) {
     };
     for (const Case& c : cases) {
         const std::u16string text = product(c.value);
-        const QuantityReading r = ReadQuantity(text, Field::kWatts, u'.');
+        const QuantityReading r = ReadQuantity(text, Field::kWatts, kPoint);
         EXPECT_EQ(r.kind, c.kind) << Printable(text);
         EXPECT_EQ(r.value, c.read) << Printable(text);
     }
@@ -351,7 +351,7 @@ TEST(ReadQuantity, ReadsTheUnitNamesOfEveryLanguage) {
         {A, u"5 MA\u0141YCH", 5.0f, 1},
     };
     for (const Case& c : cases) {
-        const QuantityReading r = ReadQuantity(c.text, c.field, u',');
+        const QuantityReading r = ReadQuantity(c.text, c.field, kComma);
         EXPECT_EQ(r.kind, ReadingKind::kKnown) << Printable(c.text);
         EXPECT_EQ(r.value, c.value) << Printable(c.text);
         EXPECT_EQ(r.end, c.end) << Printable(c.text);
@@ -365,21 +365,21 @@ TEST(ReadQuantity, BoundsItsDepthAndStaysLinear) {
     const auto nested = [](std::size_t depth) {
         return std::u16string(depth, u'(') + u"1" + std::u16string(depth, u')');
     };
-    EXPECT_EQ(ReadQuantity(nested(100), Field::kVolts, u'.').value, 1.0f);
-    EXPECT_EQ(ReadQuantity(nested(101), Field::kVolts, u'.').kind, ReadingKind::kNoNumber);
+    EXPECT_EQ(ReadQuantity(nested(100), Field::kVolts, kPoint).value, 1.0f);
+    EXPECT_EQ(ReadQuantity(nested(101), Field::kVolts, kPoint).kind, ReadingKind::kNoNumber);
     constexpr std::size_t kMegabyte = std::size_t{1} << 20;
-    EXPECT_EQ(ReadQuantity(std::u16string(kMegabyte, u'('), Field::kVolts, u'.').kind,
+    EXPECT_EQ(ReadQuantity(std::u16string(kMegabyte, u'('), Field::kVolts, kPoint).kind,
               ReadingKind::kNoNumber);
-    EXPECT_EQ(ReadQuantity(std::u16string(kMegabyte, u'-'), Field::kVolts, u'.').kind,
+    EXPECT_EQ(ReadQuantity(std::u16string(kMegabyte, u'-'), Field::kVolts, kPoint).kind,
               ReadingKind::kNoNumber);
-    EXPECT_EQ(ReadQuantity(std::u16string(kMegabyte, u'-') + u"5", Field::kVolts, u'.').value,
+    EXPECT_EQ(ReadQuantity(std::u16string(kMegabyte, u'-') + u"5", Field::kVolts, kPoint).value,
               5.0f);
     std::u16string sum = u"1";
     while (sum.size() < kMegabyte) {
         sum += u"+1";
     }
-    EXPECT_EQ(ReadQuantity(sum, Field::kVolts, u'.').value, 524289.0f);
-    EXPECT_EQ(ReadQuantity(u"1+(" + sum, Field::kVolts, u'.').end, 1u);
+    EXPECT_EQ(ReadQuantity(sum, Field::kVolts, kPoint).value, 524289.0f);
+    EXPECT_EQ(ReadQuantity(u"1+(" + sum, Field::kVolts, kPoint).end, 1u);
     // Units, plain factors taken in units, fractions and unlike quantities, filling a field to its
     // limit of 32 767 characters and a text of a megabyte.
     const auto repeated = [](std::u16string_view piece, std::size_t length) {
@@ -391,17 +391,17 @@ TEST(ReadQuantity, BoundsItsDepthAndStaysLinear) {
     };
     for (const std::size_t length : {std::size_t{32767}, kMegabyte}) {
         const std::u16string takes = u"1" + repeated(u" + 12 V / 20m", length - 1);
-        const QuantityReading taken = ReadQuantity(takes, Field::kOhms, u'.');
+        const QuantityReading taken = ReadQuantity(takes, Field::kOhms, kPoint);
         EXPECT_EQ(taken.kind, ReadingKind::kKnown);
         EXPECT_EQ(taken.end, takes.size());
         EXPECT_EQ(taken.readAs.size(), (takes.size() - 1) / 13);
-        EXPECT_EQ(ReadQuantity(repeated(u"1/4 W + ", length) + u"1", Field::kWatts, u'.').kind,
+        EXPECT_EQ(ReadQuantity(repeated(u"1/4 W + ", length) + u"1", Field::kWatts, kPoint).kind,
                   ReadingKind::kKnown);
-        EXPECT_EQ(ReadQuantity(repeated(u"12 V / (20m + ", length), Field::kOhms, u'.').kind,
+        EXPECT_EQ(ReadQuantity(repeated(u"12 V / (20m + ", length), Field::kOhms, kPoint).kind,
                   ReadingKind::kOtherQuantity);
-        EXPECT_EQ(ReadQuantity(repeated(u"(1 V + 1 A) * ", length) + u"1", Field::kWatts, u'.')
-                      .kind,
-                  ReadingKind::kUnlikeUnits);
+        EXPECT_EQ(
+            ReadQuantity(repeated(u"(1 V + 1 A) * ", length) + u"1", Field::kWatts, kPoint).kind,
+            ReadingKind::kUnlikeUnits);
     }
 }
 
@@ -441,7 +441,7 @@ TEST(ReadQuantity, GroupsWithTheMarkThatIsNotTheDecimalOne) {
         {u"4k7", u',', 4700.0f},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ReadQuantity(c.text, Field::kOhms, c.mark).value, c.value)
+        EXPECT_EQ(ReadQuantity(c.text, Field::kOhms, DecimalMark::Reported(c.mark)).value, c.value)
             << Printable(c.text) << " under " << static_cast<char>(c.mark);
     }
 }
@@ -477,9 +477,9 @@ TEST(ReadQuantity, ReadsOneNumberAsParseQuantityDoes) {
     std::mt19937 rng(170);
     for (int i = 0; i < 100000; ++i) {
         const std::u16string text = RandomNumberText(rng);
-        const float alone = ParseQuantity(text, u'.');
+        const float alone = ParseQuantity(text, kPoint);
         for (Field f : kFields) {
-            const QuantityReading field = ReadQuantity(text, f, u'.');
+            const QuantityReading field = ReadQuantity(text, f, kPoint);
             if (field.kind == ReadingKind::kOtherQuantity) {
                 ASSERT_EQ(field.value, 0.0f) << Printable(text);
                 continue;
@@ -506,8 +506,8 @@ TEST(ReadQuantity, ReadsAlikeWithBothMarksSwapped) {
         for (char16_t& c : swapped) {
             c = c == u'.' ? u',' : c == u',' ? u'.' : c;
         }
-        const QuantityReading a = ReadQuantity(text, Field::kVolts, u'.');
-        const QuantityReading b = ReadQuantity(swapped, Field::kVolts, u',');
+        const QuantityReading a = ReadQuantity(text, Field::kVolts, kPoint);
+        const QuantityReading b = ReadQuantity(swapped, Field::kVolts, kComma);
         ASSERT_EQ(std::bit_cast<std::uint32_t>(a.value), std::bit_cast<std::uint32_t>(b.value))
             << Printable(text);
         ASSERT_EQ(a.kind, b.kind) << Printable(text);

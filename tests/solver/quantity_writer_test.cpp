@@ -31,7 +31,7 @@ struct FormatCase {
 class FormatQuantityCases : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatQuantityCases, WritesSixDigitsWithAPrefix) {
-    EXPECT_EQ(FormatQuantity(GetParam().value, GetParam().unit, u'.'), GetParam().text);
+    EXPECT_EQ(FormatQuantity(GetParam().value, GetParam().unit, kPoint), GetParam().text);
 }
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -87,8 +87,8 @@ TEST(FormatQuantity, ReadsBackAsTheNearestFloatToItsDigits) {
             if (nearest < smallest) {
                 nearest = 0.0f;
             }
-            const std::u16string text = FormatQuantity(v, unit, u'.');
-            ASSERT_EQ(ParseQuantity(text, u'.'), nearest) << std::string(buffer.data(), end);
+            const std::u16string text = FormatQuantity(v, unit, kPoint);
+            ASSERT_EQ(ParseQuantity(text, kPoint), nearest) << std::string(buffer.data(), end);
         }
     }
 }
@@ -112,24 +112,24 @@ TEST(WriteResult, WritesWhatFormatQuantityAndFormatEngineeringWrite) {
                 values.push_back(f);
                 break;
             case 1:
-                values.push_back(ParseQuantity(FormatQuantity(std::fabs(f), u"", u'.'), u'.'));
+                values.push_back(ParseQuantity(FormatQuantity(std::fabs(f), u"", kPoint), kPoint));
                 break;
             default:
                 values.push_back(ParseQuantity(
                     Wide(std::to_string(sixDigits(rng)) + "5e" + std::to_string(exponent(rng))),
-                    u'.'));
+                    kPoint));
                 break;
         }
     }
     for (float v : values) {
         std::array<char16_t, kWrittenRoom + 1> text;
         std::array<char16_t, kWrittenRoom + 1> readout;
-        const WrittenResult written = WriteResult(v, u"W", text, readout, u'.');
+        const WrittenResult written = WriteResult(v, u"W", text, readout, kPoint);
         ASSERT_EQ(std::u16string_view(text.data(), written.textLength),
-                  FormatQuantity(v, u"W", u'.'))
+                  FormatQuantity(v, u"W", kPoint))
             << v;
         ASSERT_EQ(std::u16string_view(readout.data(), written.readoutLength),
-                  FormatEngineering(v, u"W", u'.'))
+                  FormatEngineering(v, u"W", kPoint))
             << v;
         const Decimal six = SixDigitsOf(v);
         ASSERT_TRUE(written.shown.digits == six.digits && written.shown.exponent == six.exponent)
@@ -146,7 +146,7 @@ struct ReadoutCase {
 class FormatEngineeringCases : public testing::TestWithParam<ReadoutCase> {};
 
 TEST_P(FormatEngineeringCases, WritesShortestDigitsWithAPrefix) {
-    EXPECT_EQ(FormatEngineering(GetParam().value, GetParam().unit, u'.'), GetParam().text);
+    EXPECT_EQ(FormatEngineering(GetParam().value, GetParam().unit, kPoint), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,7 +207,7 @@ TEST(FormatEngineering, WritesWholeNumbersFromTheShortestDigits) {
         }
         expected += " ";
         expected += exponent >= 6 ? "M" : exponent >= 3 ? "k" : "";
-        ASSERT_EQ(FormatEngineering(value, u"", u'.'), Wide(expected)) << n;
+        ASSERT_EQ(FormatEngineering(value, u"", kPoint), Wide(expected)) << n;
     }
 }
 
@@ -226,24 +226,24 @@ TEST(FormatEngineering, ReadsBackAsTheSameValueForEveryFieldValue) {
     }
     for (const char16_t* unit : {u"V", u"A", u"\u03a9", u"W"}) {
         for (float value : values) {
-            const std::u16string readout = FormatEngineering(value, unit, u'.');
-            ASSERT_EQ(ParseQuantity(readout, u'.'), value) << Printable(readout);
+            const std::u16string readout = FormatEngineering(value, unit, kPoint);
+            ASSERT_EQ(ParseQuantity(readout, kPoint), value) << Printable(readout);
         }
     }
 }
 
 // What the program writes reads back under the same mark.
 TEST(FormatQuantity, WritesTheUsersMark) {
-    EXPECT_EQ(FormatQuantity(12.0f / 1840.0f, kUnitAmps, u','), u"6,52174 mA");
-    EXPECT_EQ(FormatEngineering(std::numeric_limits<float>::max(), kUnitOhms, u','),
+    EXPECT_EQ(FormatQuantity(12.0f / 1840.0f, kUnitAmps, kComma), u"6,52174 mA");
+    EXPECT_EQ(FormatEngineering(std::numeric_limits<float>::max(), kUnitOhms, kComma),
               u"3,4028235e+38 \u03a9");
-    EXPECT_EQ(FormatQuantity(4.096f, kUnitVolts, u','), u"4,096 V");
-    EXPECT_EQ(ParseQuantity(u"4,096 V", u','), 4.096f);
-    EXPECT_EQ(FormatQuantity(1e-9f / 2147483648.0f, kUnitAmps, u','), u"4,65661e-19 A");
+    EXPECT_EQ(FormatQuantity(4.096f, kUnitVolts, kComma), u"4,096 V");
+    EXPECT_EQ(ParseQuantity(u"4,096 V", kComma), 4.096f);
+    EXPECT_EQ(FormatQuantity(1e-9f / 2147483648.0f, kUnitAmps, kComma), u"4,65661e-19 A");
     std::array<char16_t, kWrittenRoom + 1> out{};
-    EXPECT_EQ(std::u16string_view(out.data(), WriteDecimal({475, 1}, kUnitOhms, out, u',')),
+    EXPECT_EQ(std::u16string_view(out.data(), WriteDecimal({475, 1}, kUnitOhms, out, kComma)),
               u"4,75 k\u03a9");
-    EXPECT_EQ(std::u16string_view(out.data(), WriteDecimal({5, -19}, kUnitAmps, out, u',')),
+    EXPECT_EQ(std::u16string_view(out.data(), WriteDecimal({5, -19}, kUnitAmps, out, kComma)),
               u"5e-19 A");
 }
 

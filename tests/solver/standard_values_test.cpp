@@ -20,6 +20,7 @@
 #include "solver/decimal_to_float.h"
 #include "solver/fields.h"
 #include "solver/quantity_writer.h"
+#include "test_text.h"
 
 namespace {
 
@@ -216,9 +217,10 @@ TEST(WriteDecimal, WritesWhatFormatQuantityWritesOfTheFloat) {
         for (int series : {24, 96}) {
             const StandardValue s = NearestStandard(ohms, series);
             std::array<char16_t, kWrittenRoom + 1> text;
-            const std::size_t length = WriteDecimal({s.digits, s.exponent}, kUnitOhms, text, u'.');
+            const std::size_t length =
+                WriteDecimal({s.digits, s.exponent}, kUnitOhms, text, kPoint);
             ASSERT_EQ(std::u16string_view(text.data(), length),
-                      FormatQuantity(FloatOf(Decimal{s.digits, s.exponent}), kUnitOhms, u'.'))
+                      FormatQuantity(FloatOf(Decimal{s.digits, s.exponent}), kUnitOhms, kPoint))
                 << Show(ohms);
         }
     }
