@@ -88,7 +88,8 @@ std::u16string FieldStatus(const ModelWords& words, Field field, const FieldStat
             return Labelled(words, field, words.noNumber.Text());
         case ReadingKind::kOtherQuantity:
         case ReadingKind::kUnlikeUnits:
-            return Labelled(words, field, Refusal(words, field, state.reading, state.Read()));
+            what = Refusal(words, field, state.reading, state.Read());
+            break;
         case ReadingKind::kNotPositive:
             what = words.notPositive.Text();
             break;

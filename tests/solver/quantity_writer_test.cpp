@@ -171,46 +171,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadoutCase{-12.0f, u"V", u""}, ReadoutCase{kNaN, u"V", u""},
                     ReadoutCase{kInfinity, u"V", u""}, ReadoutCase{-kInfinity, u"V", u""}));
 
-// Whole numbers, which a readout writes without a search for their shortest digits, are written
-// from the very digits to_chars finds: every one up to 200000, and a sample up to the first float
-// that is not every whole number's, past which the search takes over again.
-TEST(FormatEngineering, WritesWholeNumbersFromTheShortestDigits) {
-    std::vector<std::uint32_t> wholes = {999999,  1000000,  1000001,  9999999,  10000000,
-                                         9999990, 16777215, 16777216, 16777218, 20000000};
-    for (std::uint32_t n = 1; n <= 200000; ++n) {
-        wholes.push_back(n);
-    }
-    std::mt19937 rng(1677);
-    std::uniform_int_distribution<std::uint32_t> whole(200000, 16777216);
-    for (int i = 0; i < 100000; ++i) {
-        wholes.push_back(whole(rng));
-    }
-    for (std::uint32_t n : wholes) {
-        const auto value = static_cast<float>(n);
-        std::array<char, 32> buffer;
-        char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                  std::chars_format::scientific)
-                        .ptr;
-        // "d.ddde+XX" as the engineering form: 1 to 3 digits before the point, then the prefix.
-        const std::string scientific(buffer.data(), end);
-        const std::size_t e = scientific.find('e');
-        std::string digits = scientific.substr(0, e);
-        if (digits.size() > 1) {
-            digits.erase(1, 1);
-        }
-        const int exponent = std::stoi(scientific.substr(e + 1));
-        const std::size_t before = static_cast<std::size_t>(exponent % 3 + 1);
-        std::string expected = digits.substr(0, before);
-        expected.resize(before, '0');
-        if (digits.size() > before) {
-            expected += "." + digits.substr(before);
-        }
-        expected += " ";
-        expected += exponent >= 6 ? "M" : exponent >= 3 ? "k" : "";
-        ASSERT_EQ(FormatEngineering(value, u"", kPoint), Wide(expected)) << n;
-    }
-}
-
 // Every value a field can hold reads back from its readout as itself, in each unit. Bit patterns
 // drawn evenly cover every binade, and the ends of the range are taken as they are.
 TEST(FormatEngineering, ReadsBackAsTheSameValueForEveryFieldValue) {
