@@ -12,10 +12,12 @@
 namespace {
 
 // Whether every result, written with its six digits, reads back as a normal float: the smallest
-// normal floats write as 1.17549e-38, which is below them.
+// normal floats write as 1.17549e-38, which is below them. Only values that close to the bottom
+// of the range need their digits worked out.
 bool ResultsReadBack(const Quantities& q, FieldPair pair) {
+    constexpr float kSurelyWrittenAbove = 1.1755e-38f;
     for (const Field field : kFields) {
-        if (field != pair.first && field != pair.second &&
+        if (field != pair.first && field != pair.second && q[field] < kSurelyWrittenAbove &&
             FloatOf(SixDigitsOf(q[field])) < std::numeric_limits<float>::min()) {
             return false;
         }

@@ -402,9 +402,14 @@ bool ReadWholeNumber(std::u16string_view text, std::size_t& pos, Significand& nu
 
 std::optional<Field> ReadUnit(std::u16string_view text, std::size_t& pos) {
     const std::size_t at = SkipBlanks(text, pos);
+    if (at == text.size()) {
+        return std::nullopt;
+    }
+    const char16_t first = FoldCase(text[at]);
     for (const Field field : kFields) {
         for (std::u16string_view spelling : InfoOf(field).spellings) {
-            if (HasWordAt(text, at, spelling) && EndsWord(text, at + spelling.size())) {
+            if (spelling[0] == first && HasWordAt(text, at, spelling) &&
+                EndsWord(text, at + spelling.size())) {
                 pos = at + spelling.size();
                 return field;
             }
