@@ -2,17 +2,17 @@
 
 #include <string>
 
+#include "app/window_texts.h"
 #include "brevantDlg.h"
 #include "i18n/message_format.h"
 #include "i18n/translation.h"
-#include "app/window_texts.h"
 
 BEGIN_MESSAGE_MAP(CBrevantApp, CWinApp)
 END_MESSAGE_MAP()
 
 namespace {
 
-// What the command line asks for before any window: the first of --help and --version.
+// What the command line asks for before any window: the first of --help (or -h) and --version.
 class CBrevantCommandLineInfo : public CCommandLineInfo {
 public:
     enum class Request { kRun, kHelp, kVersion };
@@ -23,7 +23,7 @@ public:
             return;
         }
         const std::u16string_view param(pszParam);
-        if (param == u"-help") {
+        if (param == u"-help" || param == u"h") {
             m_request = Request::kHelp;
         } else if (param == u"-version") {
             m_request = Request::kVersion;
@@ -43,6 +43,21 @@ std::u16string VersionText() {
     return text;
 }
 
+// Writes what was asked for; where it cannot be written whole, says so on stderr, and the
+// program ends with status 1, as a command whose output was lost should.
+void Answer(CWinApp& app, const std::u16string& text) {
+    if (AfxWriteStdout(text.c_str())) {
+        return;
+    }
+    const std::u16string name(
+        AfxFindVersionString(AfxGetResourceModule().version, u"InternalName"));
+    std::u16string line = ComposeMessage(
+        Utf16FromUtf8(Translation(AfxGetLanguage()).Translate(window_texts::kCannotWrite)), {name});
+    line += u'\n';
+    AfxWriteStderr(line.c_str());
+    app.m_nExitCode = 1;
+}
+
 }  // namespace
 
 // The one application object. It is built during static initialisation, before WinMain runs.
@@ -58,11 +73,11 @@ BOOL CBrevantApp::InitApplication() {
     switch (info.m_request) {
         case CBrevantCommandLineInfo::Request::kHelp:
             // One text, whole, so that it is translated as one.
-            AfxWriteStdout(CString(ComposeMessage(
-                Utf16FromUtf8(Translation(AfxGetLanguage()).Translate(window_texts::kHelp)))));
+            Answer(*this, ComposeMessage(Utf16FromUtf8(
+                              Translation(AfxGetLanguage()).Translate(window_texts::kHelp))));
             return FALSE;
         case CBrevantCommandLineInfo::Request::kVersion:
-            AfxWriteStdout(VersionText().c_str());
+            Answer(*this, VersionText());
             return FALSE;
         case CBrevantCommandLineInfo::Request::kRun:
             break;

@@ -48,10 +48,12 @@ std::u16string ControlTextIn(const Translation& translation, const Message& mess
     return ComposeMessage(Utf16FromUtf8(translation.Translate(message)), {kVersion});
 }
 
-CBrevantDlg::CBrevantDlg(CWnd* pParent)
+CBrevantDlg::CBrevantDlg(CWnd* pParent) : CBrevantDlg(AfxGetLanguage(), pParent) {}
+
+CBrevantDlg::CBrevantDlg(std::string_view language, CWnd* pParent)
     : CDialog(IDD_BREVANT_DIALOG, pParent),
       m_hIcon(AfxGetApp()->LoadIconW(IDR_MAINFRAME)),
-      m_translation(AfxGetLanguage()),
+      m_translation(language),
       m_calculator(m_translation, AfxGetDecimalMark()) {}
 
 CBrevantDlg::~CBrevantDlg() = default;
@@ -89,6 +91,7 @@ BOOL CBrevantDlg::OnInitDialog() {
     for (const ControlText& t : kControlTexts) {
         SetDlgItemTextW(t.nID, CString(ControlTextIn(m_translation, t.message)));
     }
+    SizeForTexts();
     CenterWindow(GetDesktopWindow());
     // Enter in a field calculates, as in every calculator.
     SetDefID(IDC_CALCULATE);
@@ -170,5 +173,20 @@ void CBrevantDlg::UpdateDisplay() {
         edit.SetToolTipText(CString(m_calculator.Readout(f.field)));
         edit.Invalidate();
     }
-    m_staticStatus.SetWindowTextW(CString(m_calculator.Status()));
+    const CString status(m_calculator.Status());
+    m_staticStatus.SetWindowTextW(status);
+    // Nothing the status line says is cut: the window grows for it, and past the work area the
+    // status line scrolls.
+    GrowToShowText(IDC_STATUS, status);
+}
+
+void CBrevantDlg::SizeForTexts() {
+    // Room for 24 characters of what one types into a field: an expression, or a value with its
+    // unit and a note; digits stand for them, as wide as any character the fields mostly hold.
+    constexpr std::size_t kFieldCharacters = 24;
+    const CString digits(std::u16string(kFieldCharacters, u'0'));
+    for (const FieldControl& f : kFieldControls) {
+        GrowToShowText(f.nID, digits);
+    }
+    GrowToShowText(IDC_STATUS, CString(m_calculator.Status()));
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "app/window_texts.h"
 #include "i18n/translation.h"
@@ -37,6 +38,8 @@ std::u16string ControlTextIn(const Translation& translation, const Message& mess
 class CBrevantDlg : public CDialog {
 public:
     explicit CBrevantDlg(CWnd* pParent = nullptr);
+    // The same in a language other than the user's, a tag such as "de" or "pt_BR".
+    explicit CBrevantDlg(std::string_view language, CWnd* pParent = nullptr);
     ~CBrevantDlg() override;
 
 protected:
@@ -67,6 +70,9 @@ protected:
 
     // Moves the model's texts, readouts and status into the controls.
     void UpdateDisplay();
+    // Makes the window as large as its texts need at the start: fields that show 24 characters,
+    // and a status line that shows what the program says before anything is typed.
+    void SizeForTexts();
 
     CEdit m_editWatts;
     CEdit m_editVolts;

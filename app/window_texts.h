@@ -30,10 +30,10 @@ inline constexpr Message kCreditName = N_("Brevant %1$s · Ohm's law");
 inline constexpr Message kCreditFormulas = N_("V = I × R   P = V × I");
 // TRANSLATORS: the third credit line.
 inline constexpr Message kCreditAuthors = N_("© 2026 the Brevant authors");
-// TRANSLATORS: what "brevant --help" prints. The command, its options --help and --version, and
-// Qt's options -platform and -display stay as they are. Name the buttons and their Alt keys as
-// your translations of the buttons and their marked letters have them.
 inline constexpr Message kHelp =
+    // TRANSLATORS: what "brevant --help" prints. The command, its options --help and --version, and
+    // Qt's options -platform and -display stay as they are. Name the buttons and their Alt keys as
+    // your translations of the buttons and their marked letters have them.
     N_("Usage: brevant [--help | --version]\n"
        "\n"
        "Brevant, an Ohm's law calculator. Type any two of voltage, current, resistance and power,\n"
@@ -41,22 +41,25 @@ inline constexpr Message kHelp =
        "Clear (Alt+L) empties the fields; Escape clears them too, and closes Brevant once they\n"
        "are empty.\n"
        "\n"
-       "  --help     show this text and exit\n"
-       "  --version  show the version and exit\n"
+       "  -h, --help  show this text and exit\n"
+       "  --version   show the version and exit\n"
        "\n"
        "Other arguments are ignored, except the window system's own (Qt's -platform, "
        "-display).\n");
-// TRANSLATORS: printed when no window can be shown at all. %1$s is the program's name, %2$s the
-// command line that started it; DISPLAY, WAYLAND_DISPLAY and xvfb-run stay as they are.
 inline constexpr Message kNoDisplay =
+    // TRANSLATORS: printed when no window can be shown at all. %1$s is the program's name, %2$s the
+    // command line that started it; DISPLAY, WAYLAND_DISPLAY and xvfb-run stay as they are.
     N_("%1$s: cannot open a display; set DISPLAY or WAYLAND_DISPLAY, or run it on a virtual X "
        "server: xvfb-run %2$s");
-// TRANSLATORS: printed on Windows when there is no desktop to show the window on. %1$s is the
-// program's name; Wine and DISPLAY stay as they are.
 inline constexpr Message kNoDesktop =
+    // TRANSLATORS: printed on Windows when there is no desktop to show the window on. %1$s is the
+    // program's name; Wine and DISPLAY stay as they are.
     N_("%1$s: cannot open a display; Windows has no desktop to show the window on (under Wine, "
        "set DISPLAY)");
 // TRANSLATORS: printed when the window system does not start. %1$s is the program's name.
 inline constexpr Message kNoWindowSystem = N_("%1$s: cannot start the window system");
+// TRANSLATORS: printed when the text of --help or --version cannot be written (a full disk, a
+// closed pipe). %1$s is the program's name.
+inline constexpr Message kCannotWrite = N_("%1$s: cannot write to the standard output");
 
 }  // namespace window_texts

@@ -44,8 +44,19 @@ public:
     template <class WriteArg>
     void WriteEach(std::u16string& out, std::size_t argRoom, const WriteArg& writeArg) const {
         const std::size_t at = out.size();
-        out.resize(at + m_literalLength + m_placeholders * std::max(argRoom, kPlaceholderLength));
-        char16_t* to = out.data() + at;
+        out.resize(at + Room(argRoom));
+        char16_t* const end = WriteAt(out.data() + at, writeArg);
+        out.resize(static_cast<std::size_t>(end - out.data()));
+    }
+
+    // The room the sentence takes with each argument at most argRoom characters.
+    std::size_t Room(std::size_t argRoom) const {
+        return m_literalLength + m_placeholders * std::max(argRoom, kPlaceholderLength);
+    }
+    // The sentence written at to, which has Room for it, as WriteEach writes it; returns where it
+    // ends. For a sentence written into another's placeholder.
+    template <class WriteArg>
+    char16_t* WriteAt(char16_t* to, const WriteArg& writeArg) const {
         for (const Piece& piece : m_pieces) {
             char16_t* const written = piece.arg == kLiteral ? nullptr : writeArg(to, piece.arg);
             if (written != nullptr) {
@@ -57,7 +68,7 @@ public:
                 *to++ = from[i];
             }
         }
-        out.resize(static_cast<std::size_t>(to - out.data()));
+        return to;
     }
 
 private:

@@ -1,6 +1,6 @@
-// The calculator's resources, all US English: dialog template 102, icon group 128 and the
-// version block. The dialog gives its texts in the user's language, each control by its id. They
-// are compiled into the program; it reads no files.
+// The calculator's resources, all US English: dialog template 102 and its layout, icon group 128
+// and the version block. The dialog gives its texts in the user's language, each control by its id.
+// They are compiled into the program; it reads no files.
 #include "brevant_rc.h"
 #include "product.h"
 #include "resource.h"
@@ -26,7 +26,7 @@ constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT
 constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 
 constexpr afxrc::Dialog kCalculatorDialog{
-    .style = WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT,
+    .style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME | DS_SETFONT,
     .exStyle = WS_EX_CAPTIONOKBTN | WS_EX_APPWINDOW,
     .x = 0,
     .y = 0,
@@ -40,9 +40,11 @@ constexpr afxrc::Dialog kCalculatorDialog{
 // Template order is z-order and tab order: the edits come before their labels, and the buttons
 // follow the fields in the order they stand, Calculate on the left: so Tab walks the dialog as
 // it reads. Alt and a button's marked letter presses it. The status line, under the buttons,
-// shows what it quotes as it stands ("&" included) and has room for eight lines of text: what
-// was solved, what was replaced, and the parts to buy. The labels, the buttons, the instruction's
-// three lines and the credit lines have room for the longest of the program's translations.
+// shows what it quotes as it stands ("&" included) and has room for eight lines of text at the
+// template's size, the smallest the window takes: what was solved, what was replaced, and the
+// parts to buy; past that the window grows for it, and at the work area's edge it scrolls. The
+// labels, the buttons, the instruction's three lines and the credit lines have room for the
+// longest of the program's translations.
 // clang-format off
 constexpr std::array kCalculatorControls{
     Control{kStaticClass, IDC_INSTRUCTION, u"Enter any two known values to solve for the others", 2, 2, 116, 24, kStatic | SS_CENTER},
@@ -59,7 +61,24 @@ constexpr std::array kCalculatorControls{
     Control{kStaticClass, IDC_CREDIT_AUTHORS, u"\u00a9 2026 the Brevant authors", 2, 202, 116, 8, kStatic | SS_LEFT},
     Control{kButtonClass, IDC_CALCULATE, u"&Calculate", 24, 88, 44, 12, kButton},
     Control{kButtonClass, IDC_CLEAR, u"C&lear", 70, 88, 44, 12, kButton},
-    Control{kStaticClass, IDC_STATUS, u"", 2, 104, 116, 64, kStatic | SS_LEFT | SS_NOPREFIX},
+    Control{kStaticClass, IDC_STATUS, u"", 2, 104, 116, 64, kStatic | SS_LEFT | SS_NOPREFIX | WS_VSCROLL},
+};
+
+// As the window grows, the fields, the instruction and the status line stretch across it, the
+// two buttons share the new width, and the status line takes all the new height; the credit
+// lines stay at the foot. The labels keep their places.
+constexpr AfxLayoutItem kCalculatorLayout[] = {
+    {IDC_INSTRUCTION, 0, 0, 100, 0},
+    {IDC_VOLTS, 0, 0, 100, 0},
+    {IDC_AMPS, 0, 0, 100, 0},
+    {IDC_OHMS, 0, 0, 100, 0},
+    {IDC_WATTS, 0, 0, 100, 0},
+    {IDC_CALCULATE, 0, 0, 50, 0},
+    {IDC_CLEAR, 50, 0, 50, 0},
+    {IDC_STATUS, 0, 0, 100, 100},
+    {IDC_CREDIT_NAME, 0, 100, 100, 0},
+    {IDC_CREDIT_FORMULAS, 0, 100, 100, 0},
+    {IDC_CREDIT_AUTHORS, 0, 100, 100, 0},
 };
 // clang-format on
 
@@ -68,6 +87,7 @@ alignas(4) constexpr auto kCalculatorTemplate =
         kCalculatorDialog, kCalculatorControls);
 
 constexpr AfxDialogResource kDialogs[] = {{IDD_BREVANT_DIALOG, kCalculatorTemplate}};
+constexpr AfxDialogLayout kLayouts[] = {{IDD_BREVANT_DIALOG, kCalculatorLayout}};
 
 constexpr AfxIconImage kMainIconImages[] = {
     {32, 32, brevant_icon_32},
@@ -120,4 +140,4 @@ constexpr AfxVersionInfo kVersion{
 
 }  // namespace
 
-constinit const AfxResourceModule brevantResources{kDialogs, kIcons, &kVersion};
+constinit const AfxResourceModule brevantResources{kDialogs, kIcons, &kVersion, kLayouts};

@@ -29,7 +29,7 @@ std::optional<std::size_t> ChooseDecidingPair(const FieldFlags& known, const Fie
 
 // The text shown at start and after Clear, in English with the point as decimal mark.
 inline constexpr std::u16string_view kStartStatus =
-    u"Type two values, such as 12, 1.5 V, 220mA or 4k7.";
+    u"Type two values, such as \"12\", \"1.5\u00a0V\", \"220mA\" or \"4k7\".";
 
 // The dialog's two commands, for what the status line says of each while its button has the
 // focus.

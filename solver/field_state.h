@@ -14,14 +14,15 @@
 #include "quantity_reader.h"
 #include "quantity_writer.h"
 
-// The readout of a field: its value, then after "; " the parts to buy for resistances and powers;
-// for a stale result, all that again in the sentence that marks it. Made when first asked for,
-// so that a press makes one a field, into strings that keep their room.
+// The readout of a field: its value, then after a separator the parts to buy for resistances and
+// powers; for a stale result, all that again and the sentence that marks it. Every number in it
+// is kept with its unit by a no-break space. Made when first asked for, so that a press makes one
+// a field, into strings that keep their room.
 struct ReadoutText {
     std::u16string text;   // the value and the parts
     std::u16string stale;  // the readout of a stale result, else empty
     std::size_t valueLength = 0;
-    std::size_t partsLength = 0;  // with the "; " before them
+    std::size_t partsStart = 0;  // where the parts start after the separator, or 0 for none
     // For a power, where in kPowerRatings the rating its parts name is (its size for above them
     // all); none for another field, or a power without parts.
     std::optional<std::size_t> rating;
@@ -29,8 +30,8 @@ struct ReadoutText {
     std::u16string_view View() const { return stale.empty() ? text : stale; }
     std::u16string_view Value() const { return std::u16string_view(text).substr(0, valueLength); }
     std::u16string_view Parts() const {
-        return partsLength > 2 ? std::u16string_view(text).substr(valueLength + 2, partsLength - 2)
-                               : std::u16string_view();
+        return partsStart == 0 ? std::u16string_view()
+                               : std::u16string_view(text).substr(partsStart);
     }
 };
 

@@ -1,8 +1,9 @@
 // Everything the calculator model says, in one language and with the user's decimal mark: each
 // sentence whole, so that a language can order its words as it needs, resolved once when the
 // model is made and split at its placeholders, so that a press fills them without reading them
-// again. A sentence that differs by field is one message a field, held in kFields order; one that
-// names two fields is held with the two it names.
+// again. What follows a field's name is one message a field, held in kFields order, so that each
+// language can make it agree with the name; a sentence that names two fields is held with the two
+// it names. Punctuation that languages write differently is a message too.
 #pragma once
 
 #include <array>
@@ -26,60 +27,75 @@ struct PairWords {
     }
 };
 
+using FieldWords = std::array<SplitMessage, kFieldCount>;
+
 class ModelWords {
 public:
     ModelWords(const Translation& translation, DecimalMark mark);
 
     DecimalMark mark;
-    std::array<SplitMessage, kFieldCount> labels;  // the fields' names
-    SplitMessage start;                            // at start and after Clear
-    SplitMessage calculateDoes;                    // while a button has the focus
+    FieldWords labels;           // the fields' names
+    SplitMessage quote;          // a text of the user's in the language's quotation marks
+    SplitMessage start;          // at start and after Clear, with four examples
+    SplitMessage calculateDoes;  // while a button has the focus
     SplitMessage clearDoes;
-    SplitMessage cleared;                            // after Escape
-    std::array<PairWords, 6> solvedFrom;             // which two values a Calculate solved from
-    std::array<SplitMessage, kFieldCount> labelled;  // "Label: %1$s" for each field
-    SplitMessage ignoring;                           // what the reader left after a value
-    // What a field holds, when it holds no value the solver can use.
-    SplitMessage empty;
-    SplitMessage noNumber;
+    SplitMessage cleared;                 // after Escape
+    std::array<PairWords, 6> solvedFrom;  // which two values a Calculate solved from
+    FieldWords labelled;                  // "Label: %1$s" for each field
+    SplitMessage ignoring;                // what the reader left after a value
+    // What a field holds, after its name, when it holds no value the solver can use.
+    FieldWords empty;
+    FieldWords noNumber;
     SplitMessage notPositive;
-    // The same, each after the field's label, so that each language can make it agree: a
-    // magnitude past single precision's range, above the largest float or below the normal ones;
-    // a text whose quantity is another field's, by that field (the field's own is empty), a plain
+    // A magnitude past single precision's range: above the largest float, below the normal ones.
+    FieldWords aboveRange;
+    FieldWords belowRange;
+    // A text whose quantity is another field's, by that field (the field's own is empty), a plain
     // number, or of a dimension no field has; and a sum or a parallel of unlike quantities.
-    std::array<SplitMessage, kFieldCount> aboveRange;
-    std::array<SplitMessage, kFieldCount> belowRange;
-    std::array<std::array<SplitMessage, kFieldCount>, kFieldCount> isQuantity;
-    std::array<SplitMessage, kFieldCount> isPlainNumber;
-    std::array<SplitMessage, kFieldCount> isIn;
-    std::array<SplitMessage, kFieldCount> addsUnlikeUnits;
+    std::array<FieldWords, kFieldCount> isQuantity;
+    FieldWords isPlainNumber;
+    FieldWords isIn;
+    FieldWords addsUnlikeUnits;
     // After the value a field read: a plain factor the reader took in a unit.
-    std::array<SplitMessage, kFieldCount> readingAs;
-    std::array<SplitMessage, kFieldCount> replaced;  // a value of the user's a Calculate wrote over
+    FieldWords readingAs;
+    FieldWords replaced;  // a value of the user's that a Calculate wrote over
     // Which results a change has left behind: one, two, or more.
-    std::array<SplitMessage, kFieldCount> update;
+    FieldWords update;
     std::array<PairWords, 6> updateBoth;
     SplitMessage updateResults;
     // Why a Calculate solved nothing.
     SplitMessage noneKnown;
-    std::array<SplitMessage, kFieldCount> onlyKnown;
-    std::array<SplitMessage, kFieldCount> hasNoNumber;
+    FieldWords onlyKnown;
+    FieldWords hasNoNumber;
     // Why a Calculate wrote nothing from a pair of known values: the solve would leave single
     // precision's range.
     std::array<PairWords, 6> tooFarApart;
     // The readouts and the parts to buy.
-    SplitMessage unknown;
+    FieldWords unknown;
+    SplitMessage partsSeparator;
+    SplitMessage standardResistor;
+    SplitMessage listSeparator;
+    SplitMessage percent;
     SplitMessage exact;
-    SplitMessage standardValues;
     SplitMessage ratedOrLarger;
     SplitMessage powerResistor;
-    SplitMessage fromBefore;
+    SplitMessage stale;
 
-    // For each power rating of kPowerRatings, then above them all, what a press says the same way
-    // every time, composed once: the parts after "; ", as a readout ends with them, and the
-    // sentence the status line says of them.
+    // What a press says the same way every time, composed once: for each power rating of
+    // kPowerRatings, then above them all, the parts as a readout ends with them (after the
+    // separator) and the sentence the status line says of them; and the status at start.
     std::array<std::u16string, kPowerRatings.size() + 1> ratingParts;
     std::array<std::u16string, kPowerRatings.size() + 1> ratingStatus;
+    std::u16string startStatus;
+    // The standard resistors of both series as a readout names them, composed once from the
+    // messages for one resistor and the list: %1$s and %3$s the E24 and E96 resistances, %2$s and
+    // %4$s how far each lies; with the series' names, and the percentages' numbers, kept with
+    // what follows them.
+    SplitMessage standardParts;
+    // What the language writes before and after a percentage's number ("", " %"), so that a press
+    // writes it straight in place.
+    std::u16string percentBefore;
+    std::u16string percentAfter;
 
     const SplitMessage& SolvedFrom(Field a, Field b) const { return Naming(solvedFrom, a, b); }
     const SplitMessage& UpdateBoth(Field a, Field b) const { return Naming(updateBoth, a, b); }
@@ -88,8 +104,9 @@ public:
     void AppendLabelled(std::u16string& out, Field field, std::u16string_view what) const {
         ForField(labelled, field).AppendTo(out, {what});
     }
-    // The same, with a value the program wrote kept with its unit.
-    void AppendLabelledValue(std::u16string& out, Field field, std::u16string_view value) const;
+    // A text of the user's, as QuotedText makes it, in the language's quotation marks.
+    void AppendQuote(std::u16string& out, std::u16string_view text) const;
+    std::u16string Quote(std::u16string_view text) const;
 
 private:
     static const SplitMessage& Naming(const std::array<PairWords, 6>& sentences, Field a, Field b);

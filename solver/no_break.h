@@ -12,9 +12,9 @@ inline bool IsSpaceAfterDigit(char16_t c, char16_t previous) {
 }
 }  // namespace no_break_detail
 
-// Writes the value at to, after the character before. Each character is decided from the text
-// alone, not from what was written before it, so that the copy runs many characters at a time.
-// Returns where it ends.
+// Writes the value at to, after the character before; to may be where the value is. Each character
+// is decided from the text alone, not from what was written before it, so that the copy runs many
+// characters at a time. Returns where it ends.
 inline char16_t* WriteValue(char16_t* to, std::u16string_view text, char16_t before) {
     using no_break_detail::IsSpaceAfterDigit;
     if (text.empty()) {
@@ -27,19 +27,23 @@ inline char16_t* WriteValue(char16_t* to, std::u16string_view text, char16_t bef
     return to + text.size();
 }
 
-// The same, appended to out.
-inline void AppendValue(std::u16string& out, std::u16string_view text) {
-    if (text.empty()) {
-        return;
-    }
-    const std::size_t start = out.size();
-    const char16_t before = start > 0 ? out[start - 1] : u'\0';
-    out.resize(start + text.size());
-    WriteValue(out.data() + start, text, before);
+// The same, as a text of its own.
+inline std::u16string NoBreakValue(std::u16string_view text) {
+    std::u16string out(text.size(), u'\0');
+    WriteValue(out.data(), text, u'\0');
+    return out;
 }
 
-inline std::u16string NoBreakValue(std::u16string_view text) {
-    std::u16string out;
-    AppendValue(out, text);
-    return out;
+// Keeps the number of a value the program wrote at [begin, end) with its unit. The writers put
+// one space between them, before the prefix, if any, and the unit, which is one character: so the
+// space is the second or the third character from the end. Looked for there alone, so that a press
+// spends next to nothing on it.
+inline void KeepNumberWithUnit(char16_t* begin, char16_t* end) {
+    if (end - begin < 3) {
+        return;
+    }
+    char16_t* const space = end[-2] == u' ' ? end - 2 : end - 3;
+    if (*space == u' ' && space != begin && space[-1] >= u'0' && space[-1] <= u'9') {
+        *space = u'\u00a0';
+    }
 }

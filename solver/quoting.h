@@ -1,24 +1,19 @@
 // A text of the user's quoted back in a sentence: short enough not to fill the status line, and
-// unable to rewrite the sentence around it.
+// unable to rewrite the sentence around it, yet shown as the user wrote it as far as it can be.
+// The language puts its quotation marks around it (ModelWords::AppendQuote).
 #pragma once
 
 #include <string>
 #include <string_view>
 
-// What ends a quote that was cut.
-inline constexpr char16_t kQuoteCutMark = u'\u2026';
-
-// The quote of a text and whether it was cut.
-struct Quote {
-    std::u16string text;
-    bool cut = false;
-};
-
-// The text cut to its first characters, never inside a surrogate pair, with the cut marked by an
-// ellipsis; every character that could rewrite the sentence around it (a control, a format
-// character, a line or paragraph separator, a noncharacter, a lone surrogate) shown as U+FFFD.
-Quote Quoted(std::u16string_view text);
-
-// Appends message with the quote in place of its %1$s: where the quote was cut, a full stop right
-// after it goes, so that its ellipsis ends the sentence.
-void AppendQuoting(std::u16string& out, std::u16string_view message, const Quote& quote);
+// The text as a quote holds it:
+// - cut to its first characters, never inside a surrogate pair nor just after a joiner, the cut
+//   marked with an ellipsis;
+// - every character that could rewrite the sentence around it shown as U+FFFD: controls, format
+//   characters (the bidi marks, overrides and isolates among them), line and paragraph
+//   separators, noncharacters and lone surrogates; but a zero width joiner or non-joiner between
+//   two characters that are kept, as emoji sequences and many scripts need them, stays;
+// - a combining mark at its start shown on a dotted circle, not on the quotation mark;
+// - where it holds right-to-left text, isolated (U+2068 ... U+2069), so that it stays between the
+//   quotation marks and the sentence keeps its order.
+std::u16string QuotedText(std::u16string_view text);

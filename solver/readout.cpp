@@ -5,6 +5,8 @@
 #include <optional>
 #include <span>
 
+#include "no_break.h"
+
 using namespace std::string_view_literals;
 
 namespace {
@@ -17,15 +19,27 @@ void AppendWritten(std::u16string& out, std::size_t room, const Write& write) {
     out.resize(start + write(std::span<char16_t>(out).subspan(start)));
 }
 
-// Writes how far a standard value lies from the value, in percent of it with one decimal:
-// "+3.3 %", "\u22120.8 %", or the word for exact where that rounds to nothing. Written straight
-// into place: digits copied on from a buffer just written would wait for each write to land.
-// Returns where it ends; the longest has ten digits, with a sign, a mark and " %".
-char16_t* WriteDeviation(char16_t* to, int tenths, char16_t decimalMark,
-                         std::u16string_view exact) {
+// Copies a text of a few characters: a call to the C library's memmove for each would cost more
+// than the copy.
+char16_t* CopyShort(const std::u16string& text, char16_t* to) {
+    for (const char16_t c : text) {
+        *to++ = c;
+    }
+    return to;
+}
+
+// Writes how far a standard value lies from the value, in percent of it with one decimal, as the
+// language writes a percentage ("+3.3 %", "\u22120.8 %"), or the word for exact where that rounds
+// to nothing. Written straight into place: digits copied on from a buffer just written would wait
+// for each write to land. Returns where it ends; the number has ten digits at the most, with a
+// sign and a mark.
+constexpr std::size_t kDeviationNumberRoom = 13;
+char16_t* WriteDeviation(char16_t* to, int tenths, const ModelWords& words) {
     if (tenths == 0) {
+        const std::u16string& exact = words.exact.Text();
         return std::copy(exact.begin(), exact.end(), to);
     }
+    to = CopyShort(words.percentBefore, to);
     const unsigned magnitude =
         tenths > 0 ? static_cast<unsigned>(tenths) : static_cast<unsigned>(-(tenths + 1)) + 1u;
     *to++ = tenths > 0 ? u'+' : u'\u2212';
@@ -39,18 +53,17 @@ char16_t* WriteDeviation(char16_t* to, int tenths, char16_t decimalMark,
         to[-static_cast<std::ptrdiff_t>(i)] = static_cast<char16_t>(u'0' + whole % 10);
         whole /= 10;
     }
-    *to++ = decimalMark;
+    *to++ = words.mark.Character();
     *to++ = static_cast<char16_t>(u'0' + magnitude % 10);
-    *to++ = u' ';
-    *to++ = u'%';
-    return to;
+    return CopyShort(words.percentAfter, to);
 }
 
-// Appends the nearest standard resistors to a resistance, after "; ", where they are sold.
-void WriteResistorParts(const ModelWords& words, Decimal shown, std::u16string& out) {
+// Appends the nearest standard resistors to a resistance where they are sold; returns whether
+// there were any.
+bool AppendResistorParts(const ModelWords& words, Decimal shown, std::u16string& out) {
     const std::optional<StandardParts> parts = StandardPartsOf(shown);
     if (!parts) {
-        return;
+        return false;
     }
     // Each number on its own, so that none goes through memory: a value put together from halves
     // just written one by one would wait for each write.
@@ -60,57 +73,71 @@ void WriteResistorParts(const ModelWords& words, Decimal shown, std::u16string& 
     const std::uint32_t e96Digits = parts->e96.digits;
     const int e96Exponent = parts->e96.exponent;
     const int e96Tenths = parts->e96Tenths;
-    const std::u16string_view exact = words.exact.Text();
     const DecimalMark mark = words.mark;
     constexpr std::size_t kValueRoom = kWrittenRoom + kUnitOhms.size();
-    constexpr std::size_t kDeviationRoom = 24;
-    out += u"; "sv;
+    const std::size_t room =
+        std::max({kValueRoom, words.percent.Room(kDeviationNumberRoom), words.exact.Text().size()});
+    const auto resistance = [mark](char16_t* to, std::uint32_t digits, int exponent) {
+        char16_t* const end = to + WriteDecimal({digits, exponent}, kUnitOhms,
+                                                std::span<char16_t>(to, kValueRoom), mark);
+        KeepNumberWithUnit(to, end);
+        return end;
+    };
     // Written straight into their places in the sentence.
-    words.standardValues.WriteEach(
-        out, std::max({kValueRoom, kDeviationRoom, exact.size()}),
-        [=](char16_t* to, std::size_t arg) -> char16_t* {
-            switch (arg) {
-                case 0:
-                    return to + WriteDecimal({e24Digits, e24Exponent}, kUnitOhms,
-                                             std::span<char16_t>(to, kValueRoom), mark);
-                case 1:
-                    return WriteDeviation(to, e24Tenths, mark.Character(), exact);
-                case 2:
-                    return to + WriteDecimal({e96Digits, e96Exponent}, kUnitOhms,
-                                             std::span<char16_t>(to, kValueRoom), mark);
-                case 3:
-                    return WriteDeviation(to, e96Tenths, mark.Character(), exact);
-                default:
-                    return nullptr;
-            }
-        });
+    words.standardParts.WriteEach(out, room, [&](char16_t* to, std::size_t arg) -> char16_t* {
+        switch (arg) {
+            case 0:
+                return resistance(to, e24Digits, e24Exponent);
+            case 1:
+                return WriteDeviation(to, e24Tenths, words);
+            case 2:
+                return resistance(to, e96Digits, e96Exponent);
+            case 3:
+                return WriteDeviation(to, e96Tenths, words);
+            default:
+                return nullptr;
+        }
+    });
+    return true;
 }
 
 // Ends a readout whose text holds the value alone, written or empty: the word for unknown where
-// there is none, else the parts to buy for the value as the field shows it; and for a stale
-// result the sentence that marks it.
+// there is none, else the parts to buy for the value as the field shows it; every number kept
+// with its unit; and for a stale result the sentence that marks it.
 void FinishReadout(const ModelWords& words, Field field, Decimal shown, bool stale,
                    ReadoutText& readout) {
     std::u16string& text = readout.text;
     readout.rating.reset();
     readout.stale.clear();
+    readout.partsStart = 0;
     if (text.empty()) {
-        text = words.unknown.Text();
+        text = ForField(words.unknown, field).Text();
         readout.valueLength = text.size();
     } else {
         readout.valueLength = text.size();
+        const std::u16string& separator = words.partsSeparator.Text();
         if (shown.digits != 0 && field == Field::kOhms) {
-            WriteResistorParts(words, shown, text);
+            text += separator;
+            if (AppendResistorParts(words, shown, text)) {
+                readout.partsStart = readout.valueLength + separator.size();
+            } else {
+                text.resize(readout.valueLength);
+            }
         } else if (shown.digits != 0 && field == Field::kWatts) {
             readout.rating = PowerRatingOf(shown);
             if (readout.rating) {
+                // Already kept with its unit.
                 text += words.ratingParts[*readout.rating];
+                readout.partsStart = readout.valueLength + separator.size();
             }
         }
+        // The parts keep their numbers with their units as they are written.
+        KeepNumberWithUnit(text.data(), text.data() + readout.valueLength);
     }
-    readout.partsLength = text.size() - readout.valueLength;
     if (stale) {
-        words.fromBefore.AppendTo(readout.stale, {std::u16string_view(text)});
+        readout.stale = text;
+        readout.stale += u". "sv;
+        readout.stale += words.stale.Text();
     }
     readout.made = true;
 }

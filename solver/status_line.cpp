@@ -4,10 +4,8 @@
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include "no_break.h"
-#include "quoting.h"
 #include "readout.h"
 
 using namespace std::string_view_literals;
@@ -20,15 +18,6 @@ std::u16string Labelled(const ModelWords& words, Field field, std::u16string_vie
     return out;
 }
 
-// What a field stands for, then the parts to buy for its value.
-std::u16string WithParts(std::u16string what, const ReadoutText& readout) {
-    if (const std::u16string_view parts = readout.Parts(); !parts.empty()) {
-        what += u"; "sv;
-        AppendValue(what, parts);
-    }
-    return what;
-}
-
 // A limit of single precision's range written as a value of the field, kept with its unit.
 std::u16string Limit(const ModelWords& words, Field field, float limit) {
     std::array<char16_t, kWrittenRoom + 8> room;  // read only up to what was written
@@ -39,28 +28,27 @@ std::u16string Limit(const ModelWords& words, Field field, float limit) {
 // Why the field's quantity is not its own: the text it read, quoted, and what it is.
 std::u16string Refusal(const ModelWords& words, Field field, const QuantityReading& reading,
                        std::u16string_view read) {
-    const Quote quote = Quoted(read);
+    const std::u16string quote = words.Quote(read);
     if (reading.kind == ReadingKind::kUnlikeUnits) {
-        return ComposeMessage(ForField(words.addsUnlikeUnits, field).Text(), {quote.text});
+        return ComposeMessage(ForField(words.addsUnlikeUnits, field).Text(), {quote});
     }
     for (const Field other : kFields) {
         if (InfoOf(other).dimension == reading.dimension) {
             return ComposeMessage(ForField(ForField(words.isQuantity, field), other).Text(),
-                                  {quote.text});
+                                  {quote});
         }
     }
     if (reading.dimension == Dimension{}) {
-        return ComposeMessage(ForField(words.isPlainNumber, field).Text(), {quote.text});
+        return ComposeMessage(ForField(words.isPlainNumber, field).Text(), {quote});
     }
-    return ComposeMessage(ForField(words.isIn, field).Text(),
-                          {quote.text, UnitOf(reading.dimension)});
+    return ComposeMessage(ForField(words.isIn, field).Text(), {quote, UnitOf(reading.dimension)});
 }
 
-// What a known value of the user's read as, and how: the value, each plain factor the reader took
-// in a unit, and what it left after the value.
+// What a known value of the user's read as, and how: the value, kept with its unit, and each
+// plain factor the reader took in a unit.
 std::u16string ReadValue(const ModelWords& words, Field field, const FieldState& state,
                          std::u16string_view value) {
-    std::u16string what = NoBreakValue(value);
+    std::u16string what(value);
     for (const ReadAs& factor : state.reading.readAs) {
         std::array<char16_t, kWrittenRoom + 8> room;  // read only up to what was written
         const std::u16string taken = NoBreakValue(std::u16string_view(
@@ -69,10 +57,7 @@ std::u16string ReadValue(const ModelWords& words, Field field, const FieldState&
         const std::u16string_view typed =
             std::u16string_view(state.typed).substr(factor.start, factor.end - factor.start);
         what = ComposeMessage(ForField(words.readingAs, field).Text(),
-                              {what, Quoted(typed).text, taken});
-    }
-    if (const std::u16string_view rest = state.Rest(); !rest.empty()) {
-        what = ComposeMessage(words.ignoring.Text(), {what, Quoted(rest).text});
+                              {what, words.Quote(typed), taken});
     }
     return what;
 }
@@ -83,13 +68,9 @@ std::u16string FieldStatus(const ModelWords& words, Field field, const FieldStat
     std::u16string what;
     switch (state.users ? state.reading.kind : ReadingKind::kKnown) {
         case ReadingKind::kEmpty:
-            return Labelled(words, field, words.empty.Text());
+            return Labelled(words, field, ForField(words.empty, field).Text());
         case ReadingKind::kNoNumber:
-            return Labelled(words, field, words.noNumber.Text());
-        case ReadingKind::kOtherQuantity:
-        case ReadingKind::kUnlikeUnits:
-            what = Refusal(words, field, state.reading, state.Read());
-            break;
+            return Labelled(words, field, ForField(words.noNumber, field).Text());
         case ReadingKind::kNotPositive:
             what = words.notPositive.Text();
             break;
@@ -101,30 +82,36 @@ std::u16string FieldStatus(const ModelWords& words, Field field, const FieldStat
             ForField(words.aboveRange, field)
                 .AppendTo(what, {Limit(words, field, std::numeric_limits<float>::max())});
             break;
+        case ReadingKind::kOtherQuantity:
+        case ReadingKind::kUnlikeUnits:
+            what = Refusal(words, field, state.reading, state.Read());
+            break;
         case ReadingKind::kKnown:
-            return Labelled(words, field,
-                            WithParts(ReadValue(words, field, state, readout.Value()), readout));
+            what = ReadValue(words, field, state, readout.Value());
+            break;
     }
     if (const std::u16string_view rest = state.Rest(); !rest.empty()) {
-        what = ComposeMessage(words.ignoring.Text(), {what, Quoted(rest).text});
+        what = ComposeMessage(words.ignoring.Text(), {what, words.Quote(rest)});
     }
-    return Labelled(words, field, WithParts(std::move(what), readout));
+    if (const std::u16string_view parts = readout.Parts(); !parts.empty()) {
+        what += words.partsSeparator.Text();
+        what += parts;
+    }
+    return Labelled(words, field, what);
 }
 
-// " Label: parts." after a press, the parts kept with their numbers.
+// " Label: parts." after a press.
 void AppendPartsSentence(std::u16string& out, const ModelWords& words, Field field,
                          std::u16string_view parts) {
     out += u' ';
-    words.AppendLabelledValue(out, field, parts);
+    words.AppendLabelled(out, field, parts);
     out += u'.';
 }
 
 }  // namespace
 
 std::u16string StartStatus(const ModelWords& words) {
-    const std::array<char16_t, 5> example = {u'1', words.mark.Character(), u'5', u' ', u'V'};
-    return ComposeMessage(words.start.Text(),
-                          {std::u16string_view(example.data(), example.size())});
+    return words.startStatus;
 }
 
 std::u16string FocusStatus(const ModelWords& words, const FieldStates& fields, Field field) {
@@ -167,9 +154,7 @@ std::u16string NotSolvedStatus(const ModelWords& words, const FieldStates& field
             status += ForField(words.hasNoNumber, field).Text();
         } else {
             status += FieldStatus(words, field, state);
-            if (status.back() != kQuoteCutMark) {
-                status += u'.';
-            }
+            status += u'.';
         }
     }
     return status;
@@ -182,13 +167,18 @@ void WriteSolvedStatus(std::u16string& status, const ModelWords& words, const Fi
     // now that they count.
     for (Field field : {first, second}) {
         const FieldState& state = ForField(fields, field);
-        if (!state.Rest().empty() || !state.reading.readAs.empty()) {
-            status += u' ';
-            words.AppendLabelled(
-                status, field,
-                ReadValue(words, field, state, ReadoutOf(words, field, state).Value()));
-            status += u'.';
+        const std::u16string_view rest = state.Rest();
+        if (rest.empty() && state.reading.readAs.empty()) {
+            continue;
         }
+        std::u16string what =
+            ReadValue(words, field, state, ReadoutOf(words, field, state).Value());
+        if (!rest.empty()) {
+            what = ComposeMessage(words.ignoring.Text(), {what, words.Quote(rest)});
+        }
+        status += u' ';
+        words.AppendLabelled(status, field, what);
+        status += u'.';
     }
     for (Field field : kFields) {
         if (field == first || field == second) {
@@ -198,7 +188,7 @@ void WriteSolvedStatus(std::u16string& status, const ModelWords& words, const Fi
         // A field the user emptied held nothing to lose.
         if (state.users && state.reading.kind != ReadingKind::kEmpty) {
             status += u' ';
-            AppendQuoting(status, ForField(words.replaced, field).Text(), Quoted(state.typed));
+            ForField(words.replaced, field).AppendTo(status, {words.Quote(state.typed)});
         }
     }
 }

@@ -14,14 +14,18 @@ const fields = ['volts', 'amps', 'ohms', 'watts'].map((id) => ({
 const commands = ['calculate', 'clear'].map((id) => document.getElementById(id));
 const status = document.getElementById('status');
 
-// The user's decimal mark: a comma where their first language writes one.
+// The user's decimal mark: a comma where their first language writes one. A tag the browser
+// cannot read is passed over: the number format throws on a list with one anywhere in it.
 export function decimalMark(languages) {
-    try {
-        const parts = new Intl.NumberFormat(languages).formatToParts(1.5);
-        return parts.find((part) => part.type === 'decimal')?.value === ',' ? ',' : '.';
-    } catch {
-        return '.';  // a tag the browser cannot read
+    for (const language of languages) {
+        try {
+            const parts = new Intl.NumberFormat(language).formatToParts(1.5);
+            return parts.find((part) => part.type === 'decimal')?.value === ',' ? ',' : '.';
+        } catch {
+            // not a language tag
+        }
     }
+    return '.';
 }
 
 // The module's C functions, with texts as strings. Every text crosses through the module's one
@@ -65,6 +69,8 @@ class Model {
         const key = this.c.brevant_access_key(text);
         return key === 0 ? '' : String.fromCharCode(key).toLowerCase();
     }
+    pageText(text) { return this.take(this.c.brevant_page_text(text)); }
+    keyName(key) { return this.take(this.c.brevant_key_name(key.charCodeAt(0))); }
     edit(field, text) { this.c.brevant_edit(field, this.put(text)); }
     focus(field) { this.c.brevant_focus(field); }
     leave(field) { this.c.brevant_leave(field); }
@@ -98,12 +104,21 @@ const model = await loadModel();
 const languages = navigator.languages?.length ? navigator.languages : [navigator.language];
 model.start('.', languages);
 
+const keys = [...document.querySelectorAll('.keys button')];
+const accessKeys = ['', ''];  // each command's letter, as the model's language marks it
+
 // The page is written in English, as the dialog's template is, and takes the window's words in
 // the language the model speaks from the model, numbered as it numbers them. The labels name
 // their fields and the buttons are named by their text, so what assistive software says of each
-// follows.
+// follows. The page's own words come from the model too: its description, and the names of the
+// keys and of their row.
 function speak() {
     document.documentElement.lang = model.language();
+    document.querySelector('meta[name=description]').content = model.pageText(0);
+    document.querySelector('.keys').setAttribute('aria-label', model.pageText(1));
+    for (const key of keys) {
+        key.setAttribute('aria-label', model.keyName(key.dataset.text));
+    }
     const places = [
         document.querySelector('.instruction'),
         ...fields.map(({ input }) => input.labels[0]),
@@ -114,7 +129,12 @@ function speak() {
         place.textContent = model.windowText(i);
     });
     commands.forEach((button, i) => {
-        button.accessKey = model.accessKey(places.indexOf(button));
+        accessKeys[i] = model.accessKey(places.indexOf(button));
+        if (accessKeys[i]) {
+            button.setAttribute('aria-keyshortcuts', `Alt+${accessKeys[i].toUpperCase()}`);
+        } else {
+            button.removeAttribute('aria-keyshortcuts');
+        }
     });
 }
 speak();
@@ -135,8 +155,56 @@ function show() {
     const text = model.status();
     if (status.textContent !== text) {
         status.textContent = text;
+        placeStatus();
     }
 }
+
+// On a phone, while a field is typed in and the keyboard leaves only a short part of the page in
+// sight, the status line is kept at the foot of what is visible (the visual viewport, which ends
+// where the keyboard starts), so that what it says of the typing can be read. The page gets room
+// at its end for it, and the field typed in, with the keys under it where both fit, is scrolled
+// out from under it.
+const touch = matchMedia('(pointer: coarse)');
+const kDockBelow = 600;  // CSS pixels in sight, unzoomed: a phone's with its keyboard up
+let docked = 0;  // the docked status line's height; 0 while it is in its place
+
+function placeStatus(reveal = false) {
+    const view = window.visualViewport;
+    const field = fields.find(({ input }) => input === document.activeElement);
+    const root = document.documentElement;
+    if (!view || !touch.matches || !field || view.height * view.scale >= kDockBelow) {
+        if (docked) {
+            docked = 0;
+            status.classList.remove('docked');
+            status.style.cssText = '';
+            document.body.style.paddingBottom = root.style.scrollPaddingBottom = '';
+        }
+        return;
+    }
+    status.classList.add('docked');
+    status.style.width = `${view.width}px`;
+    status.style.maxHeight = `${Math.round(view.height * 0.4)}px`;
+    const height = status.offsetHeight;
+    status.style.transform =
+        `translate(${view.offsetLeft}px, ${view.offsetTop + view.height - height}px)`;
+    if (height !== docked) {
+        docked = height;
+        document.body.style.paddingBottom = root.style.scrollPaddingBottom = `${height}px`;
+        reveal = true;
+    }
+    if (reveal) {
+        document.querySelector('.keys').scrollIntoView({ block: 'nearest' });
+        field.input.scrollIntoView({ block: 'nearest' });
+    }
+}
+
+window.visualViewport?.addEventListener('resize', () => placeStatus(true));
+window.visualViewport?.addEventListener('scroll', () => placeStatus());
+form.addEventListener('focusout', (event) => {
+    if (!fields.some(({ input }) => input === event.relatedTarget)) {
+        placeStatus();
+    }
+});
 
 // The user's decimal mark comes from the browser's number format for their languages. A
 // browser's first use of Intl takes it tens of milliseconds, so the page starts with the point
@@ -177,6 +245,7 @@ fields.forEach(({ input }, i) => {
         lastField = i;
         model.focus(i);
         show();
+        placeStatus(true);
     });
     input.addEventListener('blur', () => model.leave(i));
 });
@@ -188,12 +257,11 @@ commands.forEach((button, i) => {
     });
 });
 
-// Enter in a field, or Calculate itself, submits the form.
-form.addEventListener('submit', () => {
+function calculate() {
     settleDecimalMark();
     model.calculate();
     show();
-});
+}
 
 // Typing goes on where a new calculation starts.
 function startAgain() {
@@ -201,13 +269,37 @@ function startAgain() {
     fields[0].input.focus();
 }
 
-commands[1].addEventListener('click', () => {
+function clear() {
     model.clear();
     startAgain();
+}
+
+// Enter in a field, or Calculate itself, submits the form; the focus stays where it was.
+form.addEventListener('submit', calculate);
+commands[1].addEventListener('click', clear);
+
+// Alt and a command's letter press it where the focus is, as a mnemonic does in the dialog, so
+// that the next key typed goes on in the same field; Clear then starts again in Volts, as the
+// button does. The page takes these keys itself rather than as the browser's access keys, which
+// would first move the focus to the button; assistive software learns them from
+// aria-keyshortcuts.
+const pressed = [calculate, clear];
+document.addEventListener('keydown', (event) => {
+    if (!event.altKey || event.ctrlKey || event.metaKey || event.isComposing) {
+        return;
+    }
+    const command = accessKeys.indexOf(event.key.toLowerCase());
+    if (command >= 0 && accessKeys[command] !== '') {
+        event.preventDefault();
+        pressed[command]();
+    }
 });
 
+// Escape while an input method composes belongs to the input method (which some browsers report
+// only by the key code 229).
 document.addEventListener('keydown', (event) => {
-    if (event.key === 'Escape' && !event.isComposing && model.escape()) {
+    if (event.key === 'Escape' && !event.isComposing && event.keyCode !== 229 &&
+        model.escape()) {
         event.preventDefault();
         startAgain();
     }
@@ -229,7 +321,7 @@ function typeAtCaret(text) {
     show();
 }
 
-for (const key of document.querySelectorAll('.keys button')) {
+for (const key of keys) {
     key.addEventListener('pointerdown', (event) => event.preventDefault());
     key.addEventListener('click', () => typeAtCaret(key.dataset.text));
 }

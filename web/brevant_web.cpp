@@ -14,6 +14,7 @@
 #include "i18n/translation.h"
 #include "resources/version.h"
 #include "solver/calculator.h"
+#include "web/page_texts.h"
 
 #define BREVANT_EXPORT(name) __attribute__((export_name(#name)))
 
@@ -71,6 +72,13 @@ std::u16string_view BufferText(std::uint32_t length) {
 
 std::uint32_t Give(std::u16string_view text) {
     return static_cast<std::uint32_t>(text.copy(g_buffer.data(), kBufferRoom));
+}
+
+// A message with no placeholders, in the model's language, given into the buffer.
+std::uint32_t GiveMessage(const Message& message) {
+    std::u16string text;
+    AppendUtf16(text, WindowTranslation().Translate(message));
+    return Give(ComposeMessage(text));
 }
 
 // A window text given into the buffer, and for a button the letter its mnemonic marks.
@@ -158,6 +166,20 @@ BREVANT_EXPORT(brevant_window_text) std::uint32_t brevant_window_text(std::uint3
 
 BREVANT_EXPORT(brevant_access_key) std::uint32_t brevant_access_key(std::uint32_t text) {
     return GiveWindowText(text).key;
+}
+
+BREVANT_EXPORT(brevant_page_text) std::uint32_t brevant_page_text(std::uint32_t text) {
+    constexpr std::array kPageMessages = {page_texts::kDescription, page_texts::kKeys};
+    return text < kPageMessages.size() ? GiveMessage(kPageMessages[text]) : 0;
+}
+
+BREVANT_EXPORT(brevant_key_name) std::uint32_t brevant_key_name(std::uint32_t key) {
+    for (const page_texts::Key& k : page_texts::kKeyNames) {
+        if (k.text == key) {
+            return GiveMessage(k.name);
+        }
+    }
+    return 0;
 }
 
 BREVANT_EXPORT(brevant_edit) void brevant_edit(std::uint32_t field, std::uint32_t length) {

@@ -39,6 +39,13 @@ uint32_t brevant_language(void);
 uint32_t brevant_window_text(uint32_t text);
 uint32_t brevant_access_key(uint32_t text);
 
+// The page's own words in the model's language: 0 its description, 1 the name of its row of
+// keys. brevant_key_name gives the name of the key that types
+// the code unit key (k, M, m, µ, Ω, +, −, ×, / and ∥), as a screen reader says it, and nothing
+// for any other.
+uint32_t brevant_page_text(uint32_t text);
+uint32_t brevant_key_name(uint32_t key);
+
 // The model's calls, as the dialog makes them. brevant_edit reads the field's new text from
 // the first length code units of the buffer.
 void brevant_edit(uint32_t field, uint32_t length);

@@ -131,7 +131,7 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow) {
     app->m_lpCmdLine = lpCmdLine;
     app->m_nCmdShow = nCmdShow;
     if (!app->InitApplication()) {
-        return 0;
+        return app->m_nExitCode;
     }
     backend::StartWindowSystem();
     int result = 0;
@@ -152,8 +152,16 @@ std::string_view AfxGetLanguage() {
     return ChooseCatalogLanguage(languages);
 }
 
-void AfxWriteStdout(LPCTSTR lpszText) {
-    backend::WriteStandardOutput(lpszText ? std::u16string_view(lpszText) : std::u16string_view());
+BOOL AfxWriteStdout(LPCTSTR lpszText) {
+    return backend::WriteStandardOutput(lpszText ? std::u16string_view(lpszText)
+                                                 : std::u16string_view());
+}
+
+void AfxWriteStderr(LPCTSTR lpszText) {
+    const std::string bytes =
+        ToUtf8(lpszText ? std::u16string_view(lpszText) : std::u16string_view());
+    std::fwrite(bytes.data(), 1, bytes.size(), stderr);
+    std::fflush(stderr);
 }
 
 namespace afx {

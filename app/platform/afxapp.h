@@ -27,7 +27,7 @@ public:
     ~CWinApp() override;
 
     // Called by AfxWinMain before the window system starts, for what needs no window; FALSE
-    // ends the program at once, with status 0.
+    // ends the program at once, with the status m_nExitCode holds then.
     virtual BOOL InitApplication();
     // Called by AfxWinMain once the window system is up; FALSE ends the program at once,
     // without a message loop.
@@ -47,6 +47,8 @@ public:
 
     LPCTSTR m_pszAppName;
     CWnd* m_pMainWnd = nullptr;
+    // The status the program ends with when InitApplication returns FALSE.
+    int m_nExitCode = 0;
     // What AfxWinMain was given: the module, the arguments without the program's name, and how
     // the window is to show first.
     HINSTANCE m_hInstance = nullptr;
@@ -78,5 +80,8 @@ DecimalMark AfxGetDecimalMark();
 std::string_view AfxGetLanguage();
 
 // Writes the text to the standard output the program was started with: a terminal, a pipe or a
-// file, and on Windows the console of the program that started it.
-void AfxWriteStdout(LPCTSTR lpszText);
+// file, and on Windows the console of the program that started it. FALSE when not all of it
+// was written (a full disk, a closed pipe, nowhere to write).
+BOOL AfxWriteStdout(LPCTSTR lpszText);
+// Writes the text to the standard error the program was started with, as UTF-8.
+void AfxWriteStderr(LPCTSTR lpszText);

@@ -146,6 +146,7 @@ BOOL DialogCreated(CDialog& dialog, HWND window, const DialogTemplate& t) {
     if (const UINT defId = DialogAccess::DefID(dialog)) {
         backend::ShowDefaultButton(window, defId);
     }
+    DialogAccess::Layout(dialog) = MakeLayout(window, t, DialogAccess::TemplateID(dialog));
     return DialogAccess::InitDialog(dialog);
 }
 
@@ -159,6 +160,7 @@ void DialogDestroying(CDialog& dialog) {
     }
     DetachWindow(dialog.m_hWnd);
     dialog.m_hWnd = nullptr;
+    DialogAccess::Layout(dialog).reset();
 }
 
 bool DialogEnding(const CDialog& dialog) {

@@ -2,11 +2,14 @@
 // binds its controls to members.
 #pragma once
 
+#include <memory>
+
 #include "afxwnd.h"
 
 namespace afx {
 struct DialogAccess;
-}
+struct DialogLayout;
+}  // namespace afx
 
 class CDataExchange {
 public:
@@ -40,6 +43,13 @@ public:
     // template's default push button does. It is drawn as the default button while Enter would
     // press it; a focused push button is pressed by Enter, and drawn so, instead.
     void SetDefID(UINT nID);
+    // A dialog whose template has WS_THICKFRAME can be resized, never below the template's size,
+    // and its controls follow the window as its layout resource says. This grows the window, as
+    // far as the work area allows, until the control with this id shows the text whole: an edit
+    // on one line, a static with its words wrapped and a margin under its last line. It never
+    // makes the window smaller. Returns whether the text shows whole at the size it reached; a
+    // static with WS_VSCROLL scrolls what still does not.
+    BOOL GrowToShowText(int nID, LPCTSTR lpszText);
 
 protected:
     // Called for the caption's OK button, which the desktop shows as the close button; ends the
@@ -53,6 +63,8 @@ private:
 
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
+    // Where a resizable dialog's controls go as its window changes its size; null otherwise.
+    std::unique_ptr<afx::DialogLayout> m_pLayout;
     // The button Enter presses outside a push button: the template's default push button, or
     // the one the dialog chose. 0 for none.
     UINT m_nDefID = 0;

@@ -3,6 +3,7 @@
 // text conversions, and the dialog's private state. No toolkit types.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,12 +52,32 @@ HICON IconGroupOf(HICON icon);
 // Releases every icon the application loaded; the window system that made them is going.
 void ReleaseLoadedIcons();
 
+// A resizable dialog's layout: each control's box in the template and the rule it follows, and
+// the size of the client area the controls stand for now.
+struct DialogLayout {
+    struct Item {
+        HWND control;
+        short x, y, cx, cy;  // in dialog units, as the template has them
+        AfxLayoutItem rule;
+    };
+    HWND window;
+    short cx, cy;  // the template's size, the smallest the window takes
+    std::vector<Item> items;
+    int width = 0;
+    int height = 0;
+};
+// Makes the layout of a dialog whose window and controls were just made from the template, where
+// the template asks for a resizable window.
+std::unique_ptr<DialogLayout> MakeLayout(HWND window, const DialogTemplate& t, UINT templateId);
+
 // The dialog's private state, for the library's own sources.
 struct DialogAccess {
     static BOOL InitDialog(CDialog& dialog) { return dialog.OnInitDialog(); }
     static bool Ending(const CDialog& dialog) { return dialog.m_bEnding; }
     static int Result(const CDialog& dialog) { return dialog.m_nResult; }
     static UINT DefID(const CDialog& dialog) { return dialog.m_nDefID; }
+    static UINT TemplateID(const CDialog& dialog) { return dialog.m_nIDTemplate; }
+    static std::unique_ptr<DialogLayout>& Layout(CDialog& dialog) { return dialog.m_pLayout; }
     static void MoveFocus(CDialog& dialog, HWND control);
 };
 

@@ -1,5 +1,5 @@
-// Resource look-up: finding a dialog template or an icon group by id in what a program links
-// in, and a string of its version block. No toolkit types, so build tools can use it too.
+// Resource look-up: finding a dialog template, its layout or an icon group by id in what a program
+// links in, and a string of its version block. No toolkit types, so build tools can use it too.
 #include "afxres.h"
 
 const AfxDialogResource* AfxFindDialogResource(const AfxResourceModule& module, UINT id) {
@@ -15,6 +15,15 @@ const AfxIconResource* AfxFindIconResource(const AfxResourceModule& module, UINT
     for (const AfxIconResource& i : module.icons) {
         if (i.id == id) {
             return &i;
+        }
+    }
+    return nullptr;
+}
+
+const AfxDialogLayout* AfxFindDialogLayout(const AfxResourceModule& module, UINT id) {
+    for (const AfxDialogLayout& l : module.layouts) {
+        if (l.id == id) {
+            return &l;
         }
     }
     return nullptr;

@@ -20,7 +20,9 @@ inline constexpr DWORD WS_VISIBLE = 0x10000000;
 inline constexpr DWORD WS_DISABLED = 0x08000000;
 inline constexpr DWORD WS_CAPTION = 0x00C00000;
 inline constexpr DWORD WS_BORDER = 0x00800000;
+inline constexpr DWORD WS_VSCROLL = 0x00200000;
 inline constexpr DWORD WS_SYSMENU = 0x00080000;
+inline constexpr DWORD WS_THICKFRAME = 0x00040000;  // a frame the user can resize the window by
 inline constexpr DWORD WS_GROUP = 0x00020000;
 inline constexpr DWORD WS_TABSTOP = 0x00010000;
 inline constexpr DWORD DS_SETFONT = 0x00000040;
@@ -181,6 +183,19 @@ struct AfxDialogResource {
     std::span<const WORD> words;
 };
 
+// How a resizable dialog's control follows its window: of what the window has grown by since its
+// template's size, the percentage the control moves right and down, and grows wider and taller.
+// A control the layout does not name stays as the template has it.
+struct AfxLayoutItem {
+    WORD id;
+    int moveX, moveY, sizeX, sizeY;
+};
+
+struct AfxDialogLayout {
+    UINT id;  // the dialog template's
+    std::span<const AfxLayoutItem> items;
+};
+
 struct AfxIconImage {
     int width;
     int height;
@@ -198,11 +213,14 @@ struct AfxResourceModule {
     std::span<const AfxDialogResource> dialogs;
     std::span<const AfxIconResource> icons;
     const AfxVersionInfo* version;
+    std::span<const AfxDialogLayout> layouts;
 };
 
 const AfxResourceModule& AfxGetResourceModule();
 
 const AfxDialogResource* AfxFindDialogResource(const AfxResourceModule& module, UINT id);
 const AfxIconResource* AfxFindIconResource(const AfxResourceModule& module, UINT id);
+// The layout of the dialog template with this id, or null when its controls keep their places.
+const AfxDialogLayout* AfxFindDialogLayout(const AfxResourceModule& module, UINT id);
 // The version block's string of this key ("InternalName", "ProductVersion", ...), or "".
 std::u16string_view AfxFindVersionString(const AfxVersionInfo* version, std::u16string_view key);

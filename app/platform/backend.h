@@ -53,8 +53,9 @@ char16_t DecimalMark();
 // on Windows. Independent of the decimal mark. Empty when the platform names none.
 std::vector<std::string> UserLanguages();
 // Writes the text to the standard output the program was started with (a terminal, a pipe or a
-// file), even where the program has no console of its own.
-void WriteStandardOutput(std::u16string_view text);
+// file), even where the program has no console of its own. False when not all of it was
+// written: a full disk, a closed pipe, or nowhere to write at all.
+bool WriteStandardOutput(std::u16string_view text);
 
 // ---- Icons ----
 
@@ -71,7 +72,11 @@ HICON SetIcon(HWND window, HICON image, bool big);
 // afx::DialogCreated with the template and, when that returns TRUE, puts the focus on the first tab
 // stop. Runs the window modally, reporting focus moves, edits' changes, clicks, Enter, Escape and
 // the close button to the library, until EndDialogWindow; calls afx::DialogDestroying while the
-// window and its controls still exist; returns EndDialogWindow's result.
+// window and its controls still exist; returns EndDialogWindow's result. A template with
+// WS_THICKFRAME makes a window the user can resize, never to less than the template's size, and
+// each change of its client area's size is told through afx::DialogResized. A static with
+// WS_VSCROLL scrolls its text where the text is taller than its box, with a scroll bar that shows
+// only then; screen readers still read the whole text.
 INT_PTR RunModalDialog(CDialog& dialog, const DialogTemplate& t, HWND parent);
 // Ends the modal run of the dialog's window with this result.
 void EndDialogWindow(HWND dialog, int result);
@@ -111,6 +116,19 @@ void Invalidate(HWND control);
 // The window's frame in screen pixels, and the work area of the screen it is on.
 RECT WindowRect(HWND window);
 RECT WorkArea(HWND window);
+// The size of the window's client area, as a rectangle at (0, 0).
+RECT ClientRect(HWND window);
+// Resizes the window so that its client area has this size; the frame's top-left stays.
+void SetClientSize(HWND window, int width, int height);
+// Places one of a dialog's controls: its box in the dialog's client pixels.
+void SetControlRect(HWND control, RECT box);
+// The dialog's base units in its font as the window system draws it now.
+DialogBaseUnits BaseUnits(HWND dialog);
+// What a control's box needs to show the text whole, drawn in its font with its frame and
+// margins: the width of an edit's box for the text on one line, and the height of a static's
+// box of this width for the text with its words wrapped as the static wraps them.
+int WidthToShow(HWND edit, std::u16string_view text);
+int HeightToShow(HWND control, std::u16string_view text, int width);
 // Moves the window's frame to this top-left corner.
 void MoveWindow(HWND window, int x, int y);
 // The window that owns this one, or null.
@@ -134,6 +152,9 @@ void FocusMovedTo(CDialog& dialog, HWND control);
 // Called as the dialog's window goes, while its controls still exist: every CWnd attached to it
 // or to them forgets it.
 void DialogDestroying(CDialog& dialog);
+// Called when the client area of a resizable dialog's window has a new size, whoever resized it:
+// the library places the controls as the dialog's layout says.
+void DialogResized(CDialog& dialog);
 // Whether EndDialog was called, and with what; the button Enter presses outside a push button.
 bool DialogEnding(const CDialog& dialog);
 int DialogResult(const CDialog& dialog);

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "brevantDlg.h"
+#include "i18n/translation.h"
 #include "modal_driver.h"
 #include "resources/resource.h"
-#include "i18n/translation.h"
 #include "tests/solver/test_text.h"
 
 namespace {
@@ -74,7 +74,9 @@ TEST(Calculator, OpensCentredWithEmptyFieldsAndTheFocusInVolts) {
                       EXPECT_TRUE(text.empty());
                   }
                   EXPECT_EQ(d.FocusedId(), IDC_VOLTS);
-                  EXPECT_EQ(Status(d), u"Type two values, such as 12, 1.5 V, 220mA or 4k7.");
+                  EXPECT_EQ(
+                      Status(d),
+                      u"Type two values, such as \"12\", \"1.5\u00a0V\", \"220mA\" or \"4k7\".");
                   EXPECT_TRUE(d.IsCentred());
                   EXPECT_TRUE(d.HasBothIcons());
                   d.Key(TestKey::kEscape);
@@ -102,7 +104,7 @@ TEST(Calculator, KeepsWhatYouTypeAndSaysWhatItDid) {
         EXPECT_EQ(Status(d), u"Amps: 10\u00a0mA. Press Calculate to update Watts.");
         d.Key(TestKey::kEnter);
         EXPECT_EQ(Shown(d), (Row{u"12", u"10m", u"1.2 k\u03a9", u"120 mW"}));
-        EXPECT_PRED2(Has, Status(d), u"Solved from Volts and Amps. Replaced your Ohms 4k7.");
+        EXPECT_PRED2(Has, Status(d), u"Solved from Volts and Amps. Ohms \"4k7\" was replaced.");
         d.Key(TestKey::kEnter);
         EXPECT_EQ(Shown(d), (Row{u"12", u"10m", u"1.2 k\u03a9", u"120 mW"}));
         EXPECT_PRED2(Has, Status(d), u"Solved from Volts and Amps.");
@@ -115,7 +117,7 @@ TEST(Calculator, KeepsWhatYouTypeAndSaysWhatItDid) {
         TypeInto(d, IDC_OHMS, u"4");
         d.Key(TestKey::kEnter);
         EXPECT_EQ(Shown(d), (Row{u"12", u"3 A", u"4", u"36 W"}));
-        EXPECT_PRED2(Has, Status(d), u"Solved from Volts and Ohms. Replaced your Watts 100.");
+        EXPECT_PRED2(Has, Status(d), u"Solved from Volts and Ohms. Watts \"100\" was replaced.");
 
         // Small values survive a second press: results are not read back in.
         const struct {
@@ -162,7 +164,8 @@ TEST(Calculator, KeepsWhatYouTypeAndSaysWhatItDid) {
                      u"Solved from Volts and Amps. Volts: 12\u00a0V, ignoring \"please\".");
 
         d.Click(IDC_CLEAR);
-        EXPECT_EQ(Status(d), u"Type two values, such as 12, 1.5 V, 220mA or 4k7.");
+        EXPECT_EQ(Status(d),
+                  u"Type two values, such as \"12\", \"1.5\u00a0V\", \"220mA\" or \"4k7\".");
         // The decimal comma reads as the point, and what was read shows before Calculate; three
         // digits after it group the thousands.
         d.Keys(u"1,5");
@@ -190,9 +193,11 @@ TEST(Calculator, ReadoutsFollowTheFieldsAndShowTheExactResults) {
         const std::array<Text, 4> unknown{u"unknown", u"unknown", u"unknown", u"unknown"};
         EXPECT_EQ(Readouts(d), unknown);
         const std::array<Text, 4> typed{u"1.5", u"220m", u"4k7", u"2"};
+        // Every number kept with its unit.
         const std::array<Text, 4> readout{
-            u"1.5 V", u"220 mA", u"4.7 k\u03a9; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)",
-            u"2 W; a 5 W resistor or larger"};
+            NoBreak(u"1.5~V"), NoBreak(u"220~mA"),
+            NoBreak(u"4.7~k\u03a9; E24~4.7~k\u03a9 (exact), E96~4.75~k\u03a9 (+1.1~%)"),
+            NoBreak(u"2~W; a 5~W resistor or larger")};
         for (std::size_t i = 0; i < kFieldIds.size(); ++i) {
             d.Click(IDC_CLEAR);
             TypeInto(d, kFieldIds[i], typed[i]);
@@ -207,12 +212,13 @@ TEST(Calculator, ReadoutsFollowTheFieldsAndShowTheExactResults) {
         d.Click(IDC_CALCULATE);
         EXPECT_EQ(Shown(d)[1], u"333.333 mA");
         EXPECT_EQ(Readouts(d),
-                  (std::array<Text, 4>{u"1 V", u"333.33334 mA",
-                                       u"3 \u03a9; E24 3 \u03a9 (exact), E96 3.01 \u03a9 (+0.3 %)",
-                                       u"333.33337 mW; a 1 W resistor or larger"}));
+                  (std::array<Text, 4>{
+                      NoBreak(u"1~V"), NoBreak(u"333.33334~mA"),
+                      NoBreak(u"3~\u03a9; E24~3~\u03a9 (exact), E96~3.01~\u03a9 (+0.3~%)"),
+                      NoBreak(u"333.33337~mW; a 1~W resistor or larger")}));
         if (d.ShowsAccessibleProperties()) {
             EXPECT_EQ(d.AccessibleName(IDC_AMPS), u"Amps");
-            EXPECT_EQ(d.AccessibleDescription(IDC_AMPS), u"333.33334 mA");
+            EXPECT_EQ(d.AccessibleDescription(IDC_AMPS), NoBreak(u"333.33334~mA"));
             EXPECT_EQ(d.AccessibleName(IDC_STATUS),
                       u"Solved from Volts and Ohms. Watts: a 1\u00a0W resistor or larger.");
         }
@@ -233,8 +239,9 @@ TEST(Calculator, ShowsThePartsToBuy) {
         d.Key(TestKey::kEnter);
         EXPECT_EQ(Shown(d)[2], u"600 \u03a9");
         EXPECT_EQ(Shown(d)[3], u"240 mW");
-        EXPECT_EQ(Readouts(d)[2], u"600 \u03a9; E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 (+0.7 %)");
-        EXPECT_EQ(Readouts(d)[3], u"240 mW; a 1/2 W resistor or larger");
+        EXPECT_EQ(Readouts(d)[2],
+                  NoBreak(u"600~\u03a9; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 (+0.7~%)"));
+        EXPECT_EQ(Readouts(d)[3], NoBreak(u"240~mW; a 1/2~W resistor or larger"));
         EXPECT_EQ(
             Status(d),
             u"Solved from Volts and Amps. Ohms: E24\u00a0620\u00a0\u03a9 (+3.3\u00a0%), "
@@ -253,44 +260,96 @@ TEST(Calculator, ShowsThePartsToBuy) {
         TypeInto(d, IDC_VOLTS, u"100000");
         TypeInto(d, IDC_AMPS, u"400u");
         d.Key(TestKey::kEnter);
-        // A cut quote ends at its cut mark, with no full stop after it.
-        EXPECT_PRED2(Has, Status(d),
-                     u"Replaced your Ohms 1234567890123456\u2026 Replaced your Watts "
-                     u"1234567890123456\u2026 ");
+        // A cut quote ends at its cut mark, inside the quotation marks.
+        EXPECT_PRED2(
+            Has, Status(d),
+            u"Ohms \"1234567890123456\u2026\" was replaced. Watts \"1234567890123456\u2026\" "
+            u"was replaced. ");
         EXPECT_PRED2(Has, Status(d), u"Watts: a power resistor rated above 25\u00a0W.");
         EXPECT_TRUE(d.TextFits(IDC_STATUS));
         EscapeOut(d);
     });
 }
 
-// Every language's texts fit the dialog as the window system draws it: no label, button or
-// credit line is cut, and the longest status line of each language fits the status line's room.
-TEST(Calculator, EveryLanguageFitsTheDialog) {
+// Every language the program speaks, English first.
+std::vector<std::string_view> Languages() {
     std::vector<std::string_view> languages = {kEnglish};
     for (const CompiledCatalog& catalog : ProgramCatalogs()) {
         languages.push_back(catalog.language);
     }
+    return languages;
+}
+
+// Every language's texts fit the dialog as the window system draws it, even at its smallest: no
+// label, button or credit line is cut.
+TEST(Calculator, EveryLanguageFitsTheDialog) {
     RunProgram([&](DialogDriver& d) {
-        for (std::string_view language : languages) {
+        d.ResizeTo(1, 1);
+        for (std::string_view language : Languages()) {
             SCOPED_TRACE(std::string(language));
             const Translation translation(language);
             for (const ControlText& t : kControlTexts) {
                 const Text text = ControlTextIn(translation, t.message);
                 EXPECT_TRUE(d.TextFits(t.nID, text)) << t.nID << ": " << Printable(text);
             }
-            // As the worked example's longest line comes about, with the longer decimal mark.
-            Calculator longest(u',', language);
-            longest.Edit(Field::kOhms, u"1234567890123456789 mOhm");
-            longest.Edit(Field::kWatts, u"1234567890123456789 mW");
-            longest.Calculate();
-            longest.Edit(Field::kVolts, u"100000");
-            longest.Edit(Field::kAmps, u"400u");
-            longest.Calculate();
-            EXPECT_NE(longest.Status().find(u"1234567890123456\u2026"), Text::npos);
-            EXPECT_TRUE(d.TextFits(IDC_STATUS, longest.Status())) << Printable(longest.Status());
         }
         EscapeOut(d);
     });
+}
+
+// The window opens wide enough for what one types, and shows what the status line says at the
+// start, whole, with room to spare under it, in every language.
+TEST(Calculator, OpensWithRoomForTheFieldsAndTheStatus) {
+    for (std::string_view language : Languages()) {
+        SCOPED_TRACE(std::string(language));
+        CBrevantDlg dialog(language);
+        RunModal(dialog, [](DialogDriver& d) {
+            for (int id : kFieldIds) {
+                EXPECT_TRUE(d.TextFits(id, Text(24, u'0'))) << id;
+            }
+            const DialogDriver::Box status = d.ControlBox(IDC_STATUS);
+            EXPECT_TRUE(status.Contains(d.TextBox(IDC_STATUS)));
+            EXPECT_TRUE(d.ClientBox().Contains(status));
+            EXPECT_TRUE(d.WorkAreaBox().Contains(d.ClientBox()));
+            d.Key(TestKey::kEscape);
+        });
+    }
+}
+
+// Nothing the status line says is cut: with a note in all four fields, and the window at its
+// smallest, the window grows until the status line's last line shows with a margin under it, in
+// every language, and screen readers get all of it.
+TEST(Calculator, TheStatusLineShowsAllItSays) {
+    for (std::string_view language : Languages()) {
+        SCOPED_TRACE(std::string(language));
+        CBrevantDlg dialog(language);
+        RunModal(dialog, [](DialogDriver& d) {
+            d.ResizeTo(1, 1);
+            const DialogDriver::Box smallest = d.ClientBox();
+            const Text note = u" abcdefghijklmnopqrstu";
+            const Text typed[] = {u"12 V" + note, u"20 mA" + note, u"4k7" + note, u"1 W" + note};
+            for (std::size_t i = 0; i < kFieldIds.size(); ++i) {
+                d.Click(kFieldIds[i]);
+                d.Paste(typed[i]);
+            }
+            d.Key(TestKey::kEnter);
+            const Text status = Status(d);
+            EXPECT_PRED2(Has, status, u"abcdefghijklmnop\u2026");
+            const DialogDriver::Box shown = d.ControlBox(IDC_STATUS);
+            const DialogDriver::Box lines = d.TextBox(IDC_STATUS);
+            EXPECT_FALSE(d.Scrolls(IDC_STATUS));
+            EXPECT_TRUE(shown.Contains(lines)) << Printable(status);
+            EXPECT_GE(shown.bottom - lines.bottom, 2) << "no margin under the last line";
+            EXPECT_TRUE(d.ClientBox().Contains(shown));
+            EXPECT_TRUE(d.WorkAreaBox().Contains(d.ClientBox()));
+            EXPECT_GT(d.ClientBox().Height(), smallest.Height());
+            EXPECT_EQ(d.ClientBox().Width(), smallest.Width());
+            if (d.ShowsAccessibleProperties()) {
+                EXPECT_EQ(d.AccessibleName(IDC_STATUS), status);
+            }
+            EscapeOut(d);
+        });
+    }
 }
 
 // Calculate looks like the default button exactly while Enter would press it.
@@ -374,7 +433,7 @@ TEST(Calculator, EscapeClearsBeforeItCloses) {
                   d.Key(TestKey::kEscape);
                   EXPECT_TRUE(d.IsOpen());
                   EXPECT_EQ(Shown(d), Row{});
-                  EXPECT_EQ(Status(d), u"Cleared. Escape again closes Brevant.");
+                  EXPECT_EQ(Status(d), u"Cleared. Press Esc again to close Brevant.");
                   EXPECT_EQ(d.FocusedId(), IDC_VOLTS);
                   d.Key(TestKey::kEscape);
                   EXPECT_FALSE(d.IsOpen());
@@ -435,7 +494,8 @@ TEST(Calculator, ResultsAndStaleResultsLookTheirOwn) {
         EXPECT_NE(stale.text, result.text);
         EXPECT_EQ(Status(d), u"Volts: 12\u00a0V. Press Calculate to update Amps and Ohms.");
         if (d.ShowsAccessibleProperties()) {
-            EXPECT_TRUE(d.AccessibleDescription(IDC_AMPS).ends_with(u", from before your change"));
+            EXPECT_TRUE(d.AccessibleDescription(IDC_AMPS).ends_with(
+                u". This result was calculated before your change."));
         }
         d.Key(TestKey::kEnter);
         EXPECT_EQ(d.ColoursOf(IDC_AMPS), result);

@@ -58,7 +58,7 @@ TEST(Settings, TheDialogSpeaksTheUsersLanguage) {
     RunProgram([](DialogDriver& d) {
         EXPECT_EQ(d.Title(), u"Brevant");
         const std::pair<int, std::u16string> texts[] = {
-            {IDC_INSTRUCTION, u"Zwei bekannte Werte eingeben, um die anderen zu berechnen"},
+            {IDC_INSTRUCTION, u"Geben Sie zwei bekannte Werte ein, um die anderen zu berechnen"},
             {IDC_VOLTS_LABEL, u"Spannung"},
             {IDC_AMPS_LABEL, u"Strom"},
             {IDC_OHMS_LABEL, u"Widerstand"},

@@ -37,12 +37,12 @@ TEST(Resources, DialogTemplateReadsBackInTheStandardForm) {
     // The standard form starts with the style, not the extended form's 0x0001 0xFFFF signature.
     ASSERT_GE(resource->words.size(), 2u);
     EXPECT_EQ(resource->words[0], 0x0040);
-    EXPECT_EQ(resource->words[1], 0x90C0);
+    EXPECT_EQ(resource->words[1], 0x90C4);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(resource->words.data()) % 4, 0u);
 
     const auto t = ParseDialogTemplate(resource->words);
     ASSERT_TRUE(t.has_value());
-    EXPECT_EQ(t->style, 0x90C00040u);
+    EXPECT_EQ(t->style, 0x90C40040u);  // resizable: WS_THICKFRAME
     EXPECT_EQ(t->exStyle, 0x80040000u);
     EXPECT_EQ((std::array{t->x, t->y, t->cx, t->cy}), (std::array<short, 4>{0, 0, 120, 213}));
     EXPECT_EQ(t->caption, u"Brevant");

@@ -52,6 +52,33 @@ public:
     // Whether the window sits in the middle of the work area, as far as the platform places it.
     virtual bool IsCentred() = 0;
     virtual bool HasBothIcons() = 0;
+    // Where things are, in screen pixels; right and bottom lie just outside.
+    struct Box {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+        int Width() const { return right - left; }
+        int Height() const { return bottom - top; }
+        bool Contains(const Box& inner) const {
+            return inner.left >= left && inner.top >= top && inner.right <= right &&
+                   inner.bottom <= bottom;
+        }
+    };
+    // The window's client area, and the work area of the screen it is on.
+    virtual Box ClientBox() = 0;
+    virtual Box WorkAreaBox() = 0;
+    // What shows of the control: its box, or for a static that scrolls, the part of it in view.
+    virtual Box ControlBox(int id) = 0;
+    // Where a static's text stands as it is drawn now, from its first line to its last, all of it,
+    // in view or not.
+    virtual Box TextBox(int id) = 0;
+    // Whether a static scrolls its text, which is taller than its box.
+    virtual bool Scrolls(int id) = 0;
+    // As a user drags the window's frame: the client area to this size, or to the nearest one the
+    // window takes.
+    virtual void ResizeTo(int width, int height) = 0;
+
     // The colours a control is drawn in now, as 0xRRGGBB.
     struct Colours {
         unsigned text;

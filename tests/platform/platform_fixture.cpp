@@ -48,8 +48,8 @@ const AfxResourceModule& AfxGetResourceModule() {
         {IDD_TEST_DEFAULT_DIALOG, kDefaultTemplate},
         {IDD_TEST_EMPTY_DIALOG, kEmptyTemplate},
     };
-    static const AfxResourceModule module{dialogs, brevantResources.icons,
-                                          brevantResources.version};
+    static const AfxResourceModule module{dialogs, brevantResources.icons, brevantResources.version,
+                                          brevantResources.layouts};
     return module;
 }
 
@@ -86,6 +86,6 @@ const ExpectedItem kExpectedItems[15] = {
     {kStaticClass, 1014, nullptr, 2, 202, 116, 8, 0x50020000},
     {kButtonClass, 1004, u"&Calculate", 24, 88, 44, 12, 0x50010000},
     {kButtonClass, 1005, u"C&lear", 70, 88, 44, 12, 0x50010000},
-    {kStaticClass, 1006, u"", 2, 104, 116, 64, 0x50020080},
+    {kStaticClass, 1006, u"", 2, 104, 116, 64, 0x50220080},
 };
 // clang-format on

@@ -3,6 +3,7 @@
 // notifications, tooltips and what screen readers are told.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,109 @@ TEST(ClassLibrary, ToolTipsAreDescriptionsAndLabelsAreNames) {
     });
     // Once the window is gone there is nothing to set.
     withTip.m_edit.SetToolTipText(u"after");
+}
+
+// A resizable dialog's controls follow its window as its layout says, and the window never gets
+// smaller than its template.
+TEST(ClassLibrary, ControlsFollowAResizedWindow) {
+    CTemplateOnlyDlg dialog;
+    RunModal(dialog, [](DialogDriver& d) {
+        using Box = DialogDriver::Box;
+        d.ResizeTo(1, 1);
+        const Box smallest = d.ClientBox();
+        EXPECT_GT(smallest.Width(), 1);
+        const auto boxes = [&d] {
+            std::vector<Box> all;
+            for (int id : {IDC_VOLTS, IDC_WATTS, IDC_VOLTS_LABEL, IDC_CALCULATE, IDC_CLEAR,
+                           IDC_STATUS, IDC_CREDIT_AUTHORS, IDC_INSTRUCTION}) {
+                Box b = d.ControlBox(id);
+                const Box client = d.ClientBox();
+                all.push_back({b.left - client.left, b.top - client.top, b.right - client.left,
+                               b.bottom - client.top});
+            }
+            return all;
+        };
+        const std::vector<Box> before = boxes();
+        d.ResizeTo(smallest.Width() + 60, smallest.Height() + 40);
+        EXPECT_EQ(d.ClientBox().Width(), smallest.Width() + 60);
+        EXPECT_EQ(d.ClientBox().Height(), smallest.Height() + 40);
+        const std::vector<Box> after = boxes();
+        // How each moved: left, top, right, bottom.
+        const std::array<std::array<int, 4>, 8> moved = {{
+            {0, 0, 60, 0},    // a field stretches across
+            {0, 0, 60, 0},    // every field
+            {0, 0, 0, 0},     // its label stays
+            {0, 0, 30, 0},    // the buttons share the new width
+            {30, 0, 60, 0},   //
+            {0, 0, 60, 40},   // the status line takes the height
+            {0, 40, 60, 40},  // the credits stay at the foot
+            {0, 0, 60, 0},    // the instruction stretches across
+        }};
+        for (std::size_t i = 0; i < moved.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(after[i].left - before[i].left, moved[i][0]);
+            EXPECT_EQ(after[i].top - before[i].top, moved[i][1]);
+            EXPECT_EQ(after[i].right - before[i].right, moved[i][2]);
+            EXPECT_EQ(after[i].bottom - before[i].bottom, moved[i][3]);
+        }
+        // Smaller than the template it does not go, and its controls go back to their places.
+        d.ResizeTo(smallest.Width() - 20, smallest.Height() - 20);
+        EXPECT_EQ(d.ClientBox().Width(), smallest.Width());
+        EXPECT_EQ(d.ClientBox().Height(), smallest.Height());
+        const std::vector<Box> back = boxes();
+        for (std::size_t i = 0; i < back.size(); ++i) {
+            EXPECT_EQ(
+                (std::array{back[i].left, back[i].top, back[i].right, back[i].bottom}),
+                (std::array{before[i].left, before[i].top, before[i].right, before[i].bottom}))
+                << i;
+        }
+        d.Key(TestKey::kEscape);
+    });
+}
+
+// A static that asks for room for its text grows the window as far as the work area, with a
+// margin under its last line; what still does not fit scrolls, and is read whole.
+TEST(ClassLibrary, AStaticGrowsTheWindowForItsTextAndThenScrolls) {
+    CTemplateOnlyDlg dialog;
+    RunModal(dialog, [&dialog](DialogDriver& d) {
+        using Box = DialogDriver::Box;
+        const Box opened = d.ClientBox();
+        std::u16string text;
+        for (int line = 1; line <= 12; ++line) {
+            text += u"A sentence of the status line, number " +
+                    std::u16string(1, u'0' + line % 10) + u". ";
+        }
+        dialog.SetDlgItemTextW(IDC_STATUS, text.c_str());
+        EXPECT_TRUE(dialog.GrowToShowText(IDC_STATUS, text.c_str()));
+        const Box grown = d.ClientBox();
+        EXPECT_GT(grown.Height(), opened.Height());
+        EXPECT_EQ(grown.Width(), opened.Width());
+        EXPECT_FALSE(d.Scrolls(IDC_STATUS));
+        const Box shown = d.ControlBox(IDC_STATUS);
+        EXPECT_TRUE(grown.Contains(shown));
+        EXPECT_TRUE(d.WorkAreaBox().Contains(grown));
+        const Box lines = d.TextBox(IDC_STATUS);
+        EXPECT_TRUE(shown.Contains(lines));
+        EXPECT_GE(shown.bottom - lines.bottom, 2) << "no margin under the last line";
+        // A shorter text leaves the window as it is.
+        dialog.SetDlgItemTextW(IDC_STATUS, u"Short.");
+        EXPECT_TRUE(dialog.GrowToShowText(IDC_STATUS, u"Short."));
+        EXPECT_EQ(d.ClientBox().Height(), grown.Height());
+
+        std::u16string endless;
+        for (int i = 0; i < 400; ++i) {
+            endless += u"More and more words. ";
+        }
+        dialog.SetDlgItemTextW(IDC_STATUS, endless.c_str());
+        EXPECT_FALSE(dialog.GrowToShowText(IDC_STATUS, endless.c_str()));
+        EXPECT_TRUE(d.WorkAreaBox().Contains(d.ClientBox()));
+        EXPECT_TRUE(d.Scrolls(IDC_STATUS));
+        EXPECT_GT(d.TextBox(IDC_STATUS).Height(), d.ControlBox(IDC_STATUS).Height());
+        if (d.ShowsAccessibleProperties()) {
+            EXPECT_EQ(d.AccessibleName(IDC_STATUS), endless);
+        }
+        d.Key(TestKey::kEscape);
+    });
 }
 
 }  // namespace

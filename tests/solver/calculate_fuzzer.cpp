@@ -86,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                       "it", "pt_BR", "nl", "pl"};
     const std::string_view language = kLanguages[size / 4 % std::size(kLanguages)];
     Calculator c(mark, language);
-    const std::u16string unknown(Calculator(mark, language).Readout(Field::kVolts));
+    // Each field says "unknown" in its own words, which agree with its name.
+    const Calculator fresh(mark, language);
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         if (typed[i]) {
             c.Focus(kFields[i]);
@@ -114,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             Check(c.Text(f) == texts[i]);
             const float value = ReadQuantity(texts[i], f, c.Mark()).value;
-            Check((value > 0.0f) == (readout != unknown));
+            Check((value > 0.0f) == (readout != fresh.Readout(f)));
             if (value > 0.0f) {
                 Check(ReadQuantity(readout, f, c.Mark()).value == value);
             }

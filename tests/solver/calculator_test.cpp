@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <clocale>
@@ -15,39 +16,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/window_texts.h"
-#include "i18n/message_format.h"
-#include "i18n/translation.h"
+#include "calculator_fixture.h"
 #include "test_text.h"
 
 namespace {
-
-struct Shown {
-    std::u16string volts, amps, ohms, watts;
-    bool operator==(const Shown&) const = default;
-};
-
-void PrintTo(const Shown& s, std::ostream* os) {
-    *os << "{" << Printable(s.volts) << " | " << Printable(s.amps) << " | " << Printable(s.ohms)
-        << " | " << Printable(s.watts) << "}";
-}
-
-Shown Texts(const Calculator& c) {
-    return {std::u16string(c.Text(Field::kVolts)), std::u16string(c.Text(Field::kAmps)),
-            std::u16string(c.Text(Field::kOhms)), std::u16string(c.Text(Field::kWatts))};
-}
-
-Shown Readouts(const Calculator& c) {
-    return {std::u16string(c.Readout(Field::kVolts)), std::u16string(c.Readout(Field::kAmps)),
-            std::u16string(c.Readout(Field::kOhms)), std::u16string(c.Readout(Field::kWatts))};
-}
-
-// Types into a field as the user would: the field has the focus while its text changes.
-void Type(Calculator& c, Field field, std::u16string_view text) {
-    c.Focus(field);
-    c.Edit(field, text);
-    c.Leave(field);
-}
 
 TEST(ChooseDecidingPair, TakesTheMostChangedPairAndThenTheRulesOrder) {
     constexpr bool o = false;
@@ -107,7 +79,7 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
         u" Ohms: E24~1.2~k\u03a9 (exact), E96~1.21~k\u03a9 (+0.8~%). Watts: a 1/4~W "
         u"resistor or larger.");
     EXPECT_EQ(c.Status(),
-              u"Solved from Volts and Amps. Replaced your Ohms 4k7." + std::u16string(parts));
+              u"Solved from Volts and Amps. Ohms \"4k7\" was replaced." + std::u16string(parts));
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"10m", u"1.2 k\u03a9", u"120 mW"}));
     EXPECT_EQ(c.Status(), u"Solved from Volts and Amps." + std::u16string(parts));
@@ -119,8 +91,8 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
     Type(c, Field::kOhms, u"4");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"3 A", u"4", u"36 W"}));
-    EXPECT_EQ(c.Status(), NoBreak(u"Solved from Volts and Ohms. Replaced your Watts 100. Watts: a "
-                                  u"power resistor rated above 25~W."));
+    EXPECT_EQ(c.Status(), NoBreak(u"Solved from Volts and Ohms. Watts \"100\" was replaced. Watts: "
+                                  u"a power resistor rated above 25~W."));
 
     // Small values survive a second press: results are not read back in.
     for (const auto& [typed, shown] : {
@@ -179,11 +151,11 @@ TEST(Calculator, TypingShowsTheReadingInThatFieldsReadoutAndStatus) {
         const char16_t* status;
     };
     const Case cases[] = {
-        {Field::kVolts, u"1.5 V", u"1.5 V", u"Volts: 1.5~V"},
-        {Field::kAmps, u"220mA", u"220 mA", u"Amps: 220~mA"},
-        {Field::kOhms, u"4k7", u"4.7 k\u03a9; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)",
+        {Field::kVolts, u"1.5 V", u"1.5~V", u"Volts: 1.5~V"},
+        {Field::kAmps, u"220mA", u"220~mA", u"Amps: 220~mA"},
+        {Field::kOhms, u"4k7", u"4.7~k\u03a9; E24~4.7~k\u03a9 (exact), E96~4.75~k\u03a9 (+1.1~%)",
          u"Ohms: 4.7~k\u03a9; E24~4.7~k\u03a9 (exact), E96~4.75~k\u03a9 (+1.1~%)"},
-        {Field::kWatts, u"0.25", u"250 mW; a 1/2 W resistor or larger",
+        {Field::kWatts, u"0.25", u"250~mW; a 1/2~W resistor or larger",
          u"Watts: 250~mW; a 1/2~W resistor or larger"},
     };
     for (const Case& k : cases) {
@@ -191,7 +163,8 @@ TEST(Calculator, TypingShowsTheReadingInThatFieldsReadoutAndStatus) {
         c.Focus(k.field);
         c.Edit(k.field, k.typed);
         for (Field f : kFields) {
-            EXPECT_EQ(c.Readout(f), f == k.field ? k.readout : u"unknown") << Printable(k.typed);
+            EXPECT_EQ(c.Readout(f), f == k.field ? NoBreak(k.readout) : u"unknown")
+                << Printable(k.typed);
         }
         EXPECT_EQ(c.Status(), NoBreak(k.status));
     }
@@ -250,73 +223,73 @@ TEST(Calculator, ReadsExpressionsAndSaysHow) {
         Field field;
         const char16_t* typed;
         const char16_t* readout;
-        const char16_t* status;  // "~" for a no-break space
+        const char16_t* status;  // both with "~" for a no-break space
     };
     const Case cases[] = {
-        {Field::kVolts, u"5-2", u"3 V", u"Volts: 3~V"},
-        {Field::kVolts, u"12 V - 0.7 V", u"11.3 V", u"Volts: 11.3~V"},
+        {Field::kVolts, u"5-2", u"3~V", u"Volts: 3~V"},
+        {Field::kVolts, u"12 V - 0.7 V", u"11.3~V", u"Volts: 11.3~V"},
         {Field::kOhms, u"1k+470",
-         u"1.47 k\u03a9; E24 1.5 k\u03a9 (+2.0 %), E96 1.47 k\u03a9 (exact)",
+         u"1.47~k\u03a9; E24~1.5~k\u03a9 (+2.0~%), E96~1.47~k\u03a9 (exact)",
          u"Ohms: 1.47~k\u03a9; E24~1.5~k\u03a9 (+2.0~%), E96~1.47~k\u03a9 (exact)"},
         {Field::kOhms, u"4k7||10k",
-         u"3.1972788 k\u03a9; E24 3.3 k\u03a9 (+3.2 %), E96 3.16 k\u03a9 (\u22121.2 %)",
+         u"3.1972788~k\u03a9; E24~3.3~k\u03a9 (+3.2~%), E96~3.16~k\u03a9 (\u22121.2~%)",
          u"Ohms: 3.1972788~k\u03a9; E24~3.3~k\u03a9 (+3.2~%), E96~3.16~k\u03a9 (\u22121.2~%)"},
         {Field::kOhms, u"4k7 // 10k",
-         u"3.1972788 k\u03a9; E24 3.3 k\u03a9 (+3.2 %), E96 3.16 k\u03a9 (\u22121.2 %)",
+         u"3.1972788~k\u03a9; E24~3.3~k\u03a9 (+3.2~%), E96~3.16~k\u03a9 (\u22121.2~%)",
          u"Ohms: 3.1972788~k\u03a9; E24~3.3~k\u03a9 (+3.2~%), E96~3.16~k\u03a9 (\u22121.2~%)"},
-        {Field::kWatts, u"1/4 W", u"250 mW; a 1/2 W resistor or larger",
+        {Field::kWatts, u"1/4 W", u"250~mW; a 1/2~W resistor or larger",
          u"Watts: 250~mW; a 1/2~W resistor or larger"},
-        {Field::kOhms, u"(5-2)/20m", u"150 \u03a9; E24 150 \u03a9 (exact), E96 150 \u03a9 (exact)",
+        {Field::kOhms, u"(5-2)/20m", u"150~\u03a9; E24~150~\u03a9 (exact), E96~150~\u03a9 (exact)",
          u"Ohms: 150~\u03a9; E24~150~\u03a9 (exact), E96~150~\u03a9 (exact)"},
-        {Field::kVolts, u"-2*-3", u"6 V", u"Volts: 6~V"},
+        {Field::kVolts, u"-2*-3", u"6~V", u"Volts: 6~V"},
         {Field::kVolts, u"1/0", u"unknown",
          u"Volts: above 3.40282e+38~V, too large for single precision"},
         {Field::kVolts, u"2-2", u"unknown", u"Volts: only values above zero count"},
         {Field::kVolts, u"\u221212", u"unknown", u"Volts: only values above zero count"},
-        {Field::kVolts, u"2147483647 + 1", u"2.1474836 GV", u"Volts: 2.1474836~GV"},
-        {Field::kVolts, u"2147483647*1", u"2.1474836 GV", u"Volts: 2.1474836~GV"},
-        {Field::kWatts, u"1e-12*1e3", u"1 nW; a 1/8 W resistor or larger",
+        {Field::kVolts, u"2147483647 + 1", u"2.1474836~GV", u"Volts: 2.1474836~GV"},
+        {Field::kVolts, u"2147483647*1", u"2.1474836~GV", u"Volts: 2.1474836~GV"},
+        {Field::kWatts, u"1e-12*1e3", u"1~nW; a 1/8~W resistor or larger",
          u"Watts: 1~nW; a 1/8~W resistor or larger"},
         {Field::kVolts, u"1e-30*1e-30", u"unknown",
          u"Volts: below 1.17549e-38~V, too small for single precision"},
         {Field::kVolts, u"1e320+1", u"unknown",
          u"Volts: above 3.40282e+38~V, too large for single precision"},
-        {Field::kVolts, u"5-", u"5 V", u"Volts: 5~V, ignoring \"-\""},
+        {Field::kVolts, u"5-", u"5~V", u"Volts: 5~V, ignoring \"-\""},
         {Field::kVolts, u"(5-2", u"unknown", u"Volts: no number"},
         {Field::kAmps, u"12 V", u"unknown", u"Amps: \"12 V\" is a voltage, not a current"},
-        {Field::kVolts, u"5 V - 2 V", u"3 V", u"Volts: 3~V"},
+        {Field::kVolts, u"5 V - 2 V", u"3~V", u"Volts: 3~V"},
         // Units in arithmetic, each example in the field it is typed in.
         {Field::kOhms, u"12 V / 20 mA",
-         u"600 \u03a9; E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 (+0.7 %)",
+         u"600~\u03a9; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 (+0.7~%)",
          u"Ohms: 600~\u03a9; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 (+0.7~%)"},
-        {Field::kWatts, u"230 V * 10 A", u"2.3 kW; a power resistor rated above 25 W",
+        {Field::kWatts, u"230 V * 10 A", u"2.3~kW; a power resistor rated above 25~W",
          u"Watts: 2.3~kW; a power resistor rated above 25~W"},
-        {Field::kVolts, u"20 mA * 150", u"3 V", u"Volts: 3~V, reading \"150\" as 150~\u03a9"},
+        {Field::kVolts, u"20 mA * 150", u"3~V", u"Volts: 3~V, reading \"150\" as 150~\u03a9"},
         {Field::kOhms, u"(12 V - 0.7 V) / 20 mA",
-         u"565 \u03a9; E24 560 \u03a9 (\u22120.9 %), E96 562 \u03a9 (\u22120.5 %)",
+         u"565~\u03a9; E24~560~\u03a9 (\u22120.9~%), E96~562~\u03a9 (\u22120.5~%)",
          u"Ohms: 565~\u03a9; E24~560~\u03a9 (\u22120.9~%), E96~562~\u03a9 (\u22120.5~%)"},
         {Field::kVolts, u"12 V + 2 A", u"unknown", u"Volts: \"12 V + 2 A\" adds unlike units"},
-        {Field::kVolts, u"12 V - 0.7", u"11.3 V", u"Volts: 11.3~V"},
+        {Field::kVolts, u"12 V - 0.7", u"11.3~V", u"Volts: 11.3~V"},
         {Field::kOhms, u"12 V / 20 mA + 100",
-         u"700 \u03a9; E24 680 \u03a9 (\u22122.9 %), E96 698 \u03a9 (\u22120.3 %)",
+         u"700~\u03a9; E24~680~\u03a9 (\u22122.9~%), E96~698~\u03a9 (\u22120.3~%)",
          u"Ohms: 700~\u03a9; E24~680~\u03a9 (\u22122.9~%), E96~698~\u03a9 (\u22120.3~%)"},
-        {Field::kOhms, u"12/20m", u"600 \u03a9; E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 (+0.7 %)",
+        {Field::kOhms, u"12/20m", u"600~\u03a9; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 (+0.7~%)",
          u"Ohms: 600~\u03a9; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 (+0.7~%)"},
         {Field::kOhms, u"4k7 \u2225 10k \u03a9",
-         u"3.1972788 k\u03a9; E24 3.3 k\u03a9 (+3.2 %), E96 3.16 k\u03a9 (\u22121.2 %)",
+         u"3.1972788~k\u03a9; E24~3.3~k\u03a9 (+3.2~%), E96~3.16~k\u03a9 (\u22121.2~%)",
          u"Ohms: 3.1972788~k\u03a9; E24~3.3~k\u03a9 (+3.2~%), E96~3.16~k\u03a9 (\u22121.2~%)"},
         {Field::kOhms, u"2 \u00d7 12 V / 20 mA",
-         u"1.2 k\u03a9; E24 1.2 k\u03a9 (exact), E96 1.21 k\u03a9 (+0.8 %)",
+         u"1.2~k\u03a9; E24~1.2~k\u03a9 (exact), E96~1.21~k\u03a9 (+0.8~%)",
          u"Ohms: 1.2~k\u03a9; E24~1.2~k\u03a9 (exact), E96~1.21~k\u03a9 (+0.8~%)"},
         {Field::kOhms, u"12 V / 20m",
-         u"600 \u03a9; E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 (+0.7 %)",
+         u"600~\u03a9; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 (+0.7~%)",
          u"Ohms: 600~\u03a9, reading \"20m\" as 20~mA; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 "
          u"(+0.7~%)"},
         {Field::kOhms, u"(12 - 0.7) / 20 mA",
-         u"565 \u03a9; E24 560 \u03a9 (\u22120.9 %), E96 562 \u03a9 (\u22120.5 %)",
+         u"565~\u03a9; E24~560~\u03a9 (\u22120.9~%), E96~562~\u03a9 (\u22120.5~%)",
          u"Ohms: 565~\u03a9, reading \"(12 - 0.7)\" as 11.3~V; E24~560~\u03a9 (\u22120.9~%), "
          u"E96~562~\u03a9 (\u22120.5~%)"},
-        {Field::kWatts, u"12 V \u00d7 12 V / 4k7", u"30.638298 mW; a 1/8 W resistor or larger",
+        {Field::kWatts, u"12 V \u00d7 12 V / 4k7", u"30.638298~mW; a 1/8~W resistor or larger",
          u"Watts: 30.638298~mW, reading \"4k7\" as 4.7~k\u03a9; a 1/8~W resistor or larger"},
         {Field::kOhms, u"12 V", u"unknown", u"Ohms: \"12 V\" is a voltage, not a resistance"},
         {Field::kWatts, u"12 V \u00d7 12 V", u"unknown",
@@ -332,50 +305,50 @@ TEST(Calculator, ReadsExpressionsAndSaysHow) {
          u"Volts: \"12 V + 2 A + 3 A\u2026\" adds unlike units"},
         // The parallel binds looser than products and tighter than sums.
         {Field::kOhms, u"2 \u00d7 1k \u2225 1k",
-         u"666.6667 \u03a9; E24 680 \u03a9 (+2.0 %), E96 665 \u03a9 (\u22120.3 %)",
+         u"666.6667~\u03a9; E24~680~\u03a9 (+2.0~%), E96~665~\u03a9 (\u22120.3~%)",
          u"Ohms: 666.6667~\u03a9; E24~680~\u03a9 (+2.0~%), E96~665~\u03a9 (\u22120.3~%)"},
         {Field::kOhms, u"1k + 2k \u2225 2k",
-         u"2 k\u03a9; E24 2 k\u03a9 (exact), E96 2 k\u03a9 (exact)",
+         u"2~k\u03a9; E24~2~k\u03a9 (exact), E96~2~k\u03a9 (exact)",
          u"Ohms: 2~k\u03a9; E24~2~k\u03a9 (exact), E96~2~k\u03a9 (exact)"},
         // Fractions of a unit, as ratings are written.
-        {Field::kWatts, u"1/8 W", u"125 mW; a 1/4 W resistor or larger",
+        {Field::kWatts, u"1/8 W", u"125~mW; a 1/4~W resistor or larger",
          u"Watts: 125~mW; a 1/4~W resistor or larger"},
-        {Field::kAmps, u"3/4 A", u"750 mA", u"Amps: 750~mA"},
-        {Field::kWatts, u"1/4 kW", u"250 W; a power resistor rated above 25 W",
+        {Field::kAmps, u"3/4 A", u"750~mA", u"Amps: 750~mA"},
+        {Field::kWatts, u"1/4 kW", u"250~W; a power resistor rated above 25~W",
          u"Watts: 250~W; a power resistor rated above 25~W"},
-        {Field::kAmps, u"1/4 W / 5 V", u"50 mA", u"Amps: 50~mA"},
+        {Field::kAmps, u"1/4 W / 5 V", u"50~mA", u"Amps: 50~mA"},
         // The prefix words of every language the program speaks.
-        {Field::kAmps, u"20 miliamperios", u"20 mA", u"Amps: 20~mA"},
-        {Field::kAmps, u"100 mikroamper\u00f3w", u"100 \u00b5A", u"Amps: 100~\u00b5A"},
+        {Field::kAmps, u"20 miliamperios", u"20~mA", u"Amps: 20~mA"},
+        {Field::kAmps, u"100 mikroamper\u00f3w", u"100~\u00b5A", u"Amps: 100~\u00b5A"},
         {Field::kOhms, u"2,2 M\u00c9GOHMS",
-         u"2.2 M\u03a9; E24 2.2 M\u03a9 (exact), E96 2.21 M\u03a9 (+0.5 %)",
+         u"2.2~M\u03a9; E24~2.2~M\u03a9 (exact), E96~2.21~M\u03a9 (+0.5~%)",
          u"Ohms: 2.2~M\u03a9; E24~2.2~M\u03a9 (exact), E96~2.21~M\u03a9 (+0.5~%)"},
-        {Field::kWatts, u"2 quilowatts", u"2 kW; a power resistor rated above 25 W",
+        {Field::kWatts, u"2 quilowatts", u"2~kW; a power resistor rated above 25~W",
          u"Watts: 2~kW; a power resistor rated above 25~W"},
         // Prefix words count where their word ends or a unit follows.
-        {Field::kVolts, u"2 kilovolts", u"2 kV", u"Volts: 2~kV"},
-        {Field::kAmps, u"100 microamps", u"100 \u00b5A", u"Amps: 100~\u00b5A"},
-        {Field::kVolts, u"10 millivolts", u"10 mV", u"Volts: 10~mV"},
-        {Field::kVolts, u"5 mega", u"5 MV", u"Volts: 5~MV"},
-        {Field::kVolts, u"2 kilograms", u"2 V", u"Volts: 2~V, ignoring \"kilograms\""},
-        {Field::kVolts, u"5 exactly", u"5 V", u"Volts: 5~V, ignoring \"exactly\""},
-        {Field::kVolts, u"2 kilovoltage", u"2 kV", u"Volts: 2~kV, ignoring \"voltage\""},
-        {Field::kAmps, u"5 megamps", u"5 MA", u"Amps: 5~MA"},
+        {Field::kVolts, u"2 kilovolts", u"2~kV", u"Volts: 2~kV"},
+        {Field::kAmps, u"100 microamps", u"100~\u00b5A", u"Amps: 100~\u00b5A"},
+        {Field::kVolts, u"10 millivolts", u"10~mV", u"Volts: 10~mV"},
+        {Field::kVolts, u"5 mega", u"5~MV", u"Volts: 5~MV"},
+        {Field::kVolts, u"2 kilograms", u"2~V", u"Volts: 2~V, ignoring \"kilograms\""},
+        {Field::kVolts, u"5 exactly", u"5~V", u"Volts: 5~V, ignoring \"exactly\""},
+        {Field::kVolts, u"2 kilovoltage", u"2~kV", u"Volts: 2~kV, ignoring \"voltage\""},
+        {Field::kAmps, u"5 megamps", u"5~MA", u"Amps: 5~MA"},
         {Field::kVolts, u"10 kilohm", u"unknown",
          u"Volts: \"10 kilohm\" is a resistance, not a voltage"},
-        {Field::kOhms, u"2 megohm", u"2 M\u03a9; E24 2 M\u03a9 (exact), E96 2 M\u03a9 (exact)",
+        {Field::kOhms, u"2 megohm", u"2~M\u03a9; E24~2~M\u03a9 (exact), E96~2~M\u03a9 (exact)",
          u"Ohms: 2~M\u03a9; E24~2~M\u03a9 (exact), E96~2~M\u03a9 (exact)"},
         {Field::kOhms, u"5 microhm",
-         u"5 \u03a9; E24 5.1 \u03a9 (+2.0 %), E96 4.99 \u03a9 (\u22120.2 %)",
+         u"5~\u03a9; E24~5.1~\u03a9 (+2.0~%), E96~4.99~\u03a9 (\u22120.2~%)",
          u"Ohms: 5~\u03a9, ignoring \"microhm\"; E24~5.1~\u03a9 (+2.0~%), E96~4.99~\u03a9 "
          u"(\u22120.2~%)"},
         // The whole range of single precision, and past it no value at all.
-        {Field::kOhms, u"10G", u"10 G\u03a9", u"Ohms: 10~G\u03a9"},
-        {Field::kAmps, u"5 pA", u"5 pA", u"Amps: 5~pA"},
-        {Field::kAmps, u"2 TA", u"2 TA", u"Amps: 2~TA"},
-        {Field::kWatts, u"4e21", u"4e+21 W; a power resistor rated above 25 W",
+        {Field::kOhms, u"10G", u"10~G\u03a9", u"Ohms: 10~G\u03a9"},
+        {Field::kAmps, u"5 pA", u"5~pA", u"Amps: 5~pA"},
+        {Field::kAmps, u"2 TA", u"2~TA", u"Amps: 2~TA"},
+        {Field::kWatts, u"4e21", u"4e+21~W; a power resistor rated above 25~W",
          u"Watts: 4e+21~W; a power resistor rated above 25~W"},
-        {Field::kAmps, u"5e-19", u"5e-19 A", u"Amps: 5e-19~A"},
+        {Field::kAmps, u"5e-19", u"5e-19~A", u"Amps: 5e-19~A"},
         {Field::kVolts, u"1e309+8", u"unknown",
          u"Volts: above 3.40282e+38~V, too large for single precision"},
         {Field::kVolts, u"8 + 2e308", u"unknown",
@@ -385,16 +358,16 @@ TEST(Calculator, ReadsExpressionsAndSaysHow) {
         {Field::kAmps, u"1e-39", u"unknown",
          u"Amps: below 1.17549e-38~A, too small for single precision"},
         // The other mark groups thousands.
-        {Field::kWatts, u"1,500 W", u"1.5 kW; a power resistor rated above 25 W",
+        {Field::kWatts, u"1,500 W", u"1.5~kW; a power resistor rated above 25~W",
          u"Watts: 1.5~kW; a power resistor rated above 25~W"},
-        {Field::kOhms, u"1.000", u"1 \u03a9; E24 1 \u03a9 (exact), E96 1 \u03a9 (exact)",
+        {Field::kOhms, u"1.000", u"1~\u03a9; E24~1~\u03a9 (exact), E96~1~\u03a9 (exact)",
          u"Ohms: 1~\u03a9; E24~1~\u03a9 (exact), E96~1~\u03a9 (exact)"},
     };
     for (const Case& k : cases) {
         Calculator c;
         c.Focus(k.field);
         c.Edit(k.field, k.typed);
-        EXPECT_EQ(c.Readout(k.field), k.readout) << Printable(k.typed);
+        EXPECT_EQ(c.Readout(k.field), NoBreak(k.readout)) << Printable(k.typed);
         EXPECT_EQ(c.Status(), NoBreak(k.status)) << Printable(k.typed);
     }
 }
@@ -563,8 +536,80 @@ TEST(Calculator, RepeatsWhatWasIgnoredAfterCalculate) {
     Type(c, Field::kAmps, u"7 A");
     c.Calculate();
     EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Ohms and Amps. Ohms: 4~\u03a9, ignoring \"(brown)\". Replaced "
-                      u"your Watts 100 W?. Watts: a power resistor rated above 25~W."));
+              NoBreak(u"Solved from Ohms and Amps. Ohms: 4~\u03a9, ignoring \"(brown)\". Watts "
+                      u"\"100 W?\" was replaced. Watts: a power resistor rated above 25~W."));
+}
+
+// The notes of the pair's second field too, quoted, cut and cleaned as the focus status quotes
+// them, each after the sentence that names the pair, in the pair's order.
+TEST(Calculator, RepeatsTheNotesOfBothFieldsOfThePair) {
+    struct Case {
+        const char16_t* volts;
+        const char16_t* amps;
+        const char16_t* notes;  // "~" for a no-break space
+    };
+    const Case cases[] = {
+        {u"12", u"2 please", u"Amps: 2~A, ignoring \"please\"."},
+        {u"12", u"2 A and then a long tail", u"Amps: 2~A, ignoring \"and then a long \u2026\"."},
+        {u"12", u"2 x\u202Ey", u"Amps: 2~A, ignoring \"x\ufffdy\"."},
+        {u"12 V please", u"2 A thanks",
+         u"Volts: 12~V, ignoring \"please\". Amps: 2~A, ignoring \"thanks\"."},
+    };
+    for (const Case& k : cases) {
+        Calculator c;
+        Type(c, Field::kVolts, k.volts);
+        c.Focus(Field::kAmps);
+        c.Edit(Field::kAmps, k.amps);
+        const std::u16string focused = c.Status();
+        c.Leave(Field::kAmps);
+        c.Calculate();
+        EXPECT_TRUE(
+            c.Status().starts_with(u"Solved from Volts and Amps. " + NoBreak(k.notes) + u" Ohms: "))
+            << Printable(c.Status());
+        // Said as the focus status said it.
+        EXPECT_NE(c.Status().find(focused + u"."), std::u16string::npos) << Printable(focused);
+    }
+}
+
+// Which results a change has left behind, for every pair a Calculate can write, and for the one
+// left when the user types over the other.
+TEST(Calculator, SaysWhichResultsToUpdate) {
+    struct Case {
+        Field first;
+        const char16_t* firstText;
+        Field second;
+        const char16_t* secondText;
+        const char16_t* both;
+        Field typedOver;
+        const char16_t* one;
+    };
+    const Case cases[] = {
+        {Field::kVolts, u"12", Field::kOhms, u"4", u"Press Calculate to update Amps and Watts.",
+         Field::kAmps, u"Press Calculate to update Watts."},
+        {Field::kVolts, u"12", Field::kAmps, u"2", u"Press Calculate to update Ohms and Watts.",
+         Field::kOhms, u"Press Calculate to update Watts."},
+        {Field::kVolts, u"12", Field::kWatts, u"24", u"Press Calculate to update Amps and Ohms.",
+         Field::kAmps, u"Press Calculate to update Ohms."},
+        {Field::kOhms, u"6", Field::kAmps, u"2", u"Press Calculate to update Volts and Watts.",
+         Field::kWatts, u"Press Calculate to update Volts."},
+        {Field::kAmps, u"2", Field::kWatts, u"24", u"Press Calculate to update Volts and Ohms.",
+         Field::kOhms, u"Press Calculate to update Volts."},
+        {Field::kOhms, u"6", Field::kWatts, u"24", u"Press Calculate to update Volts and Amps.",
+         Field::kVolts, u"Press Calculate to update Amps."},
+    };
+    for (const Case& k : cases) {
+        Calculator c;
+        Type(c, k.first, k.firstText);
+        Type(c, k.second, k.secondText);
+        c.Calculate();
+        c.Focus(k.first);
+        c.Edit(k.first, u"3");
+        EXPECT_TRUE(c.Status().ends_with(std::u16string(u". ") + k.both)) << Printable(c.Status());
+        c.Leave(k.first);
+        Type(c, k.typedOver, u"1");
+        c.Focus(k.second);
+        EXPECT_TRUE(c.Status().ends_with(std::u16string(u". ") + k.one)) << Printable(c.Status());
+    }
 }
 
 // The parts to buy are chosen for the digits the field shows, so that the advice agrees with
@@ -579,23 +624,24 @@ TEST(Calculator, ChoosesThePartsForTheValueAsShown) {
     const Case cases[] = {
         // 10 V across 100 Ω is 1.0000001 W in single precision, shown as 1 W: single precision
         // moves the last digit of the readout, not the advice.
-        {u"10", u"100", Field::kWatts, u"1.0000001 W; a 2 W resistor or larger"},
-        {u"5", u"200", Field::kWatts, u"125.00001 mW; a 1/4 W resistor or larger"},
-        {u"2.5", u"100", Field::kWatts, u"62.50001 mW; a 1/8 W resistor or larger"},
-        {u"5", u"100", Field::kWatts, u"250.00003 mW; a 1/2 W resistor or larger"},
-        {u"5", u"50", Field::kWatts, u"500.00006 mW; a 1 W resistor or larger"},
-        {u"5", u"10", Field::kWatts, u"2.5 W; a 5 W resistor or larger"},
-        {u"10", u"20", Field::kWatts, u"5 W; a 10 W resistor or larger"},
-        {u"5", u"2", Field::kWatts, u"12.5 W; a 25 W resistor or larger"},
-        {u"12.6", u"12.6", Field::kWatts, u"12.6 W; a power resistor rated above 25 W"},
-        {u"1.5", u"1m", Field::kOhms, u"1 m\u03a9"},
+        {u"10", u"100", Field::kWatts, u"1.0000001~W; a 2~W resistor or larger"},
+        {u"5", u"200", Field::kWatts, u"125.00001~mW; a 1/4~W resistor or larger"},
+        {u"2.5", u"100", Field::kWatts, u"62.50001~mW; a 1/8~W resistor or larger"},
+        {u"5", u"100", Field::kWatts, u"250.00003~mW; a 1/2~W resistor or larger"},
+        {u"5", u"50", Field::kWatts, u"500.00006~mW; a 1~W resistor or larger"},
+        {u"5", u"10", Field::kWatts, u"2.5~W; a 5~W resistor or larger"},
+        {u"10", u"20", Field::kWatts, u"5~W; a 10~W resistor or larger"},
+        {u"5", u"2", Field::kWatts, u"12.5~W; a 25~W resistor or larger"},
+        {u"12.6", u"12.6", Field::kWatts, u"12.6~W; a power resistor rated above 25~W"},
+        {u"1.5", u"1m", Field::kOhms, u"1~m\u03a9"},
     };
     for (const Case& k : cases) {
         Calculator c;
         Type(c, Field::kVolts, k.volts);
         Type(c, Field::kOhms, k.ohms);
         c.Calculate();
-        EXPECT_EQ(c.Readout(k.field), k.readout) << Printable(k.volts) << " " << Printable(k.ohms);
+        EXPECT_EQ(c.Readout(k.field), NoBreak(k.readout))
+            << Printable(k.volts) << " " << Printable(k.ohms);
     }
     struct Typed {
         Field field;
@@ -605,24 +651,24 @@ TEST(Calculator, ChoosesThePartsForTheValueAsShown) {
     const Typed typed[] = {
         // Exact ties go to the lower value.
         {Field::kOhms, u"4.9",
-         u"4.9 \u03a9; E24 4.7 \u03a9 (\u22124.1 %), E96 4.87 \u03a9 (\u22120.6 %)"},
+         u"4.9~\u03a9; E24~4.7~\u03a9 (\u22124.1~%), E96~4.87~\u03a9 (\u22120.6~%)"},
         {Field::kOhms, u"3.15",
-         u"3.15 \u03a9; E24 3 \u03a9 (\u22124.8 %), E96 3.16 \u03a9 (+0.3 %)"},
+         u"3.15~\u03a9; E24~3~\u03a9 (\u22124.8~%), E96~3.16~\u03a9 (+0.3~%)"},
         {Field::kOhms, u"9.55",
-         u"9.55 \u03a9; E24 9.1 \u03a9 (\u22124.7 %), E96 9.53 \u03a9 (\u22120.2 %)"},
+         u"9.55~\u03a9; E24~9.1~\u03a9 (\u22124.7~%), E96~9.53~\u03a9 (\u22120.2~%)"},
         // A typed value is rounded to the six digits a result would show.
-        {Field::kWatts, u"0.1250004", u"125.0004 mW; a 1/4 W resistor or larger"},
+        {Field::kWatts, u"0.1250004", u"125.0004~mW; a 1/4~W resistor or larger"},
         // Resistors of the series are sold from 1 Ω to 10 MΩ.
-        {Field::kOhms, u"1", u"1 \u03a9; E24 1 \u03a9 (exact), E96 1 \u03a9 (exact)"},
-        {Field::kOhms, u"10M", u"10 M\u03a9; E24 10 M\u03a9 (exact), E96 10 M\u03a9 (exact)"},
-        {Field::kOhms, u"0.999999", u"999.999 m\u03a9"},
-        {Field::kOhms, u"150u", u"150 \u00b5\u03a9"},
-        {Field::kOhms, u"22M", u"22 M\u03a9"},
+        {Field::kOhms, u"1", u"1~\u03a9; E24~1~\u03a9 (exact), E96~1~\u03a9 (exact)"},
+        {Field::kOhms, u"10M", u"10~M\u03a9; E24~10~M\u03a9 (exact), E96~10~M\u03a9 (exact)"},
+        {Field::kOhms, u"0.999999", u"999.999~m\u03a9"},
+        {Field::kOhms, u"150u", u"150~\u00b5\u03a9"},
+        {Field::kOhms, u"22M", u"22~M\u03a9"},
     };
     for (const Typed& k : typed) {
         Calculator c;
         c.Edit(k.field, k.typed);
-        EXPECT_EQ(c.Readout(k.field), k.readout) << Printable(k.typed);
+        EXPECT_EQ(c.Readout(k.field), NoBreak(k.readout)) << Printable(k.typed);
     }
 }
 
@@ -663,7 +709,7 @@ TEST(Calculator, WritesTheUsersDecimalMark) {
     Type(c, Field::kOhms, u"1.840");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"6,52174 mA", u"1.840", u"78,2609 mW"}));
-    EXPECT_EQ(c.Readout(Field::kAmps), u"6,521739 mA");
+    EXPECT_EQ(c.Readout(Field::kAmps), NoBreak(u"6,521739~mA"));
     EXPECT_EQ(c.Status(),
               NoBreak(u"Solved from Volts and Ohms. Watts: a 1/4~W resistor or larger."));
     c.Focus(Field::kOhms);
@@ -678,53 +724,7 @@ TEST(Calculator, WritesTheUsersDecimalMark) {
     // A result pasted back into a field reads as the value it shows.
     Calculator again(u',');
     Type(again, Field::kAmps, c.Text(Field::kAmps));
-    EXPECT_EQ(again.Readout(Field::kAmps), u"6,52174 mA");
-}
-
-// A quoted text can neither rewrite the sentence around it nor run on: what could is shown as
-// U+FFFD, and a cut text ends with the ellipsis alone.
-TEST(Calculator, QuotesTheUsersTextSafely) {
-    struct Case {
-        const char16_t* rest;
-        const char16_t* quoted;
-    };
-    const Case cases[] = {
-        {u"x\u202Ey", u"x\ufffdy"},                // right-to-left override
-        {u"x\u200Fy\u2066z", u"x\ufffdy\ufffdz"},  // a bidi mark and an isolate
-        {u"x\u2028y\u2029", u"x\ufffdy\ufffd"},    // line and paragraph separators
-        {u"x\u0085y\u009B", u"x\ufffdy\ufffd"},    // C1 controls
-        {u"x\u00ADy\uFEFF", u"x\ufffdy\ufffd"},    // soft hyphen, byte order mark
-        {u"x\uFFFEy\uFDD0", u"x\ufffdy\ufffd"},    // noncharacters
-        {u"x\xD800y\xDC00", u"x\ufffdy\ufffd"},    // lone surrogates
-        {u"x\U000E0041y", u"x\ufffdy"},            // a tag character
-        {u"x\U0001FFFFy", u"x\ufffdy"},            // a noncharacter past the first plane
-        {u"\u00e9\U0001F600\u03a9", u"\u00e9\U0001F600\u03a9"},  // what may stand stays
-    };
-    for (const Case& k : cases) {
-        Calculator c;
-        c.Focus(Field::kVolts);
-        c.Edit(Field::kVolts, u"1 " + std::u16string(k.rest));
-        EXPECT_EQ(c.Status(),
-                  NoBreak(u"Volts: 1~V, ignoring \"" + std::u16string(k.quoted) + u"\""))
-            << Printable(k.rest);
-    }
-    // Cut at sixteen, never inside a surrogate pair, with no full stop after the ellipsis.
-    Calculator c;
-    Type(c, Field::kVolts, u"12");
-    Type(c, Field::kOhms, u"4");
-    Type(c, Field::kWatts, u"100 watts of heat, roughly");
-    c.Calculate();
-    EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Volts and Ohms. Replaced your Watts 100 watts of hea\u2026 "
-                      u"Watts: a power resistor rated above 25~W."));
-    c.Clear();
-    Type(c, Field::kVolts, u"12");
-    Type(c, Field::kOhms, u"4");
-    Type(c, Field::kAmps, u"7 amps for \U0001F600\U0001F600\U0001F600");
-    c.Calculate();
-    EXPECT_NE(c.Status().find(u"Replaced your Amps 7 amps for \U0001F600\U0001F600\u2026 "),
-              std::u16string::npos)
-        << Printable(c.Status());
+    EXPECT_EQ(again.Readout(Field::kAmps), NoBreak(u"6,52174~mA"));
 }
 
 TEST(Calculator, StatusFollowsTheFocusNotChangesMadeElsewhere) {
@@ -764,7 +764,8 @@ TEST(Calculator, MarksResultsThatAChangeLeftBehind) {
     EXPECT_TRUE(c.IsStale(Field::kAmps) && c.IsStale(Field::kOhms));
     EXPECT_FALSE(c.IsStale(Field::kVolts) || c.IsStale(Field::kWatts));
     EXPECT_EQ(c.Status(), NoBreak(u"Volts: 12~V. Press Calculate to update Amps and Ohms."));
-    EXPECT_EQ(c.Readout(Field::kAmps), u"6.521739 A, from before your change");
+    EXPECT_EQ(c.Readout(Field::kAmps),
+              NoBreak(u"6.521739~A. This result was calculated before your change."));
     // Typing over one result leaves the other behind alone.
     c.Leave(Field::kVolts);
     Type(c, Field::kAmps, u"2");
@@ -784,7 +785,7 @@ TEST(Calculator, MarksResultsThatAChangeLeftBehind) {
         EXPECT_FALSE(c.IsStale(f)) << static_cast<int>(f);
     }
     EXPECT_EQ(c.Readout(Field::kOhms),
-              u"6 \u03a9; E24 6.2 \u03a9 (+3.3 %), E96 6.04 \u03a9 (+0.7 %)");
+              NoBreak(u"6~\u03a9; E24~6.2~\u03a9 (+3.3~%), E96~6.04~\u03a9 (+0.7~%)"));
     c.Clear();
     for (Field f : kFields) {
         EXPECT_FALSE(c.IsStale(f) || c.IsResult(f));
@@ -798,7 +799,7 @@ TEST(Calculator, EscapeClearsFirstAndButtonsSayWhatTheyDo) {
     Type(c, Field::kOhms, u"4k7");
     EXPECT_TRUE(c.Escape());
     EXPECT_EQ(Texts(c), Shown{});
-    EXPECT_EQ(c.Status(), u"Cleared. Escape again closes Brevant.");
+    EXPECT_EQ(c.Status(), u"Cleared. Press Esc again to close Brevant.");
     EXPECT_FALSE(c.Escape());
     // A result alone is text too.
     Type(c, Field::kVolts, u"12");
@@ -858,22 +859,22 @@ TEST(Calculator, SolvesEachPairToExactTextsAndReadouts) {
     // clang-format off
     const Case cases[] = {
         {{u"12", u"", u"4k7", u""}, {u"12", u"2.55319 mA", u"4k7", u"30.6383 mW"},
-         {u"12 V", u"2.5531915 mA", u"4.7 k\u03a9; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)", u"30.638298 mW; a 1/8 W resistor or larger"}},
+         {u"12~V", u"2.5531915~mA", u"4.7~k\u03a9; E24~4.7~k\u03a9 (exact), E96~4.75~k\u03a9 (+1.1~%)", u"30.638298~mW; a 1/8~W resistor or larger"}},
         {{u"230", u"10", u"", u""}, {u"230", u"10", u"23 \u03a9", u"2.3 kW"},
-         {u"230 V", u"10 A", u"23 \u03a9; E24 22 \u03a9 (\u22124.3 %), E96 23.2 \u03a9 (+0.9 %)", u"2.3 kW; a power resistor rated above 25 W"}},
+         {u"230~V", u"10~A", u"23~\u03a9; E24~22~\u03a9 (\u22124.3~%), E96~23.2~\u03a9 (+0.9~%)", u"2.3~kW; a power resistor rated above 25~W"}},
         {{u"220", u"", u"", u"0.5"}, {u"220", u"2.27273 mA", u"96.8 k\u03a9", u"0.5"},
-         {u"220 V", u"2.2727272 mA", u"96.8 k\u03a9; E24 100 k\u03a9 (+3.3 %), E96 97.6 k\u03a9 (+0.8 %)", u"500 mW; a 1 W resistor or larger"}},
+         {u"220~V", u"2.2727272~mA", u"96.8~k\u03a9; E24~100~k\u03a9 (+3.3~%), E96~97.6~k\u03a9 (+0.8~%)", u"500~mW; a 1~W resistor or larger"}},
         {{u"", u"20m", u"330", u""}, {u"6.6 V", u"20m", u"330", u"132 mW"},
-         {u"6.6 V", u"20 mA", u"330 \u03a9; E24 330 \u03a9 (exact), E96 332 \u03a9 (+0.6 %)", u"132 mW; a 1/2 W resistor or larger"}},
+         {u"6.6~V", u"20~mA", u"330~\u03a9; E24~330~\u03a9 (exact), E96~332~\u03a9 (+0.6~%)", u"132~mW; a 1/2~W resistor or larger"}},
         {{u"", u"20 mA", u"", u"240m"}, {u"12 V", u"20 mA", u"600 \u03a9", u"240m"},
-         {u"12 V", u"20 mA", u"600 \u03a9; E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 (+0.7 %)", u"240 mW; a 1/2 W resistor or larger"}},
+         {u"12~V", u"20~mA", u"600~\u03a9; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 (+0.7~%)", u"240~mW; a 1/2~W resistor or larger"}},
         // A quarter watt as a fraction, and as a decimal: the same.
         {{u"", u"", u"1k", u"1/4"}, {u"15.8114 V", u"15.8114 mA", u"1k", u"1/4"},
-         {u"15.811389 V", u"15.81139 mA", u"1 k\u03a9; E24 1 k\u03a9 (exact), E96 1 k\u03a9 (exact)", u"250 mW; a 1/2 W resistor or larger"}},
+         {u"15.811389~V", u"15.81139~mA", u"1~k\u03a9; E24~1~k\u03a9 (exact), E96~1~k\u03a9 (exact)", u"250~mW; a 1/2~W resistor or larger"}},
         {{u"", u"", u"1k", u"0.25"}, {u"15.8114 V", u"15.8114 mA", u"1k", u"0.25"},
-         {u"15.811389 V", u"15.81139 mA", u"1 k\u03a9; E24 1 k\u03a9 (exact), E96 1 k\u03a9 (exact)", u"250 mW; a 1/2 W resistor or larger"}},
+         {u"15.811389~V", u"15.81139~mA", u"1~k\u03a9; E24~1~k\u03a9 (exact), E96~1~k\u03a9 (exact)", u"250~mW; a 1/2~W resistor or larger"}},
         {{u"1", u"", u"3", u""}, {u"1", u"333.333 mA", u"3", u"333.333 mW"},
-         {u"1 V", u"333.33334 mA", u"3 \u03a9; E24 3 \u03a9 (exact), E96 3.01 \u03a9 (+0.3 %)", u"333.33337 mW; a 1 W resistor or larger"}},
+         {u"1~V", u"333.33334~mA", u"3~\u03a9; E24~3~\u03a9 (exact), E96~3.01~\u03a9 (+0.3~%)", u"333.33337~mW; a 1~W resistor or larger"}},
     };
     // clang-format on
     for (const Case& k : cases) {
@@ -887,7 +888,7 @@ TEST(Calculator, SolvesEachPairToExactTextsAndReadouts) {
         }
         c.Calculate();
         EXPECT_EQ(Texts(c), k.texts);
-        EXPECT_EQ(Readouts(c), k.readouts);
+        EXPECT_EQ(Readouts(c), NoBreak(k.readouts));
     }
 }
 
@@ -900,27 +901,27 @@ TEST(Calculator, ShowsThePartsToBuy) {
     c.Calculate();
     EXPECT_EQ(c.Text(Field::kOhms), u"600 \u03a9");
     EXPECT_EQ(c.Readout(Field::kOhms),
-              u"600 \u03a9; E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 (+0.7 %)");
+              NoBreak(u"600~\u03a9; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 (+0.7~%)"));
     EXPECT_EQ(c.Text(Field::kWatts), u"240 mW");
-    EXPECT_EQ(c.Readout(Field::kWatts), u"240 mW; a 1/2 W resistor or larger");
+    EXPECT_EQ(c.Readout(Field::kWatts), NoBreak(u"240~mW; a 1/2~W resistor or larger"));
     EXPECT_EQ(c.Status(),
               NoBreak(u"Solved from Volts and Amps. Ohms: E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 "
                       u"(+0.7~%). Watts: a 1/2~W resistor or larger."));
     // Nothing is added for a value that is not known, nor to the other fields.
-    EXPECT_EQ(c.Readout(Field::kVolts), u"12 V");
+    EXPECT_EQ(c.Readout(Field::kVolts), NoBreak(u"12~V"));
     Type(c, Field::kOhms, u"abc");
     Type(c, Field::kWatts, u"-1");
-    EXPECT_EQ(c.Readout(Field::kOhms), u"unknown");
-    EXPECT_EQ(c.Readout(Field::kWatts), u"unknown");
+    EXPECT_EQ(c.Readout(Field::kOhms), NoBreak(u"unknown"));
+    EXPECT_EQ(c.Readout(Field::kWatts), NoBreak(u"unknown"));
     // Too much for any resistor but a power resistor, and a deviation below a tenth of a percent.
     Type(c, Field::kWatts, u"30");
-    EXPECT_EQ(c.Readout(Field::kWatts), u"30 W; a power resistor rated above 25 W");
+    EXPECT_EQ(c.Readout(Field::kWatts), NoBreak(u"30~W; a power resistor rated above 25~W"));
     Type(c, Field::kOhms, u"2R21");
     EXPECT_EQ(c.Readout(Field::kOhms),
-              u"2.21 \u03a9; E24 2.2 \u03a9 (\u22120.5 %), E96 2.21 \u03a9 (exact)");
+              NoBreak(u"2.21~\u03a9; E24~2.2~\u03a9 (\u22120.5~%), E96~2.21~\u03a9 (exact)"));
     Type(c, Field::kOhms, u"2.2105");
     EXPECT_EQ(c.Readout(Field::kOhms),
-              u"2.2105 \u03a9; E24 2.2 \u03a9 (\u22120.5 %), E96 2.21 \u03a9 (exact)");
+              NoBreak(u"2.2105~\u03a9; E24~2.2~\u03a9 (\u22120.5~%), E96~2.21~\u03a9 (exact)"));
 }
 
 // A typed value's readout is the shortest digits of its float, however it was typed: a short
@@ -946,8 +947,10 @@ TEST(Calculator, ReadoutsOfTypedValuesAreTheirShortestDigits) {
         Calculator c;
         c.Edit(Field::kVolts, text);
         const float value = ParseQuantity(text, kPoint);
-        const std::u16string expected =
+        // The readout keeps the number with its unit.
+        std::u16string expected =
             value > 0 ? FormatEngineering(value, kUnitVolts, kPoint) : std::u16string(u"unknown");
+        std::replace(expected.begin(), expected.end(), u' ', u'\u00a0');
         ASSERT_EQ(c.Readout(Field::kVolts), expected) << Printable(text);
     }
 }
@@ -1037,153 +1040,11 @@ TEST(Calculator, IgnoresACommaDecimalLocale) {
     std::locale::global(std::locale::classic());
     std::setlocale(LC_ALL, "C");
     EXPECT_EQ(got, (Shown{u"12.5", u"5 A", u"2.5", u"62.5 W"}));
-    EXPECT_EQ(readouts,
-              (Shown{u"12.5 V", u"5 A",
-                     u"2.5 \u03a9; E24 2.4 \u03a9 (\u22124.0 %), E96 2.49 \u03a9 (\u22120.4 %)",
-                     u"62.5 W; a power resistor rated above 25 W"}));
+    EXPECT_EQ(
+        readouts,
+        NoBreak(Shown{u"12.5~V", u"5~A",
+                      u"2.5~\u03a9; E24~2.4~\u03a9 (\u22124.0~%), E96~2.49~\u03a9 (\u22120.4~%)",
+                      u"62.5~W; a power resistor rated above 25~W"}));
 }
 
 }  // namespace
-
-// The worked example and a refusal in each language, under the decimal comma: whole sentences in
-// the language, the fields' names as its electricians say them, and the numbers with the comma.
-TEST(Calculator, SpeaksEachLanguage) {
-    struct Row {
-        const char* tag;       // as the user's settings may give it
-        const char* language;  // the catalogue chosen
-        const char16_t* start;
-        const char16_t* solved;     // Volts 12 and Ohms 4k7
-        const char16_t* ohms;       // while Ohms has the focus
-        const char16_t* stale;      // the Amps readout, after Volts changed
-        const char16_t* update;     // while Volts has the focus, after it changed
-        const char16_t* notSolved;  // Volts "abc" and Ohms "0"
-    };
-    const Row rows[] = {
-        {"en_GB", "en", u"Type two values, such as 12, 1,5 V, 220mA or 4k7.",
-         u"Solved from Volts and Ohms. Watts: a 1/8~W resistor or larger.",
-         u"Ohms: 4,7~k\u03a9; E24~4,7~k\u03a9 (exact), E96~4,75~k\u03a9 (+1,1~%)",
-         u"2,5531915 mA, from before your change",
-         u"Volts: 24~V. Press Calculate to update Amps and Watts.",
-         u"Two known values needed: none is known yet. Volts has no number. Ohms: only values "
-         u"above zero count."},
-        {"de_DE.UTF-8", "de", u"Geben Sie zwei Werte ein, etwa 12, 1,5 V, 220mA oder 4k7.",
-         u"Berechnet aus Spannung und Widerstand. Leistung: ein Widerstand f\u00fcr 1/8~W oder "
-         u"mehr.",
-         u"Widerstand: 4,7~k\u03a9; E24~4,7~k\u03a9 (exakt), E96~4,75~k\u03a9 (+1,1~%)",
-         u"2,5531915 mA, vor Ihrer \u00c4nderung berechnet",
-         u"Spannung: 24~V. Dr\u00fccken Sie Berechnen, um Strom und Leistung zu aktualisieren.",
-         u"Zwei bekannte Werte n\u00f6tig: Noch keiner ist bekannt. Spannung enth\u00e4lt keine "
-         u"Zahl. Widerstand: nur Werte \u00fcber null z\u00e4hlen."},
-        {"fr-FR", "fr", u"Saisissez deux valeurs, par exemple 12, 1,5 V, 220mA ou 4k7.",
-         u"Calcul\u00e9 \u00e0 partir de la tension et de la r\u00e9sistance. Puissance~: une "
-         u"r\u00e9sistance de 1/8~W ou plus.",
-         u"R\u00e9sistance~: 4,7~k\u03a9; E24~4,7~k\u03a9 (exact), E96~4,75~k\u03a9 (+1,1~%)",
-         u"2,5531915 mA, calcul\u00e9 avant votre modification",
-         u"Tension~: 24~V. Appuyez sur Calculer pour mettre \u00e0 jour le courant et la "
-         u"puissance.",
-         u"Deux valeurs connues sont n\u00e9cessaires~: aucune ne l'est encore. La tension ne "
-         u"contient aucun nombre. R\u00e9sistance~: seules les valeurs sup\u00e9rieures \u00e0 "
-         u"z\u00e9ro comptent."},
-        {"es", "es", u"Escriba dos valores, como 12, 1,5 V, 220mA o 4k7.",
-         u"Calculado a partir de la tensi\u00f3n y la resistencia. Potencia: una resistencia de "
-         u"1/8~W o mayor.",
-         u"Resistencia: 4,7~k\u03a9; E24~4,7~k\u03a9 (exacto), E96~4,75~k\u03a9 (+1,1~%)",
-         u"2,5531915 mA, calculado antes de su cambio",
-         u"Tensi\u00f3n: 24~V. Pulse Calcular para actualizar la corriente y la potencia.",
-         u"Se necesitan dos valores conocidos: a\u00fan no se conoce ninguno. La tensi\u00f3n no "
-         u"contiene ning\u00fan n\u00famero. Resistencia: solo cuentan los valores mayores que "
-         u"cero."},
-        {"it_IT", "it", u"Digitare due valori, ad esempio 12, 1,5 V, 220mA o 4k7.",
-         u"Calcolato da tensione e resistenza. Potenza: un resistore da 1/8~W o superiore.",
-         u"Resistenza: 4,7~k\u03a9; E24~4,7~k\u03a9 (esatto), E96~4,75~k\u03a9 (+1,1~%)",
-         u"2,5531915 mA, calcolato prima della modifica",
-         u"Tensione: 24~V. Premere Calcola per aggiornare corrente e potenza.",
-         u"Servono due valori noti: ancora nessuno \u00e8 noto. La tensione non contiene un "
-         u"numero. Resistenza: contano solo i valori maggiori di zero."},
-        {"pt-BR", "pt_BR", u"Digite dois valores, como 12, 1,5 V, 220mA ou 4k7.",
-         u"Calculado a partir da tens\u00e3o e da resist\u00eancia. Pot\u00eancia: um resistor de "
-         u"1/8~W ou maior.",
-         u"Resist\u00eancia: 4,7~k\u03a9; E24~4,7~k\u03a9 (exato), E96~4,75~k\u03a9 (+1,1~%)",
-         u"2,5531915 mA, calculado antes da sua altera\u00e7\u00e3o",
-         u"Tens\u00e3o: 24~V. Pressione Calcular para atualizar a corrente e a pot\u00eancia.",
-         u"S\u00e3o necess\u00e1rios dois valores conhecidos: nenhum \u00e9 conhecido ainda. A "
-         u"tens\u00e3o n\u00e3o cont\u00e9m nenhum n\u00famero. Resist\u00eancia: s\u00f3 contam "
-         u"valores acima de zero."},
-        {"nl_NL", "nl", u"Typ twee waarden, zoals 12, 1,5 V, 220mA of 4k7.",
-         u"Berekend uit spanning en weerstand. Vermogen: een weerstand van 1/8~W of meer.",
-         u"Weerstand: 4,7~k\u03a9; E24~4,7~k\u03a9 (exact), E96~4,75~k\u03a9 (+1,1~%)",
-         u"2,5531915 mA, berekend v\u00f3\u00f3r uw wijziging",
-         u"Spanning: 24~V. Druk op Berekenen om stroom en vermogen bij te werken.",
-         u"Twee bekende waarden nodig: nog geen enkele is bekend. Spanning bevat geen getal. "
-         u"Weerstand: alleen waarden boven nul tellen."},
-        {"pl", "pl", u"Wpisz dwie warto\u015bci, np. 12, 1,5 V, 220mA lub 4k7.",
-         u"Obliczono z napi\u0119cia i rezystancji. Moc: rezystor 1/8~W lub wi\u0119kszy.",
-         u"Rezystancja: 4,7~k\u03a9; E24~4,7~k\u03a9 (dok\u0142adnie), E96~4,75~k\u03a9 "
-         u"(+1,1~%)",
-         u"2,5531915 mA, obliczone przed Twoj\u0105 zmian\u0105",
-         u"Napi\u0119cie: 24~V. Naci\u015bnij Oblicz, aby zaktualizowa\u0107 pr\u0105d i moc.",
-         u"Potrzebne s\u0105 dwie znane warto\u015bci: \u017cadna nie jest jeszcze znana. "
-         u"Napi\u0119cie nie zawiera liczby. Rezystancja: licz\u0105 si\u0119 tylko warto\u015bci "
-         u"wi\u0119ksze od zera."},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.tag);
-        Calculator c(u',', row.tag);
-        EXPECT_EQ(c.Language(), row.language);
-        EXPECT_EQ(c.Status(), row.start);
-        Type(c, Field::kVolts, u"12");
-        Type(c, Field::kOhms, u"4k7");
-        c.Calculate();
-        EXPECT_EQ(Texts(c), (Shown{u"12", u"2,55319 mA", u"4k7", u"30,6383 mW"}));
-        EXPECT_EQ(c.Status(), NoBreak(row.solved));
-        c.Focus(Field::kOhms);
-        EXPECT_EQ(c.Status(), NoBreak(row.ohms));
-        c.Leave(Field::kOhms);
-        Type(c, Field::kVolts, u"24");
-        EXPECT_EQ(c.Readout(Field::kAmps), row.stale);
-        c.Focus(Field::kVolts);
-        EXPECT_EQ(c.Status(), NoBreak(row.update));
-        c.Clear();
-        EXPECT_EQ(c.Status(), row.start);
-        Type(c, Field::kVolts, u"abc");
-        Type(c, Field::kOhms, u"0");
-        c.Calculate();
-        EXPECT_EQ(c.Status(), NoBreak(row.notSolved));
-    }
-}
-
-// What the status line says of a button calls it by the word on the button, in every language.
-TEST(Calculator, CallsEachButtonByItsOwnWord) {
-    const auto word = [](const Translation& t, const Message& button) {
-        std::u16string text = Utf16FromUtf8(t.Translate(button));
-        std::erase(text, u'&');
-        return text;
-    };
-    for (const char* language : {"en", "de", "fr", "es", "it", "pt_BR", "nl", "pl"}) {
-        SCOPED_TRACE(language);
-        const Translation translation(language);
-        const std::u16string calculate = word(translation, window_texts::kCalculateButton);
-        const std::u16string clear = word(translation, window_texts::kClearButton);
-        Calculator c(u'.', language);
-        c.FocusCommand(Command::kCalculate);
-        EXPECT_NE(c.Status().find(calculate), std::u16string::npos) << Printable(c.Status());
-        c.FocusCommand(Command::kClear);
-        EXPECT_NE(c.Status().find(clear), std::u16string::npos) << Printable(c.Status());
-        Type(c, Field::kVolts, u"12");
-        Type(c, Field::kOhms, u"4");
-        c.Calculate();
-        Type(c, Field::kVolts, u"24");
-        c.Focus(Field::kVolts);
-        EXPECT_NE(c.Status().find(calculate), std::u16string::npos) << Printable(c.Status());
-    }
-}
-
-// Calculator(mark) is English, as is a language the program has no catalogue for; the point
-// writes the example at start as it always has.
-TEST(Calculator, SpeaksEnglishWithoutACatalogue) {
-    for (const Calculator& c : {Calculator(u'.'), Calculator(u'.', "ja_JP.UTF-8"),
-                                Calculator(u'.', ""), Calculator(u'.', "C")}) {
-        EXPECT_EQ(c.Language(), "en");
-        EXPECT_EQ(c.Status(), kStartStatus);
-    }
-}

@@ -6,42 +6,11 @@ Run with Debian's /usr/bin/python3 (pyatspi) inside the session that the program
 the argument "de", the program runs in German with German number settings, and a shorter check
 reads its German words and a calculation with a comma instead."""
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
 
-passed = 0
-failed = 0
-
-
-def check(what, expected, actual):
-    global passed, failed
-    if expected == actual:
-        passed += 1
-    else:
-        failed += 1
-        print(f"FAIL: {what}: expected {expected!r}, got {actual!r}")
-
-
-def wait_for(read, expected, timeout=10):
-    """The bus is asynchronous: poll until the value arrives, or give up with the last one."""
-    end = time.time() + timeout
-    value = read()
-    while value != expected and time.time() < end:
-        time.sleep(0.05)
-        value = read()
-    return value
-
-
-def find_application(name, timeout=30):
-    end = time.time() + timeout
-    while time.time() < end:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name and app.childCount > 0:
-                return app
-        time.sleep(0.2)
-    return None
+from atspi_support import actions, check, descendants, find_application, finish, press, wait_for
 
 
 def targets(accessible, relation):
@@ -51,23 +20,8 @@ def targets(accessible, relation):
     return []
 
 
-def actions(accessible):
-    action = accessible.queryAction()
-    return [action.getName(i) for i in range(action.nActions)]
-
-
-def press(button):
-    action = button.queryAction()
-    action.doAction(actions(button).index("Press"))
-
-
 def text_of(field):
     return field.queryText().getText(0, -1)
-
-
-def finish():
-    print(f"{passed} passed, {failed} failed")
-    sys.exit(1 if failed else 0)
 
 
 def check_german(dialog):
@@ -95,7 +49,7 @@ def check_german(dialog):
     solved = "Berechnet aus Spannung und Widerstand."
     check("12 V across 4k7: the status", True, wait_for(
         lambda: any(c.getRole() == pyatspi.ROLE_LABEL and c.name.startswith(solved)
-                    for c in dialog), True))
+                    for c in descendants(dialog)), True))
 
 
 app = find_application("brevant")
@@ -141,9 +95,10 @@ if len(buttons) == 2:
         check(f"{name}'s key is Alt+{letter.upper()}", True,
               any(letter in b.lower() and "alt" in b.lower() for b in bindings))
 
-statuses = [c for c in dialog if c.getRole() == pyatspi.ROLE_LABEL and c.name.startswith("Type two")]
-check("the status line at start", ["Type two values, such as 12, 1.5 V, 220mA or 4k7."],
-      [c.name for c in statuses])
+statuses = [c for c in descendants(dialog)
+            if c.getRole() == pyatspi.ROLE_LABEL and c.name.startswith("Type two")]
+check("the status line at start",
+      ['Type two values, such as "12", "1.5\u00a0V", "220mA" or "4k7".'], [c.name for c in statuses])
 
 # Screen readers hear of each new status through the name-changed event.
 renamed = []
@@ -186,30 +141,33 @@ if len(statuses) == 1 and len(fields) == 4 and len(buttons) == 2:
 
     set_text("Volts", "12")
     set_text("Ohms", "4k7")
-    ohms_4k7 = "4.7 k\u03a9; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)"
+    ohms_4k7 = ("4.7\u00a0k\u03a9; E24\u00a04.7\u00a0k\u03a9 (exact), "
+                "E96\u00a04.75\u00a0k\u03a9 (+1.1\u00a0%)")
     check("Ohms reads as typed", ohms_4k7, wait_for(lambda: fields["Ohms"].description, ohms_4k7))
     press(calculate)
     row("12 V across 4k7", ["12", "2.55319 mA", "4k7", "30.6383 mW"], "Solved from Volts and Ohms.")
-    for name, readout in {"Volts": "12 V", "Amps": "2.5531915 mA", "Ohms": ohms_4k7,
-                          "Watts (power)": "30.638298 mW; a 1/8 W resistor or larger"}.items():
+    # Every number in a readout kept with its unit.
+    for name, readout in {"Volts": "12\u00a0V", "Amps": "2.5531915\u00a0mA", "Ohms": ohms_4k7,
+                          "Watts (power)": "30.638298\u00a0mW; a 1/8\u00a0W resistor or larger"
+                          }.items():
         field = fields[name]
         check(f"{name}'s readout after Calculate", readout,
               wait_for(lambda: field.description, readout))
-    time.sleep(0.3)
-    pump()
+    told = "Solved from Volts and Ohms. Watts: a 1/8\u00a0W resistor or larger."
     check("the status line told of its change", True,
-          "Solved from Volts and Ohms. Watts: a 1/8\u00a0W resistor or larger." in renamed)
+          wait_for(lambda: pump() or told in renamed, True))
 
-    # A result a change has left behind says so after its value.
+    # A result a change has left behind says so in a sentence of its own.
     set_text("Volts", "10")
     check("a stale result says so", True,
-          wait_for(lambda: fields["Amps"].description.endswith(", from before your change"), True))
+          wait_for(lambda: fields["Amps"].description.endswith(
+              ". This result was calculated before your change."), True))
     set_text("Volts", "12")
 
     set_text("Amps", "10m")
     press(calculate)
     row("then 10 mA", ["12", "10m", "1.2 k\u03a9", "120 mW"],
-        "Solved from Volts and Amps. Replaced your Ohms 4k7.")
+        'Solved from Volts and Amps. Ohms "4k7" was replaced.')
     press(calculate)
     row("and again", ["12", "10m", "1.2 k\u03a9", "120 mW"], "Solved from Volts and Amps.")
 
@@ -219,7 +177,7 @@ if len(statuses) == 1 and len(fields) == 4 and len(buttons) == 2:
     set_text("Volts", "12")
     set_text("Ohms", "4")
     press(calculate)
-    row("three values", ["12", "3 A", "4", "36 W"], "Replaced your Watts 100.")
+    row("three values", ["12", "3 A", "4", "36 W"], 'Watts "100" was replaced.')
 
     for typed, shown, said in [
         ({"Ohms": "1m", "Amps": "12.3m"}, ["12.3 \u00b5V", "12.3m", "1m", "151.29 nW"],
@@ -246,19 +204,20 @@ if len(statuses) == 1 and len(fields) == 4 and len(buttons) == 2:
     row("12 V at 20 mA", ["12", "20m", "600 \u03a9", "240 mW"],
         "Solved from Volts and Amps. Ohms: E24\u00a0620\u00a0\u03a9 (+3.3\u00a0%), "
         "E96\u00a0604\u00a0\u03a9 (+0.7\u00a0%). Watts: a 1/2\u00a0W resistor or larger.")
-    for name, readout in {"Ohms": "600 \u03a9; E24 620 \u03a9 (+3.3 %), E96 604 \u03a9 (+0.7 %)",
-                          "Watts (power)": "240 mW; a 1/2 W resistor or larger"}.items():
+    for name, readout in {
+            "Ohms": "600\u00a0\u03a9; E24\u00a0620\u00a0\u03a9 (+3.3\u00a0%), "
+                    "E96\u00a0604\u00a0\u03a9 (+0.7\u00a0%)",
+            "Watts (power)": "240\u00a0mW; a 1/2\u00a0W resistor or larger"}.items():
         field = fields[name]
         check(f"{name}'s readout for 20 mA", readout, wait_for(lambda: field.description, readout))
     set_text("Amps", "")
     set_text("Ohms", "4k7")
     press(calculate)
-    check("the Ohms readout for 4k7", "4.7 k\u03a9; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)",
-          wait_for(lambda: fields["Ohms"].description,
-                   "4.7 k\u03a9; E24 4.7 k\u03a9 (exact), E96 4.75 k\u03a9 (+1.1 %)"))
+    check("the Ohms readout for 4k7", ohms_4k7,
+          wait_for(lambda: fields["Ohms"].description, ohms_4k7))
     check("the Watts readout for 4k7", True,
           wait_for(lambda: fields["Watts (power)"].description.endswith(
-              "; a 1/8 W resistor or larger"), True))
+              "; a 1/8\u00a0W resistor or larger"), True))
 
     press(buttons["Clear"])
     for name, field in fields.items():

@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
 # The program under a real X server, with a private session bus and the accessibility bus that
-# screen readers use, checked through AT-SPI by atspi_check.py. Runs in an X server of its own
-# (scripts/xvfb).
+# screen readers use, checked through AT-SPI by a Python check, in the language and number
+# settings of the environment it is given. Runs in an X server of its own (scripts/xvfb).
 #
-#   atspi_test.sh PROGRAM [de]    with de, in German with German number settings
+#   atspi_test.sh PROGRAM CHECK.py [ARGUMENT...]
 set -u
 program=$1
-language=${2:-}
-here=$(dirname "$0")
-if [ "$language" = de ]; then
-    export LANGUAGE=de LC_ALL=de_DE.UTF-8
-fi
+shift
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# The session bus asks for the accessibility bus on first use; both end with the session.
-exec dbus-run-session -- bash -c '
+# The accessibility bus's socket is named after the display in the runtime folder: a session of
+# its own folder, so that one ending as the next starts on the same display takes nothing of it.
+runtime=$(mktemp -d "${TMPDIR:-/tmp}/brevant-atspi.XXXXXX")
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
+# The session bus starts the accessibility bus when first asked; both end with the session. It is
+# asked before the program starts, which then finds it up rather than waiting to hear of it.
+dbus-run-session -- bash -c '
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null
     env -u QT_QPA_PLATFORM "$1" 2>/dev/null &
     pid=$!
-    /usr/bin/python3 "$2" $3
+    shift
+    /usr/bin/python3 "$@"
     status=$?
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     exit "$status"
-' bash "$program" "$here/atspi_check.py" "$language" 2> >(grep -v -e "dbus-daemon" -e "SpiRegistry" >&2)
+' bash "$program" "$@" 2> >(grep -v -e "dbus-daemon" -e "SpiRegistry" >&2)

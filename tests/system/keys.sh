@@ -1,10 +1,10 @@
-# The keyboard and the clipboard for the shell tests that drive a real window, sourced by each:
-# key presses through xdotool, each followed by a pause for the program to take it, typing, and
-# what the clipboard holds. KEY_DELAY (milliseconds between keys) and KEY_PAUSE (seconds after a
-# press) suit the program under test.
+# The keyboard and the clipboard for the shell tests that drive a real window, sourced by each
+# after checks.sh: key presses and typing through xdotool, and what the program copies. Nothing
+# here waits a set time: X delivers the keys to the program in order, and a copy is read once the
+# program has taken the clipboard for it, which it does only after every key before it. KEY_DELAY
+# (milliseconds between keys) suits the program under test.
 key() {
     xdotool key --clearmodifiers --delay "${KEY_DELAY:-30}" "$@"
-    sleep "${KEY_PAUSE:-0.15}"
 }
 
 type_keys() {
@@ -13,4 +13,38 @@ type_keys() {
 
 clipboard() {
     xclip -o -selection clipboard 2>/dev/null
+}
+
+# When the clipboard's owner took it: with Qt a new time at each copy, even of the same text;
+# Wine says 0 whatever the copy, and a holder such as xclip says nothing.
+clipboard_time() {
+    xclip -o -selection clipboard -t TIMESTAMP 2>/dev/null
+}
+
+clipboard_taken_since() {  # the time before
+    local now
+    now=$(clipboard_time)
+    [ -n "$now" ] && [ "$now" != "$1" ]
+}
+
+clipboard_is_not() {  # text
+    [ "$(clipboard)" != "$1" ]
+}
+
+# Presses the keys that copy (ctrl+a ctrl+c, say), and gives what the program copied. An empty
+# selection copies nothing, so a field that is empty reads as empty once COPY_WAIT seconds have
+# passed with no copy; a field that holds text reads as soon as it is copied. Where the owner's
+# time cannot tell one copy from the next (Wine's), the clipboard is first given a mark of the
+# test's own, which only the program's copy replaces.
+copied() {  # keys
+    local before mark="-- not copied yet --"
+    before=$(clipboard_time)
+    if [ "$before" = 0 ]; then
+        printf '%s' "$mark" | xclip -selection clipboard -i >/dev/null 2>&1
+        key "$@"
+        if wait_until "${COPY_WAIT:-15}" clipboard_is_not "$mark"; then clipboard; fi
+        return
+    fi
+    key "$@"
+    if wait_until "${COPY_WAIT:-15}" clipboard_taken_since "$before"; then clipboard; fi
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program started where the window system cannot come up. With no display at all it says so
 # in one line whose hint runs the program as it was started; for any other failure it passes on
-# what Qt said and ends with one line of its own. Either says it in the user's language. Always exit status 1, never a core dump. Asked
-# only for its help or version, it answers with no display at all. Where Qt does come up, its
+# what Qt said and ends with one line of its own. Either says it in the user's language. Always
+# exit status 1, never a core dump. Asked only for its help or version, it answers with no display
+# at all, or says that the answer could not be written and exits 1. Where Qt does come up, its
 # warnings pass through.
 set -u
 program=$(realpath "$1")
@@ -127,7 +128,35 @@ check_run "--version: the program's name and version" \
     test "$("$program" --version 2>/dev/null)" = "brevant $version"
 run "$program" --help
 check_run "--help: status 0, not $status" test "$status" -eq 0
-check_run "--help: tells the keys" grep -q 'Alt+L' <<<"$("$program" --help 2>/dev/null)"
+help=$("$program" --help 2>/dev/null)
+check_run "--help: tells the keys" grep -q 'Alt+L' <<<"$help"
+check_run "-h: the same as --help" test "$("$program" -h 2>/dev/null)" = "$help"
+# The first of them is answered, and only it.
+check_run "--version --help: the version only" \
+    test "$("$program" --version --help 2>/dev/null)" = "brevant $version"
+check_run "--help --version: the help only" test "$("$program" --help --version 2>/dev/null)" = "$help"
+
+# Output that cannot be written is no answer: the program says so, in the user's language, and
+# exits 1.
+# (French puts a no-break space before its colon.)
+while IFS='|' read -r language line; do
+    for asked in --help --version; do
+        env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE="$language" LC_ALL="$language.UTF-8" \
+            "$program" "$asked" >/dev/full 2>"$out"
+        status=$?
+        check_run "$asked to a full disk ($language): status 1, not $status" test "$status" -eq 1
+        check_run "$asked to a full disk ($language): says so" test "$(cat "$out")" = "brevant$line"
+    done
+done <<'LINES'
+en|: cannot write to the standard output
+de|: In die Standardausgabe kann nicht geschrieben werden
+fr| : impossible d’écrire sur la sortie standard
+es|: no se puede escribir en la salida estándar
+it|: impossibile scrivere sullo standard output
+pt_BR|: não é possível escrever na saída padrão
+nl|: kan niet naar de standaarduitvoer schrijven
+pl|: nie można zapisać na standardowe wyjście
+LINES
 
 # Up and running: Qt's warnings while it starts reach the user, and the dialog waits.
 run -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen timeout 2 "$program"

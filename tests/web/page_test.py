@@ -1,18 +1,22 @@
 #!/usr/bin/env python3
 """The web page in a real browser: Debian's headless Chromium, driven through Selenium with real
 keys and taps, on the built site served on 127.0.0.1. The README's worked example row by row and
-its LED resistor; the keyboard (tab order, Enter, Escape, Clear); each readout as its field's
-description and tooltip; the status line as a polite live region; the looks of results and stale
-results; the decimal mark and the language from the browser's languages, and a German browser's
-page in German; a phone's viewport with the prefix keys; and the zip, unpacked and served, still
-solving from its service worker once the server is gone.
+its LED resistor; the keyboard (tab order, Enter, the access keys and where they leave the focus,
+Escape, also while an input method composes, Clear); each readout as its field's description and
+tooltip; the status line as a polite live region; the looks of results and stale results, and
+their contrast measured from a screenshot's pixels; the decimal mark and the language from the
+browser's languages, and a German browser's page in German, screen readers' names included; a
+phone's viewport with its keys, and with its keyboard up; and the zip, unpacked and served, still
+solving from its service worker once the server is gone, also when opened from the home screen.
 
     page_test.py SITE ZIP SCREENSHOT
 
 SCREENSHOT is where the phone layout's picture goes (12 V at 20 mA).
 """
+import collections
 import functools
 import http.server
+import json
 import os
 import re
 import shutil
@@ -21,6 +25,7 @@ import tempfile
 import threading
 import unittest
 import zipfile
+import zlib
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -35,7 +40,9 @@ from selenium.webdriver.support.ui import WebDriverWait
 SITE = ZIP = SCREENSHOT = None
 FIELDS = ["volts", "amps", "ohms", "watts"]
 MINUS = "\u2212"
-TAB, ENTER, ESCAPE, SPACE = Keys.TAB, Keys.ENTER, Keys.ESCAPE, Keys.SPACE
+TAB, ENTER, ESCAPE, SPACE, BACKSPACE = Keys.TAB, Keys.ENTER, Keys.ESCAPE, Keys.SPACE, Keys.BACKSPACE
+# What the row of keys under the fields types, in its order.
+KEY_TEXTS = ["k", "M", "m", "\u00b5", "\u03a9", "+", MINUS, "\u00d7", "/", "\u2225"]
 
 
 class Server:
@@ -58,24 +65,33 @@ class Server:
         self.thread.join()
 
 
-def start_browser(phone=False, language="en-US"):
-    """Headless Chromium with a fresh profile of its own, as a first visit has it."""
+# How long a wait for the page may take: long enough for a loaded machine, as a wait returns as
+# soon as what it waits for is there; it only bounds a page that is stuck.
+PATIENCE = 120
+
+
+def start_browser(phone=False, language="en-US", height=740):
+    """Headless Chromium with a fresh profile of its own, as a first visit has it. language is
+    the browser's list of languages, as its settings write it ("ja,de"); a phone is 360 pixels
+    wide, and height high."""
     profile = tempfile.mkdtemp(prefix="brevant-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", f"--user-data-dir={profile}", f"--lang={language}"):
+                     "--disable-sync", f"--user-data-dir={profile}",
+                     f"--lang={language.split(',')[0]}"):
         options.add_argument(argument)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to start as root
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
     if phone:
         options.add_experimental_option("mobileEmulation", {
-            "deviceMetrics": {"width": 360, "height": 740, "pixelRatio": 2, "touch": True}})
+            "deviceMetrics": {"width": 360, "height": height, "pixelRatio": 2, "touch": True}})
     else:
         options.add_argument("--window-size=1000,900")
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.set_script_timeout(PATIENCE)
     driver.profile = profile
     return driver
 
@@ -87,8 +103,66 @@ def quit_browser(driver):
 
 def open_page(driver, url):
     driver.get(url)
-    WebDriverWait(driver, 20).until(lambda d: d.execute_script(
+    WebDriverWait(driver, PATIENCE).until(lambda d: d.execute_script(
         "return performance.getEntriesByName('brevant-interactive').length > 0"))
+
+
+def png_pixels(data):
+    """The pixels of a PNG as Chromium writes its screenshots (8 bits a channel, RGB or RGBA, not
+    interlaced): rows of (red, green, blue) tuples."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n"
+    at, chunks = 8, {}
+    while at < len(data):
+        length = int.from_bytes(data[at:at + 4], "big")
+        kind = data[at + 4:at + 8]
+        chunks[kind] = chunks.get(kind, b"") + data[at + 8:at + 8 + length]
+        at += 12 + length
+    header = chunks[b"IHDR"]
+    width, height = int.from_bytes(header[0:4], "big"), int.from_bytes(header[4:8], "big")
+    assert header[8] == 8 and header[9] in (2, 6) and header[12] == 0, "an unexpected PNG"
+    channels = 4 if header[9] == 6 else 3
+    raw, stride = zlib.decompress(chunks[b"IDAT"]), width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - channels] if x >= channels else 0
+            up, corner = previous[x], previous[x - channels] if x >= channels else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 0xFF
+            elif kind == 2:
+                line[x] = (line[x] + up) & 0xFF
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
+        rows.append([tuple(line[x:x + 3]) for x in range(0, stride, channels)])
+        previous = line
+    return rows
+
+
+def luminance(colour):
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in colour)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    light, dark = sorted((luminance(a), luminance(b)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
+def text_contrast(element, inset=4):
+    """The contrast of a field's text against its background, as drawn: inside its border, the
+    commonest colour is the background, and the pixel farthest from it the text's own colour."""
+    rows = png_pixels(element.screenshot_as_png)
+    inner = collections.Counter(p for row in rows[inset:-inset] for p in row[inset:-inset])
+    background = inner.most_common(1)[0][0]
+    return max(contrast(p, background) for p in inner)
 
 
 class PageCase(unittest.TestCase):
@@ -96,11 +170,12 @@ class PageCase(unittest.TestCase):
 
     phone = False
     language = "en-US"
+    height = 740
 
     @classmethod
     def setUpClass(cls):
         cls.server = Server(SITE)
-        cls.driver = start_browser(cls.phone, cls.language)
+        cls.driver = start_browser(cls.phone, cls.language, cls.height)
 
     @classmethod
     def tearDownClass(cls):
@@ -151,20 +226,21 @@ class PageCase(unittest.TestCase):
         return self.driver.execute_async_script(WINDOW_WORDS)
 
 
-# Both documents' words the same way: the language, the instruction, the labels of the four
-# fields, the buttons' texts and access keys, and the credit lines.
+# Both documents' words the same way: the language, the description, the instruction, the labels
+# of the four fields, the buttons' texts and keys, and the credit lines.
 WINDOW_WORDS = """
     const done = arguments[arguments.length - 1];
     const words = (d) => {
         const text = (e) => e.textContent.trim();
         return {
             lang: d.documentElement.lang,
+            description: d.querySelector('meta[name=description]').content,
             instruction: text(d.querySelector('.instruction')),
             labels: ['volts', 'amps', 'ohms', 'watts'].map((id) =>
                 text(d.querySelector(`label[for=${id}]`))),
             buttons: ['calculate', 'clear'].map((id) => {
                 const button = d.getElementById(id);
-                return [text(button), button.accessKey];
+                return [text(button), button.getAttribute('aria-keyshortcuts')];
             }),
             credits: [...d.querySelectorAll('.credit p')].map(text),
         };
@@ -187,7 +263,7 @@ class WorkedExample(PageCase):
         self.keys("10m", ENTER)
         self.assertEqual(self.texts(), ["12", "10m", "1.2 k\u03a9", "120 mW"])
         self.assertTrue(self.status().startswith(
-            "Solved from Volts and Amps. Replaced your Ohms 4k7."), self.status())
+            'Solved from Volts and Amps. Ohms "4k7" was replaced.'), self.status())
 
         self.keys(ENTER)
         self.assertEqual(self.texts(), ["12", "10m", "1.2 k\u03a9", "120 mW"])
@@ -202,7 +278,7 @@ class WorkedExample(PageCase):
         self.keys("12", TAB, TAB, "4", ENTER)
         self.assertEqual(self.texts(), ["12", "3 A", "4", "36 W"])
         self.assertTrue(self.status().startswith(
-            "Solved from Volts and Ohms. Replaced your Watts 100."), self.status())
+            'Solved from Volts and Ohms. Watts "100" was replaced.'), self.status())
 
         self.field("clear").click()
         self.keys(MINUS + "12", TAB, TAB, "4k7", ENTER)
@@ -216,7 +292,7 @@ class WorkedExample(PageCase):
         self.keys("5-2", TAB, "20mA", ENTER)
         self.assertEqual(self.texts(), ["5-2", "20mA", "150 \u03a9", "60 mW"])
         self.assertTrue(self.status().startswith("Solved from Volts and Amps."), self.status())
-        self.assertEqual(self.field("volts").get_attribute("title"), "3 V")
+        self.assertEqual(self.field("volts").get_attribute("title"), "3\u00a0V")
 
 
     def test_units_in_arithmetic_are_checked(self):
@@ -257,6 +333,39 @@ class Keyboard(PageCase):
         self.assertEqual(self.focused(), "volts")
         self.assertEqual(self.status(), self.start_status)
 
+    def test_enter_and_the_access_keys_leave_the_focus_where_the_typing_goes_on(self):
+        self.keys("12", TAB, "20m", ENTER)
+        self.assertEqual(self.focused(), "amps")
+        self.assertEqual(self.texts()[2:], ["600 \u03a9", "240 mW"])
+        # A what-if goes on in the same field after Alt+C, with no Shift+Tab to get back.
+        self.keys(BACKSPACE, BACKSPACE, "5m")
+        self.chord(Keys.ALT, "c")
+        self.assertEqual(self.focused(), "amps")
+        self.assertEqual(self.texts(), ["12", "25m", "480 \u03a9", "300 mW"])
+        self.assertTrue(self.status().startswith("Solved from Volts and Amps."), self.status())
+        # Alt+L clears and starts again in Volts, as Clear does.
+        self.chord(Keys.ALT, "l")
+        self.assertEqual(self.texts(), ["", "", "", ""])
+        self.assertEqual(self.focused(), "volts")
+        self.keys("9")
+        self.assertEqual(self.texts(), ["9", "", "", ""])
+
+    def test_escape_while_an_input_method_composes_leaves_the_fields_alone(self):
+        self.keys("12", TAB, "20m", ENTER)
+        solved, status = self.texts(), self.status()
+        self.driver.execute_cdp_cmd("Input.imeSetComposition",
+                                    {"text": "\u307f", "selectionStart": 1, "selectionEnd": 1})
+        self.keys(ESCAPE)
+        self.assertEqual(self.texts()[0:1] + self.texts()[2:], solved[0:1] + solved[2:])
+        self.assertTrue(self.texts()[1].startswith("20m"), self.texts())
+        self.assertEqual(self.focused(), "amps")
+        self.assertNotEqual(self.status(), self.start_status)
+        # Once the input method has given its text, Escape clears again.
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": "\u307f"})
+        self.keys(ESCAPE)
+        self.assertEqual(self.texts(), ["", "", "", ""])
+        self.assertNotEqual(status, self.status())
+
     def test_escape_clears_typing_and_then_does_nothing(self):
         self.keys("12", TAB, "20m", ENTER)
         self.keys(ESCAPE)
@@ -280,13 +389,13 @@ class Readouts(PageCase):
         self.assertEqual(self.description("Ohms"), "unknown")
         self.keys("12", TAB, TAB, "4k7")
         ohms = self.description("Ohms")
-        self.assertTrue(ohms.startswith("4.7 k\u03a9"), ohms)
+        self.assertTrue(ohms.startswith("4.7\u00a0k\u03a9"), ohms)
         self.assertEqual(self.field("ohms").get_attribute("title"), ohms)
         self.keys(ENTER)
-        # A result's readout is the exact value the six digits round.
-        self.assertEqual(self.description("Amps"), "2.5531915 mA")
-        self.assertEqual(self.field("amps").get_attribute("title"), "2.5531915 mA")
-        self.assertEqual(self.description("Volts"), "12 V")
+        # A result's readout is the exact value the six digits round, kept with its unit.
+        self.assertEqual(self.description("Amps"), "2.5531915\u00a0mA")
+        self.assertEqual(self.field("amps").get_attribute("title"), "2.5531915\u00a0mA")
+        self.assertEqual(self.description("Volts"), "12\u00a0V")
 
     def test_the_status_line_is_a_polite_live_region(self):
         node = self.accessible("status", "")
@@ -335,6 +444,31 @@ class Looks(PageCase):
                 self.check_results_look_apart(setting, setting != "forced colours")
         self.assertGreater(len(backgrounds), 1, "dark mode changes nothing")
 
+    def test_typed_results_and_stale_results_are_drawn_at_4_5_to_1_or_more(self):
+        self.addCleanup(self.emulate, [])
+        settings = {
+            "light": [{"name": "prefers-color-scheme", "value": "light"}],
+            "dark": [{"name": "prefers-color-scheme", "value": "dark"}],
+            "more contrast": [{"name": "prefers-contrast", "value": "more"}],
+        }
+        for setting, features in settings.items():
+            with self.subTest(setting):
+                self.emulate(features)
+                open_page(self.driver, self.server.url)
+                self.keys("12", TAB, "20m", ENTER)
+                fresh = text_contrast(self.field("ohms"))
+                self.keys(Keys.END, "5")
+                self.assertIn("stale", self.field("ohms").get_attribute("class"))
+                measured = {"typed": text_contrast(self.field("volts")), "fresh": fresh,
+                            "stale": text_contrast(self.field("ohms"))}
+                for what, ratio in measured.items():
+                    self.assertGreaterEqual(ratio, 4.5, f"{setting}: {what} text at {ratio:.2f}:1")
+                # More than colour tells a stale result from a fresh one.
+                self.assertEqual(self.style("ohms", "borderTopStyle"), "dashed")
+                self.assertEqual(self.style("watts", "borderTopStyle"), "dashed")
+                self.keys(Keys.BACKSPACE, ENTER)
+                self.assertEqual(self.style("ohms", "borderTopStyle"), "solid")
+
     def test_forced_colours_draw_results_in_the_systems_colours(self):
         self.addCleanup(self.emulate, [])
         self.emulate([{"name": "forced-colors", "value": "active"}])
@@ -365,13 +499,20 @@ def model_mark(driver):
 
 
 class DecimalMark(PageCase):
-    def test_the_mark_is_the_first_languages(self):
+    def test_the_mark_is_the_first_valid_languages(self):
+        cases = [
+            (["en-US"], "."), (["de-DE"], ","), (["fr-FR", "en"], ","), (["de-CH"], "."),
+            (["en-GB", "de"], "."), (["pt-BR"], ","), ([], "."),
+            # A tag the number format cannot read is passed over, wherever it is in the list.
+            (["x-not a tag"], "."), (["x-not a tag", "de-DE"], ","), (["de-DE", "1234"], ","),
+            (["en_US", "fr"], ","),
+        ]
         marks = self.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
             import('./brevant.js').then(({ decimalMark }) => done(
-                [['en-US'], ['de-DE'], ['fr-FR', 'en'], ['de-CH'], ['en-GB', 'de'], ['pt-BR'],
-                 ['x-not a tag'], []].map((languages) => decimalMark(languages))));""")
-        self.assertEqual(marks, [".", ",", ",", ".", ".", ",", ".", "."])
+                arguments[0].map((languages) => decimalMark(languages))));""",
+            [languages for languages, _ in cases])
+        self.assertEqual(marks, [mark for _, mark in cases])
 
     def test_an_english_browser_gives_the_model_a_point(self):
         self.assertEqual(model_mark(self.driver), ".")
@@ -384,7 +525,7 @@ class Language(PageCase):
         words = self.window_words()
         self.assertEqual(words["shown"], words["written"])
         self.assertEqual(words["shown"]["lang"], "en")
-        self.assertEqual(words["shown"]["buttons"], [["Calculate", "c"], ["Clear", "l"]])
+        self.assertEqual(words["shown"]["buttons"], [["Calculate", "Alt+C"], ["Clear", "Alt+L"]])
 
     def test_the_model_speaks_the_first_language_it_has_or_english(self):
         cases = [
@@ -411,7 +552,7 @@ class GermanBrowser(PageCase):
     def test_a_german_browser_gives_the_model_a_comma(self):
         self.assertEqual(self.driver.execute_script("return navigator.language"), "de-DE")
         # The page looks the mark up once it is showing.
-        WebDriverWait(self.driver, 5).until(lambda d: model_mark(d) == ",")
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: model_mark(d) == ",")
 
     def test_the_first_key_settles_the_mark_before_it_is_read(self):
         self.keys("1")
@@ -420,28 +561,52 @@ class GermanBrowser(PageCase):
     def test_the_page_speaks_german(self):
         self.assertEqual(self.window_words()["shown"], {
             "lang": "de",
-            "instruction": "Zwei bekannte Werte eingeben, um die anderen zu berechnen",
+            "description": "Ein Rechner f\u00fcr das ohmsche Gesetz: Geben Sie zwei beliebige der "
+                           "Gr\u00f6\u00dfen Spannung, Strom, Widerstand und Leistung ein, und er "
+                           "berechnet die beiden anderen samt dem passenden Normwiderstand.",
+            "instruction": "Geben Sie zwei bekannte Werte ein, um die anderen zu berechnen",
             "labels": ["Spannung", "Strom", "Widerstand", "Leistung"],
-            "buttons": [["Berechnen", "b"], ["L\u00f6schen", "l"]],
+            "buttons": [["Berechnen", "Alt+B"], ["L\u00f6schen", "Alt+L"]],
             "credits": [f"Brevant {shown_version()} \u00b7 Ohmsches Gesetz",
                         "U = R \u00d7 I   P = U \u00d7 I", "\u00a9 2026 die Brevant-Autoren"],
         })
-        # What assistive software calls each control follows its label or its text.
+        # What assistive software calls each control follows its label or its text, and it
+        # learns the buttons' keys.
         for role, name in (("textbox", "Spannung"), ("textbox", "Strom"),
                            ("textbox", "Widerstand"), ("textbox", "Leistung"),
                            ("button", "Berechnen"), ("button", "L\u00f6schen")):
             self.accessible(role, name)
+        properties = {p["name"]: p["value"].get("value")
+                      for p in self.accessible("button", "Berechnen").get("properties", [])}
+        self.assertEqual(properties.get("keyshortcuts"), "Alt+B")
 
     def test_the_access_keys_are_the_german_buttons_letters(self):
         self.keys("12", TAB, "20m")
         self.chord(Keys.ALT, "b")
         self.assertEqual(self.texts(), ["12", "20m", "600 \u03a9", "240 mW"])
+        self.assertEqual(self.focused(), "amps")
+        # Alt+C is no key of the German page.
+        self.keys(BACKSPACE, BACKSPACE, "5m")
+        self.chord(Keys.ALT, "c")
+        self.assertEqual(self.texts()[2:], ["600 \u03a9", "240 mW"])
+        self.assertIn("stale", self.field("ohms").get_attribute("class"))
         self.chord(Keys.ALT, "l")
         self.assertEqual(self.texts(), ["", "", "", ""])
+        self.assertEqual(self.focused(), "volts")
+
+    def test_the_web_manifest_is_the_same_for_every_language(self):
+        manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest["errors"], [])
+        self.assertTrue(manifest["url"].endswith("/manifest.webmanifest"), manifest["url"])
+        data = json.loads(manifest["data"])
+        self.assertEqual((data["name"], data["short_name"]), ("Brevant", "Brevant"))
+        self.assertNotIn("lang", data)
+        self.assertNotIn("description", data)
 
     def test_12_volts_at_20_milliamps_solve_in_german_with_a_comma(self):
-        WebDriverWait(self.driver, 5).until(lambda d: model_mark(d) == ",")
-        self.assertEqual(self.status(), "Geben Sie zwei Werte ein, etwa 12, 1,5 V, 220mA oder 4k7.")
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: model_mark(d) == ",")
+        self.assertEqual(self.status(), "Geben Sie zwei Werte ein, etwa \u201e12\u201c, "
+                         "\u201e1,5\u00a0V\u201c, \u201e220mA\u201c oder \u201e4k7\u201c.")
         self.keys("12", TAB, "20m", ENTER)
         self.assertEqual(self.texts(), ["12", "20m", "600 \u03a9", "240 mW"])
         self.assertTrue(self.status().startswith("Berechnet aus Spannung und Strom."),
@@ -454,7 +619,9 @@ class GermanBrowser(PageCase):
                         self.status())
 
 
-class Phone(PageCase):
+class PhoneCase(PageCase):
+    """A phone, 360 pixels wide, touched with a finger."""
+
     phone = True
 
     def tap(self, element):
@@ -465,6 +632,55 @@ class Phone(PageCase):
     def key(self, text):
         return self.driver.find_element(By.CSS_SELECTOR, f".keys button[data-text='{text}']")
 
+    def empty(self, name):
+        """Taps the field and empties it."""
+        self.tap(self.field(name))
+        self.chord(Keys.CONTROL, "a")
+        self.keys(BACKSPACE)
+
+    def type_with_keys(self, text):
+        """Types text as a phone's keyboard of digits would, with the row of keys for the rest."""
+        for character in text:
+            if character in KEY_TEXTS:
+                self.tap(self.key(character))
+            else:
+                self.keys(character)
+
+    def check_key_names(self, row, names):
+        """What assistive software calls the row of keys, and each key, in the row's order."""
+        group = self.accessible("group", row)
+        buttons = self.driver.execute_script(
+            "return [...document.querySelectorAll('.keys button')].map((k) => k.dataset.text)")
+        self.assertEqual(buttons, KEY_TEXTS)
+        for text, name in zip(KEY_TEXTS, names):
+            node = self.accessible("button", name)
+            self.assertIn(node["nodeId"], group.get("childIds", []), f"{text} ({name})")
+
+
+class LanguageLists(unittest.TestCase):
+    """Browsers whose first language is not one Brevant speaks, or not even a language tag."""
+
+    def test_the_whole_list_chooses_the_language_and_the_first_valid_tag_the_mark(self):
+        server = Server(SITE)
+        self.addCleanup(server.stop)
+        cases = [("ja,de", "de", "."), ("x-bad!,de-DE", "de", ","), ("1234,fr,de", "fr", ",")]
+        for languages, spoken, mark in cases:
+            with self.subTest(languages):
+                driver = start_browser(language=languages)
+                try:
+                    open_page(driver, server.url)
+                    self.assertEqual(driver.execute_script("return navigator.languages"),
+                                     languages.split(","))
+                    self.assertEqual(driver.execute_script(
+                        "return document.documentElement.lang"), spoken)
+                    # The first key settles the mark before it is read.
+                    ActionChains(driver).send_keys("1").perform()
+                    self.assertEqual(model_mark(driver), mark)
+                finally:
+                    quit_browser(driver)
+
+
+class Phone(PhoneCase):
     def viewport(self, width):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": 740, "deviceScaleFactor": 2, "mobile": True})
@@ -489,17 +705,17 @@ class Phone(PageCase):
                 # 16 px text in the fields, so that a phone does not zoom in on focus.
                 self.assertTrue(all(size >= 16 for size in sizes["fonts"]), sizes["fonts"])
 
-    def test_the_fields_ask_for_a_plain_keyboard_that_changes_nothing(self):
+    def test_the_fields_ask_for_a_keyboard_of_digits_that_changes_nothing(self):
         for name in FIELDS:
             field = self.field(name)
-            for attribute, value in (("inputmode", "text"), ("autocapitalize", "none"),
+            for attribute, value in (("inputmode", "decimal"), ("autocapitalize", "none"),
                                      ("autocorrect", "off"), ("spellcheck", "false"),
                                      ("enterkeyhint", "go")):
                 self.assertEqual(field.get_dom_attribute(attribute), value, f"{name} {attribute}")
 
     def test_the_prefix_keys_type_at_the_caret_and_keep_the_focus(self):
         keys = self.driver.find_elements(By.CSS_SELECTOR, ".keys button")
-        self.assertEqual([k.text for k in keys], ["k", "M", "m", "\u00b5", "\u03a9"])
+        self.assertEqual([k.text for k in keys], KEY_TEXTS)
         self.assertTrue(all(k.is_displayed() for k in keys))
         self.tap(self.field("ohms"))
         self.keys("47", Keys.LEFT)
@@ -517,6 +733,32 @@ class Phone(PageCase):
         self.chord(Keys.CONTROL, "a")
         self.tap(self.key("M"))
         self.assertEqual(self.field("amps").get_attribute("value"), "M")
+        # With the page all in sight, the status line stays in its place.
+        self.assertNotIn("docked", self.field("status").get_attribute("class"))
+
+    def test_the_keys_type_all_the_reader_needs_beside_the_digits(self):
+        cases = [
+            ("volts", "5\u22122", "3\u00a0V"),
+            ("amps", "40m/2", "20\u00a0mA"),
+            ("amps", "20\u00b5", "20\u00a0\u00b5A"),
+            ("ohms", "4k7+300", "5\u00a0k\u03a9"),
+            ("ohms", "1k\u22251k", "500\u00a0\u03a9"),
+            ("ohms", "2M2\u03a9", "2.2\u00a0M\u03a9"),
+            ("watts", "2\u00d73", "6\u00a0W"),
+        ]
+        for name, text, readout in cases:
+            with self.subTest(text):
+                self.empty(name)
+                self.type_with_keys(text)
+                self.assertEqual(self.field(name).get_attribute("value"), text)
+                # The readout's value, before any parts to buy.
+                self.assertEqual(self.field(name).get_attribute("title").split(";")[0], readout)
+                self.assertEqual(self.focused(), name)
+
+    def test_screen_readers_name_the_keys(self):
+        self.check_key_names("Prefixes, unit and operators", [
+            "kilo", "mega", "milli", "micro", "ohm", "plus", "minus", "times", "divided by",
+            "parallel to"])
 
     def test_a_phone_solves_12_volts_at_20_milliamps(self):
         self.tap(self.field("volts"))
@@ -528,6 +770,97 @@ class Phone(PageCase):
         self.assertEqual(self.texts(), ["12", "20m", "600 \u03a9", "240 mW"])
         self.driver.execute_script("document.activeElement.blur()")
         self.driver.save_screenshot(SCREENSHOT)
+
+
+# Where the status line, the focused field and the row of keys are, from the top of what is in
+# sight (the visual viewport), and how much is in sight.
+IN_SIGHT = """
+    const view = visualViewport;
+    const place = (e) => {
+        const r = e.getBoundingClientRect();
+        return { top: r.top - view.offsetTop, bottom: r.bottom - view.offsetTop };
+    };
+    return {
+        height: view.height,
+        status: place(document.getElementById('status')),
+        field: place(document.activeElement),
+        keys: place(document.querySelector('.keys')),
+    };"""
+
+
+class PhoneWithKeyboardUp(PhoneCase):
+    """A phone whose on-screen keyboard leaves 360 x 430 pixels of the page in sight."""
+
+    height = 430
+
+    def check_in_sight(self, name, keys=True):
+        """The status line is wholly in sight, and above it the focused field, and the keys under
+        it where asked."""
+        self.assertEqual(self.focused(), name)
+        sight = self.driver.execute_script(IN_SIGHT)
+        self.assertEqual(sight["height"], 430)
+        status, field = sight["status"], sight["field"]
+        self.assertGreaterEqual(status["top"], 0, sight)
+        self.assertLessEqual(status["bottom"], sight["height"] + 0.5, sight)
+        self.assertGreaterEqual(field["top"], 0, sight)
+        self.assertLessEqual(field["bottom"], status["top"] + 0.5, sight)
+        if keys:
+            self.assertLessEqual(sight["keys"]["bottom"], status["top"] + 0.5, sight)
+
+    def test_the_status_line_stays_in_sight_above_the_keyboard(self):
+        # Each field with a note, and Watts and Ohms with the parts to buy after it.
+        cases = [
+            ("watts", "1 W please", "Watts: 1\u00a0W, ignoring \"please\"; a 2\u00a0W resistor"),
+            ("volts", "12 V abc", "Volts: 12\u00a0V, ignoring \"abc\""),
+            ("ohms", "4k7 ohne", "Ohms: 4.7\u00a0k\u03a9, ignoring \"ohne\"; E24"),
+            ("amps", "20 xyz", "Amps: 20\u00a0A, ignoring \"xyz\""),
+        ]
+        for name, text, said in cases:
+            with self.subTest(name):
+                self.tap(self.field(name))
+                self.type_with_keys(text)
+                self.assertTrue(self.status().startswith(said), self.status())
+                self.check_in_sight(name)
+                # The keys are there to be tapped, and type where the typing is.
+                self.tap(self.key("m"))
+                self.assertTrue(self.field(name).get_attribute("value").endswith("m"))
+                self.check_in_sight(name)
+        # Go on the keyboard calculates; the longer status is still in sight, with the field.
+        for name in ("watts", "ohms", "amps"):
+            self.empty(name)
+        self.type_with_keys("20m")
+        self.keys(ENTER)
+        self.assertTrue(self.status().startswith("Solved from Volts and Amps."), self.status())
+        self.check_in_sight("amps", keys=False)
+
+    def test_the_page_scrolls_out_from_under_the_status_line_and_it_goes_back_in_place(self):
+        self.tap(self.field("volts"))
+        self.keys("12")
+        self.tap(self.field("amps"))
+        self.keys("20m")
+        self.assertIn("docked", self.field("status").get_attribute("class"))
+        # Everything below the fields can still be brought out from under the status line.
+        self.driver.execute_script(
+            "document.getElementById('clear').scrollIntoView({ block: 'nearest' })")
+        place = self.driver.execute_script("""
+            const r = (id) => document.getElementById(id).getBoundingClientRect();
+            return [r('clear').bottom, r('status').top];""")
+        self.assertLessEqual(place[0], place[1] + 0.5, place)
+        self.tap(self.field("calculate"))
+        self.assertEqual(self.texts(), ["12", "20m", "600 \u03a9", "240 mW"])
+        # With no field typed in, the keyboard goes, and the status line goes back in its place.
+        self.assertNotIn(self.focused(), FIELDS)
+        self.assertNotIn("docked", self.field("status").get_attribute("class"))
+        self.assertEqual(self.style("status", "position"), "static")
+
+
+class GermanPhone(PhoneCase):
+    language = "de-DE"
+
+    def test_screen_readers_name_the_keys_in_german(self):
+        self.check_key_names("Pr\u00e4fixe, Einheit und Rechenzeichen", [
+            "Kilo", "Mega", "Milli", "Mikro", "Ohm", "plus", "minus", "mal", "geteilt durch",
+            "parallel zu"])
 
 
 class Offline(unittest.TestCase):
@@ -570,13 +903,19 @@ class Offline(unittest.TestCase):
             const done = arguments[arguments.length - 1];
             fetch('not-cached.txt').then(() => done(false), () => done(true));""")
         self.assertTrue(failed)
-        driver.refresh()
-        WebDriverWait(driver, 20).until(lambda d: d.execute_script(
-            "return performance.getEntriesByName('brevant-interactive').length > 0"))
-        ActionChains(driver).send_keys("12", TAB, "20m", ENTER).perform()
-        texts = driver.execute_script(
-            "return [...document.querySelectorAll('input')].map((i) => i.value)")
-        self.assertEqual(texts, ["12", "20m", "600 \u03a9", "240 mW"])
+        # Reloaded, and opened from the home screen with a query the worker has no file for.
+        for url in (None, server.url + "?utm_source=homescreen"):
+            with self.subTest(url or "reloaded"):
+                if url:
+                    driver.get(url)
+                else:
+                    driver.refresh()
+                WebDriverWait(driver, PATIENCE).until(lambda d: d.execute_script(
+                    "return performance.getEntriesByName('brevant-interactive').length > 0"))
+                ActionChains(driver).send_keys("12", TAB, "20m", ENTER).perform()
+                texts = driver.execute_script(
+                    "return [...document.querySelectorAll('input')].map((i) => i.value)")
+                self.assertEqual(texts, ["12", "20m", "600 \u03a9", "240 mW"])
 
 
 def main():

@@ -2,7 +2,7 @@
 """Checks that the web page shows what the dialog shows: the caption as its title and heading,
 the instruction and credit lines, each field by its label, and the fields and buttons in the
 dialog's tab order, as dialog_texts reads them from template 102. A button's mnemonic ("&Clear")
-is its access key on the page. The page's file is in English, as the template is; the words of
+is its key on the page, Alt and the letter, as its aria-keyshortcuts names it. The page's file is in English, as the template is; the words of
 another language come from the model when the page starts, and the page's tests check those.
 
     page_texts_check.py DIALOG_TEXTS_TOOL PAGE.html
@@ -57,7 +57,7 @@ class Page(html.parser.HTMLParser):
         elif tag == "input" and a.get("tabindex") != "-1":
             self.controls.append({"kind": "edit", "id": a.get("id")})
         elif tag == "button" and a.get("tabindex") != "-1":
-            self._button = {"kind": "button", "name": "", "accesskey": a.get("accesskey")}
+            self._button = {"kind": "button", "name": "", "shortcut": a.get("aria-keyshortcuts")}
             self.controls.append(self._button)
             self._into = "button"
 
@@ -105,7 +105,7 @@ def main():
             name, key = mnemonic(wanted["name"])
             expect(f"control {i + 1}'s text", got["name"].strip(), name)
             if key is not None:
-                expect(f"{name}'s access key", got["accesskey"], key)
+                expect(f"{name}'s key", got["shortcut"], f"Alt+{key.upper()}")
     if faults:
         sys.exit("page_texts_check: the page differs from dialog template 102:\n  " +
                  "\n  ".join(faults))

@@ -92,11 +92,11 @@ std::vector<std::string> UserLanguages() {
     return LanguagesFromEnvironment([](const char* name) { return std::getenv(name); });
 }
 
-void WriteStandardOutput(std::u16string_view text) {
+bool WriteStandardOutput(std::u16string_view text) {
     null::written += text;
     const std::string bytes = ToUtf8(text);
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    std::fflush(stdout);
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+    return std::fflush(stdout) == 0 && written;
 }
 
 HICON CreateIcon(const AfxIconImage& image) {

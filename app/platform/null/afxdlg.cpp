@@ -12,9 +12,6 @@ namespace afx::null {
 
 namespace {
 
-// The base units of an 8-point dialog font at 96 dots per inch.
-constexpr DialogBaseUnits kBaseUnits{6, 13};
-
 std::vector<Window*>& ModalRuns() {
     static std::vector<Window*> runs;
     return runs;
@@ -215,6 +212,13 @@ void Close(Window* dialog) {
     }
 }
 
+void Resize(Window* dialog, int width, int height) {
+    if (dialog->minWidth > 0) {
+        backend::SetClientSize(HandleOf(dialog), std::max(width, dialog->minWidth),
+                               std::max(height, dialog->minHeight));
+    }
+}
+
 }  // namespace afx::null
 
 namespace afx::backend {
@@ -231,6 +235,10 @@ INT_PTR RunModalDialog(CDialog& dialog, const DialogTemplate& t, HWND parent) {
     window->parent = WindowOf(parent);
     const RECT& area = null::detail::WorkAreaSetting();
     window->rect = null::Placed(area, t.x, t.y, t.cx, t.cy);
+    if (t.style & WS_THICKFRAME) {
+        window->minWidth = window->rect.right - window->rect.left;
+        window->minHeight = window->rect.bottom - window->rect.top;
+    }
     for (const DialogTemplateItem& item : t.items) {
         auto control = std::make_unique<Window>();
         control->kind = null::KindOfClass(item.classAtom);

@@ -42,7 +42,16 @@ struct Window {
     bool isDefault = false;
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
+    // A resizable dialog's smallest size, its template's; zero for a dialog of fixed size.
+    int minWidth = 0;
+    int minHeight = 0;
+    // A static with WS_VSCROLL whose text is taller than its box, so that it scrolls.
+    bool scrolls = false;
 };
+
+// Text as this window system draws it: every character one base unit wide, a line one base unit
+// high, as a dialog font at 96 dots per inch has them.
+inline constexpr DialogBaseUnits kBaseUnits{6, 13};
 
 inline Window* WindowOf(HWND hWnd) {
     return reinterpret_cast<Window*>(hWnd);
@@ -82,6 +91,8 @@ void Paste(std::u16string_view text);
 void PressMnemonic(char16_t letter);
 void Click(Window* control);
 void Close(Window* dialog);
+// Drags the dialog's frame to a client area of this size, as far as the dialog can be resized.
+void Resize(Window* dialog, int width, int height);
 
 // Between the back end's own sources.
 namespace detail {

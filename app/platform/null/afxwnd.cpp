@@ -1,5 +1,8 @@
 // Windows and controls under the null back end: each operation kept in the window's record, and
 // the focus moved as the dialog manager moves it.
+#include <algorithm>
+#include <string_view>
+
 #include "afxnull.h"
 
 namespace afx::null {
@@ -11,6 +14,39 @@ void ReportChange(Window* edit) {
     if (edit->parent != nullptr && edit->parent->dialog != nullptr) {
         edit->parent->dialog->OnCmdMsg(static_cast<UINT>(edit->id), EN_CHANGE);
     }
+}
+
+// The lines the text takes in a box this many characters wide, broken at its blanks, or within a
+// word that has no room of its own.
+int LinesOf(std::u16string_view text, int width) {
+    int lines = 1;
+    int column = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find(u' ', at);
+        end = end == std::u16string_view::npos ? text.size() : end;
+        int word = static_cast<int>(end - at);
+        if (column > 0 && column + 1 + word > width) {
+            ++lines;
+            column = 0;
+        }
+        column += (column > 0 ? 1 : 0) + word;
+        while (column > width) {
+            ++lines;
+            column -= width;
+        }
+        at = end + 1;
+    }
+    return lines;
+}
+
+int HeightOf(std::u16string_view text, int width) {
+    return LinesOf(text, std::max(1, width / kBaseUnits.x)) * kBaseUnits.y;
+}
+
+void UpdateScrolling(Window* w) {
+    w->scrolls = w->kind == backend::ControlKind::kStatic && (w->style & WS_VSCROLL) &&
+                 HeightOf(w->text, w->rect.right - w->rect.left) > w->rect.bottom - w->rect.top;
 }
 
 }  // namespace
@@ -70,6 +106,7 @@ void SetText(HWND window, std::u16string_view text) {
     Window* w = WindowOf(window);
     if (w->kind != ControlKind::kEdit) {
         w->text = text;
+        null::UpdateScrolling(w);
         return;
     }
     w->anchor = w->caret = static_cast<int>(text.size());
@@ -142,6 +179,41 @@ void MoveWindow(HWND window, int x, int y) {
 
 HWND Owner(HWND window) {
     return HandleOf(WindowOf(window)->parent);
+}
+
+RECT ClientRect(HWND window) {
+    const RECT& r = WindowOf(window)->rect;
+    return {0, 0, r.right - r.left, r.bottom - r.top};
+}
+
+void SetClientSize(HWND window, int width, int height) {
+    Window* w = WindowOf(window);
+    w->rect.right = w->rect.left + width;
+    w->rect.bottom = w->rect.top + height;
+    if (w->dialog != nullptr) {
+        DialogResized(*w->dialog);
+    }
+}
+
+void SetControlRect(HWND control, RECT box) {
+    Window* w = WindowOf(control);
+    const RECT& origin = w->parent->rect;
+    w->rect = {origin.left + box.left, origin.top + box.top, origin.left + box.right,
+               origin.top + box.bottom};
+    null::UpdateScrolling(w);
+}
+
+DialogBaseUnits BaseUnits(HWND) {
+    return null::kBaseUnits;
+}
+
+// A border of one pixel and a margin of one either side.
+int WidthToShow(HWND, std::u16string_view text) {
+    return static_cast<int>(text.size()) * null::kBaseUnits.x + 4;
+}
+
+int HeightToShow(HWND, std::u16string_view text, int width) {
+    return null::HeightOf(text, width);
 }
 
 HICON SetIcon(HWND window, HICON image, bool big) {

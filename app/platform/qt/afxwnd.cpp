@@ -8,7 +8,11 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolTip>
+
+#include <algorithm>
 
 #include "afxqt.h"
 #include "dlgwindow.h"
@@ -169,6 +173,65 @@ RECT WorkArea(HWND window) {
 
 void MoveWindow(HWND window, int x, int y) {
     WidgetOf(window)->move(x, y);
+}
+
+RECT ClientRect(HWND window) {
+    const QWidget* widget = WidgetOf(window);
+    return {0, 0, widget->width(), widget->height()};
+}
+
+void SetClientSize(HWND window, int width, int height) {
+    WidgetOf(window)->resize(width, height);
+}
+
+void SetControlRect(HWND control, RECT box) {
+    DialogWindow::BoxOf(WidgetOf(control))
+        ->setGeometry(box.left, box.top, box.right - box.left, box.bottom - box.top);
+}
+
+DialogBaseUnits BaseUnits(HWND dialog) {
+    auto* window = dynamic_cast<const DialogWindow*>(WidgetOf(dialog));
+    return window ? window->Units() : DialogBaseUnits{4, 8};
+}
+
+// As QLineEdit measures itself: the text, its margins, and the frame the style draws round them.
+int WidthToShow(HWND edit, std::u16string_view text) {
+    auto* line = qobject_cast<const QLineEdit*>(WidgetOf(edit));
+    if (line == nullptr) {
+        return 0;
+    }
+    const QFontMetrics metrics(line->font());
+    const QMargins margins = line->textMargins() + line->contentsMargins();
+    constexpr int kLineEditMargins = 2 * 2;  // QLineEdit's own, either side of the text
+    constexpr int kCaret = 1;
+    const QSize contents(metrics.horizontalAdvance(ToQString(text)) + kLineEditMargins + kCaret +
+                             margins.left() + margins.right(),
+                         metrics.height());
+    QStyleOptionFrame option;
+    option.initFrom(line);
+    option.lineWidth = line->hasFrame()
+                           ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line)
+                           : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    return line->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, line).width();
+}
+
+// As QLabel lays out plain text: its words wrapped in the box inside its margins and frame.
+int HeightToShow(HWND control, std::u16string_view text, int width) {
+    auto* label = qobject_cast<const QLabel*>(WidgetOf(control));
+    if (label == nullptr) {
+        return 0;
+    }
+    const QMargins margins = label->contentsMargins();
+    const int inset = 2 * (label->frameWidth() + std::max(label->margin(), 0));
+    const int room = std::max(1, width - margins.left() - margins.right() - inset);
+    const QRect needed =
+        QFontMetrics(label->font())
+            .boundingRect(QRect(0, 0, room, 2000),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs,
+                          ToQString(text));
+    return needed.height() + margins.top() + margins.bottom() + inset;
 }
 
 HWND Owner(HWND window) {

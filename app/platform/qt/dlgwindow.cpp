@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
 
 #include "afxqt.h"
 #include "backend.h"
@@ -66,6 +68,20 @@ QLabel* CreateStatic(QWidget* parent, const DialogTemplateItem& item) {
     return label;
 }
 
+// A static that scrolls stands in a scroll area of no frame of its own, which shows its scroll bar
+// only when the text is taller than the box; the static itself is sized to its text, so screen
+// readers find all of it where it is drawn. It takes no focus, so the tab order stays.
+QScrollArea* CreateScrollingStatic(QWidget* parent, const DialogTemplateItem& item) {
+    auto* area = new QScrollArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setWidget(CreateStatic(nullptr, item));
+    area->viewport()->setAutoFillBackground(false);
+    return area;
+}
+
 QLineEdit* CreateEdit(QWidget* parent, const DialogTemplateItem& item) {
     auto* edit = new QLineEdit(ToQString(item.text), parent);
     edit->setFrame((item.style & WS_BORDER) != 0);
@@ -109,15 +125,28 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& t, QWidget* par
 
     const DialogBaseUnits units = BaseUnitsOf(font());
     const QRect frame = MapToPixels(units, t.x, t.y, t.cx, t.cy);
-    setFixedSize(frame.size());
+    // A resizable window is never smaller than its template.
+    if (t.style & WS_THICKFRAME) {
+        setMinimumSize(frame.size());
+        resize(frame.size());
+    } else {
+        setFixedSize(frame.size());
+    }
     move(frame.topLeft());
 
     QWidget* previousInTabOrder = nullptr;
     for (const DialogTemplateItem& item : t.items) {
         QWidget* control = nullptr;
+        QWidget* box = nullptr;
         switch (item.classAtom) {
             case kStaticClass:
-                control = CreateStatic(this, item);
+                if (item.style & WS_VSCROLL) {
+                    QScrollArea* area = CreateScrollingStatic(this, item);
+                    box = area;
+                    control = area->widget();
+                } else {
+                    control = CreateStatic(this, item);
+                }
                 break;
             case kEditClass: {
                 QLineEdit* edit = CreateEdit(this, item);
@@ -139,10 +168,13 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& t, QWidget* par
                 FatalProgrammingError("dialog template names an unknown control class",
                                       item.classAtom);
         }
+        if (box == nullptr) {
+            box = control;
+        }
         control->setProperty(kControlId, static_cast<int>(item.id));
-        control->setGeometry(MapToPixels(units, item.x, item.y, item.cx, item.cy));
+        box->setGeometry(MapToPixels(units, item.x, item.y, item.cx, item.cy));
         control->setEnabled((item.style & WS_DISABLED) == 0);
-        control->setVisible((item.style & WS_VISIBLE) != 0);
+        box->setVisible((item.style & WS_VISIBLE) != 0);
         if (item.classAtom != kStaticClass) {
             control->setFocusPolicy((item.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
             if (previousInTabOrder != nullptr) {
@@ -179,6 +211,21 @@ DialogWindow::~DialogWindow() {
     // Deleting the controls moves the focus; by then this is no dialog to tell.
     disconnect(m_focusWatch);
     DialogDestroying(m_owner);
+}
+
+QWidget* DialogWindow::BoxOf(QWidget* control) {
+    QWidget* viewport = control->parentWidget();
+    auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+    return area != nullptr && area->widget() == control ? area : control;
+}
+
+DialogBaseUnits DialogWindow::Units() const {
+    return BaseUnitsOf(font());
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    DialogResized(m_owner);
 }
 
 void DialogWindow::AskColours() {

@@ -12,6 +12,7 @@
 
 class QCloseEvent;
 class QKeyEvent;
+class QResizeEvent;
 
 namespace afx {
 
@@ -26,6 +27,11 @@ public:
     const std::vector<QWidget*>& Controls() const { return m_controls; }
     QWidget* FirstTabStop() const;
     QWidget* Control(int id) const;
+    // The widget that is the control's box in the dialog: the control itself, or the scroll area
+    // a static that scrolls stands in.
+    static QWidget* BoxOf(QWidget* control);
+    // The dialog's base units in its font.
+    DialogBaseUnits Units() const;
     // Draws as default the button that Enter would press with the focus where it is: the focused
     // push button, or else the default one.
     void UpdateDefaultButtonLook();
@@ -45,6 +51,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Called for every event; a new palette of the desktop's asks the colours again.
     bool event(QEvent* event) override;
+    // Called when the window has a new size: the controls follow it.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Called when the keyboard focus moves anywhere in the application: tells the dialog when it

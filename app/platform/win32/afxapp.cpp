@@ -42,8 +42,8 @@ std::vector<std::string> UserLanguages() {
     return languages;
 }
 
-void WriteStandardOutput(std::u16string_view text) {
-    w32::WriteStandardOutput(text);
+bool WriteStandardOutput(std::u16string_view text) {
+    return w32::WriteStandardOutput(text);
 }
 
 HICON CreateIcon(const AfxIconImage& image) {

@@ -69,6 +69,8 @@ public:
         return {colours.nTextColor, colours.nBkColor};
     }
 
+    void Resized() override { DialogResized(m_dialog); }
+
     void Destroying(w32::Handle hwnd) override {
         for (w32::Handle control : w32::Children(hwnd)) {
             w32::ForgetWindow(control);

@@ -76,6 +76,31 @@ void MoveWindow(HWND window, int x, int y) {
     w32::MoveWindow(window, x, y);
 }
 
+RECT ClientRect(HWND window) {
+    return ToRect(w32::ClientRect(window));
+}
+
+void SetClientSize(HWND window, int width, int height) {
+    w32::SetClientSize(window, width, height);
+}
+
+void SetControlRect(HWND control, RECT box) {
+    w32::SetControlRect(control, {box.left, box.top, box.right, box.bottom});
+}
+
+DialogBaseUnits BaseUnits(HWND dialog) {
+    const std::array<int, 2> units = w32::BaseUnits(dialog);
+    return {units[0], units[1]};
+}
+
+int WidthToShow(HWND edit, std::u16string_view text) {
+    return w32::WidthToShow(edit, text);
+}
+
+int HeightToShow(HWND control, std::u16string_view text, int width) {
+    return w32::HeightToShow(control, text, width);
+}
+
 HWND Owner(HWND window) {
     return ToHwnd(w32::Owner(window));
 }

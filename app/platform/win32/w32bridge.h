@@ -37,6 +37,8 @@ public:
     virtual std::array<int, 2> Colours(Handle control) = 0;
     // Called as the window goes, while it and its controls still exist.
     virtual void Destroying(Handle dialog) = 0;
+    // Called when the client area of a resizable dialog has a new size.
+    virtual void Resized() = 0;
 
 protected:
     ~DialogEvents() = default;
@@ -55,14 +57,17 @@ int EnterProgram(Handle instance, const char16_t* commandLine, int show);
 char16_t DecimalMark();
 // The user's preferred display languages, the most preferred first, as language names ("de-DE").
 std::vector<std::u16string> UserLanguages();
-// To the standard output the program inherited, or else to the console of its parent.
-void WriteStandardOutput(std::u16string_view text);
+// To the standard output the program inherited, or else to the console of its parent; false
+// when not all of it was written, or there was nowhere to write.
+bool WriteStandardOutput(std::u16string_view text);
 // Whether names and descriptions set through the accessibility property services read back
 // through MSAA, as on Windows, or not, as under Wine.
 bool ShowsAccessibleProperties();
 
 // Runs a dialog from template words in the standard binary form, modally, and returns the
-// result EndDialog gave it, or -1 when the dialog could not be made.
+// result EndDialog gave it, or -1 when the dialog could not be made. A template with
+// WS_THICKFRAME can be resized down to its own size and no further; a static with WS_VSCROLL
+// scrolls its text where it is taller than its box.
 std::intptr_t RunDialog(std::span<const std::uint16_t> words, Handle parent, DialogEvents& events);
 void EndDialog(Handle dialog, int result);
 std::vector<Handle> Children(Handle window);
@@ -88,6 +93,20 @@ Rect WindowRect(Handle window);
 // The work area of the monitor the window is on.
 Rect WorkArea(Handle window);
 void MoveWindow(Handle window, int x, int y);
+Rect ClientRect(Handle window);
+// Resizes the window's frame for a client area of this size, at the frame's place.
+void SetClientSize(Handle window, int width, int height);
+// A control's box, in its dialog's client pixels.
+void SetControlRect(Handle control, const Rect& box);
+// The dialog's base units, horizontal and vertical, in its font at its monitor's scale now.
+std::array<int, 2> BaseUnits(Handle dialog);
+// The width of an edit's box that shows the text on one line, and the height of a static's box
+// of this width that shows the text with its words wrapped as the static draws it.
+int WidthToShow(Handle edit, std::u16string_view text);
+int HeightToShow(Handle control, std::u16string_view text, int width);
+// Makes a static with WS_VSCROLL scroll its text, by its scroll bar and the wheel, where the text
+// is taller than its box; the bar shows only then.
+void MakeScrolling(Handle control);
 // A control's parent, a window's owner, or null.
 Handle Owner(Handle window);
 // Gives the window the focus; returns the window that had it.

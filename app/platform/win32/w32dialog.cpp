@@ -15,12 +15,53 @@ namespace afx::w32 {
 
 namespace {
 
+// One dialog's run: whom it reports to, and its template's size in dialog units, the smallest a
+// resizable one takes.
+struct DialogRun {
+    DialogEvents* events;
+    int cx;
+    int cy;
+};
+
+// The template's size, in dialog units, mapped to the frame at the dialog's scale now.
+POINT SmallestFrame(HWND hwnd, const DialogRun& run) {
+    RECT r{0, 0, run.cx, run.cy};
+    MapDialogRect(hwnd, &r);
+    AdjustWindowRectExForDpi(&r, static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)),
+                             GetDpiForWindow(hwnd));
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+void MakeStaticsScroll(HWND hwnd) {
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (Kind(child) == 1 && (GetWindowLongPtrW(child, GWL_STYLE) & WS_VSCROLL)) {
+            MakeScrolling(child);
+        }
+    }
+}
+
 INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* events = reinterpret_cast<DialogEvents*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+    auto* run = reinterpret_cast<DialogRun*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+    DialogEvents* events = run ? run->events : nullptr;
     switch (message) {
         case WM_INITDIALOG:
             SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
-            return reinterpret_cast<DialogEvents*>(lParam)->InitDialog(hwnd) ? TRUE : FALSE;
+            MakeStaticsScroll(hwnd);
+            return reinterpret_cast<DialogRun*>(lParam)->events->InitDialog(hwnd) ? TRUE : FALSE;
+        case WM_GETMINMAXINFO:
+            // Asked before WM_INITDIALOG too, when the template's size is still to come.
+            if (run != nullptr && (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_THICKFRAME)) {
+                reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = SmallestFrame(hwnd, *run);
+                return TRUE;
+            }
+            return FALSE;
+        case WM_SIZE:
+            if (events != nullptr && wParam != SIZE_MINIMIZED) {
+                events->Resized();
+            }
+            return FALSE;
         case WM_COMMAND:
             // Notifications sent while the controls are made come before the dialog is ready.
             if (events != nullptr) {
@@ -90,9 +131,11 @@ std::intptr_t RunDialog(std::span<const std::uint16_t> words, Handle parent, Dia
     // The template must start on a DWORD boundary, as a resource's data does.
     std::vector<DWORD> aligned((words.size() + 1) / 2);
     CopyMemory(aligned.data(), words.data(), words.size_bytes());
+    const auto* header = reinterpret_cast<const DLGTEMPLATE*>(aligned.data());
+    DialogRun run{&events, words.size() >= 9 ? header->cx : 0, words.size() >= 9 ? header->cy : 0};
     return DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
                                    reinterpret_cast<LPCDLGTEMPLATEW>(aligned.data()),
-                                   ToHwnd(parent), DialogProc, reinterpret_cast<LPARAM>(&events));
+                                   ToHwnd(parent), DialogProc, reinterpret_cast<LPARAM>(&run));
 }
 
 void EndDialog(Handle dialog, int result) {

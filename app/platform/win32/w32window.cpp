@@ -231,6 +231,55 @@ void MoveWindow(Handle window, int x, int y) {
     SetWindowPos(ToHwnd(window), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+Rect ClientRect(Handle window) {
+    RECT r{};
+    GetClientRect(ToHwnd(window), &r);
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+void SetClientSize(Handle window, int width, int height) {
+    HWND hwnd = ToHwnd(window);
+    RECT r{0, 0, width, height};
+    AdjustWindowRectExForDpi(&r, static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)),
+                             GetDpiForWindow(hwnd));
+    SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SetControlRect(Handle control, const Rect& box) {
+    HWND hwnd = ToHwnd(control);
+    SetWindowPos(hwnd, nullptr, box[0], box[1], box[2] - box[0], box[3] - box[1],
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // A static's wrapped text is laid out afresh for its new width.
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+std::array<int, 2> BaseUnits(Handle dialog) {
+    RECT r{0, 0, 4, 8};
+    MapDialogRect(ToHwnd(dialog), &r);
+    return {r.right, r.bottom};
+}
+
+int WidthToShow(Handle edit, std::u16string_view text) {
+    HWND hwnd = ToHwnd(edit);
+    const std::wstring wide = ToWide(text);
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+    // The box round the edit's formatting rectangle, where the text is drawn, and the caret.
+    RECT window{};
+    RECT format{};
+    GetWindowRect(hwnd, &window);
+    SendMessageW(hwnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    const int around = (window.right - window.left) - (format.right - format.left);
+    constexpr int kCaret = 1;
+    return size.cx + around + kCaret;
+}
+
 Handle Owner(Handle window) {
     HWND hwnd = ToHwnd(window);
     return (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd)
@@ -359,14 +408,14 @@ std::vector<std::u16string> UserLanguages() {
     return languages;
 }
 
-void WriteStandardOutput(std::u16string_view text) {
+bool WriteStandardOutput(std::u16string_view text) {
     // A window program has no console of its own: its output goes where it was sent (a pipe or
     // a file), or else to the console of the program that started it, if any.
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     bool console = false;
     if (out == nullptr || out == INVALID_HANDLE_VALUE) {
         if (!AttachConsole(ATTACH_PARENT_PROCESS)) {
-            return;
+            return false;
         }
         out = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
                           nullptr);
@@ -376,20 +425,24 @@ void WriteStandardOutput(std::u16string_view text) {
         console = GetConsoleMode(out, &mode) != FALSE;
     }
     if (out == INVALID_HANDLE_VALUE) {
-        return;
+        return false;
     }
     DWORD written = 0;
     const std::wstring wide = ToWide(text);
     if (console) {
         // A console shows UTF-16 as it is, whatever its code page.
-        WriteConsoleW(out, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+        return WriteConsoleW(out, wide.data(), static_cast<DWORD>(wide.size()), &written,
+                             nullptr) != FALSE &&
+               written == wide.size();
     } else {
         const int length = static_cast<int>(wide.size());
         const int bytes =
             WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
         std::string utf8(static_cast<std::size_t>(std::max(bytes, 0)), '\0');
         WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), bytes, nullptr, nullptr);
-        WriteFile(out, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
+        return WriteFile(out, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr) !=
+                   FALSE &&
+               written == utf8.size();
     }
 }
 

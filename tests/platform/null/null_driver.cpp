@@ -59,8 +59,7 @@ public:
     }
     bool IsDefault(int id) override { return Control(id).isDefault; }
     int Caret(int id) override { return Control(id).caret; }
-    // There are no fonts to measure with: every text counts as fitting.
-    // Nothing is drawn, so everything fits.
+    // Nothing is drawn and there are no fonts, so every text counts as fitting.
     bool TextFits(int, std::u16string_view) override { return true; }
     bool DrawsEveryCharacter(int) override { return true; }
     bool IsOpen() override { return !m_dialog->ended; }
@@ -79,7 +78,21 @@ public:
         return {static_cast<unsigned>(colours.nTextColor), static_cast<unsigned>(colours.nBkColor)};
     }
 
+    Box ClientBox() override { return BoxOf(m_dialog->rect); }
+    Box WorkAreaBox() override { return BoxOf(afx::null::detail::WorkAreaSetting()); }
+    Box ControlBox(int id) override { return BoxOf(Control(id).rect); }
+    // Lines of one base unit, from the top of the box.
+    Box TextBox(int id) override {
+        Box text = ControlBox(id);
+        text.bottom = text.top + afx::backend::HeightToShow(afx::null::HandleOf(&Control(id)),
+                                                            Control(id).text, text.Width());
+        return text;
+    }
+    bool Scrolls(int id) override { return Control(id).scrolls; }
+    void ResizeTo(int width, int height) override { afx::null::Resize(m_dialog, width, height); }
+
 private:
+    static Box BoxOf(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
     Window& Control(int id) const {
         for (const auto& control : m_dialog->controls) {
             if (control->id == id) {

@@ -10,7 +10,8 @@
 // The control the template gave this id, or null.
 template <class T = QWidget>
 T* ControlById(QWidget* window, int id) {
-    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    // All the descendants: a static that scrolls stands inside its scroll area.
+    for (QWidget* child : window->findChildren<QWidget*>()) {
         if (child->property(afx::kControlId).toInt() == id) {
             return qobject_cast<T*>(child);
         }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include "modal_run.h"
@@ -38,18 +39,28 @@ TEST(DialogManager, BuildsTemplate102WithItsControlsInOrder) {
             return QRect(MulDivRounded(x, baseX, 4), MulDivRounded(y, baseY, 8),
                          MulDivRounded(cx, baseX, 4), MulDivRounded(cy, baseY, 8));
         };
+        // Resizable, and never smaller than the template.
         EXPECT_EQ(window->size(), toPixels(0, 0, 120, 213).size());
-        EXPECT_EQ(window->minimumSize(), window->maximumSize());
+        EXPECT_EQ(window->minimumSize(), window->size());
+        EXPECT_GT(window->maximumSize().height(), window->size().height());
 
         const auto children = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         ASSERT_EQ(children.size(), qsizetype(std::size(kExpectedItems)));
         for (qsizetype i = 0; i < children.size(); ++i) {
             const ExpectedItem& want = kExpectedItems[i];
-            QWidget* child = children[i];
+            QWidget* box = children[i];
             SCOPED_TRACE(testing::Message() << "control " << i + 1);
+            EXPECT_EQ(box->geometry(), toPixels(want.x, want.y, want.cx, want.cy));
+            EXPECT_TRUE(box->isVisible());
+            // A static that scrolls stands in a scroll area that takes no focus.
+            QWidget* child = box;
+            if (auto* area = qobject_cast<QScrollArea*>(box)) {
+                EXPECT_TRUE(want.style & WS_VSCROLL);
+                EXPECT_EQ(area->focusPolicy(), Qt::NoFocus);
+                child = area->widget();
+                ASSERT_NE(child, nullptr);
+            }
             EXPECT_EQ(ControlIdOf(child), want.id);
-            EXPECT_EQ(child->geometry(), toPixels(want.x, want.y, want.cx, want.cy));
-            EXPECT_TRUE(child->isVisible());
             if (auto* label = qobject_cast<QLabel*>(child)) {
                 ASSERT_EQ(want.classAtom, kStaticClass);
                 if (want.text) {

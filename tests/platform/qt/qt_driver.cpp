@@ -9,8 +9,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QToolTip>
 
@@ -125,10 +128,10 @@ public:
         const QString shown = QString::fromStdU16String(std::u16string(text));
         const QFontMetrics metrics(control->font());
         if (auto* label = qobject_cast<QLabel*>(control)) {
-            // Laid out by the label itself, as it would draw the text.
+            // Laid out by the label itself, as it would draw the text, in the box that shows it.
             const QString was = label->text();
             label->setText(shown);
-            const bool fits = label->heightForWidth(label->width()) <= label->height();
+            const bool fits = label->heightForWidth(label->width()) <= Shown(label)->height();
             label->setText(was);
             const QStringList words =
                 shown.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
@@ -147,6 +150,17 @@ public:
             drawn.remove(u'&');
             drawn.replace(u'\x01', u'&');
             return metrics.horizontalAdvance(drawn) <= room.width();
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            // Inside the frame, QLineEdit's margins of two pixels a side and the text margins.
+            QStyleOptionFrame option;
+            option.initFrom(edit);
+            option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+            const QRect contents =
+                edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+            const QMargins margins = edit->textMargins();
+            return metrics.horizontalAdvance(shown) <=
+                   contents.width() - 4 - margins.left() - margins.right();
         }
         return false;
     }
@@ -183,7 +197,66 @@ public:
                 0xFFFFFFu};
     }
 
+    Box ClientBox() override {
+        Settle();
+        return GlobalBox(m_window, m_window->rect());
+    }
+    Box WorkAreaBox() override {
+        const QRect area = m_window->screen()->availableGeometry();
+        return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+    }
+    Box ControlBox(int id) override {
+        Settle();
+        QWidget* shown = Shown(Control(id));
+        return GlobalBox(shown, shown->rect());
+    }
+    Box TextBox(int id) override {
+        Settle();
+        auto* label = qobject_cast<QLabel*>(Control(id));
+        if (label == nullptr) {
+            return ControlBox(id);
+        }
+        const QRect text =
+            QFontMetrics(label->font())
+                .boundingRect(label->contentsRect(),
+                              int(label->alignment()) | Qt::TextWordWrap | Qt::TextExpandTabs,
+                              label->text());
+        return GlobalBox(label, text);
+    }
+    bool Scrolls(int id) override {
+        Settle();
+        auto* area = ScrollAreaOf(Control(id));
+        return area != nullptr && area->verticalScrollBar()->isVisible();
+    }
+    void ResizeTo(int width, int height) override {
+        const QSize wanted = QSize(width, height).expandedTo(m_window->minimumSize());
+        m_window->resize(wanted);
+        // A compositor answers with the size it gives; wait for it, and for the controls.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_window->size() == wanted; }, 2000))
+            << "the window did not take its new size";
+        QCoreApplication::processEvents();
+    }
+
 private:
+    // Layouts and scroll bars follow a new size through posted events: let them arrive first.
+    static void Settle() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    static Box GlobalBox(const QWidget* widget, const QRect& r) {
+        const QPoint at = widget->mapToGlobal(r.topLeft());
+        return {at.x(), at.y(), at.x() + r.width(), at.y() + r.height()};
+    }
+    static QScrollArea* ScrollAreaOf(QWidget* control) {
+        QWidget* viewport = control->parentWidget();
+        auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+        return area != nullptr && area->widget() == control ? area : nullptr;
+    }
+    // What shows of a control: itself, or the view of the scroll area it stands in.
+    static QWidget* Shown(QWidget* control) {
+        QScrollArea* area = ScrollAreaOf(control);
+        return area ? area->viewport() : control;
+    }
     QWidget* Focus() const { return m_window->focusWidget() ? m_window->focusWidget() : m_window; }
     QWidget* Control(int id) const {
         QWidget* control = ControlById(m_window, id);

@@ -221,6 +221,46 @@ public:
         return colours;
     }
 
+    Box ClientBox() override { return ClientOf(m_dialog); }
+    Box WorkAreaBox() override {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        GetMonitorInfoW(MonitorFromWindow(m_dialog, MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT& r = monitor.rcWork;
+        return {r.left, r.top, r.right, r.bottom};
+    }
+    // The client area: a scroll bar is not the text's.
+    Box ControlBox(int id) override { return ClientOf(Control(id)); }
+    // Laid out as the static draws it, scrolled as it is.
+    Box TextBox(int id) override {
+        HWND control = Control(id);
+        const Box client = ClientOf(control);
+        const std::u16string text = Text(id);
+        const std::wstring wide(text.begin(), text.end());
+        RECT needed{0, 0, client.Width(), 0};
+        HDC dc = GetDC(control);
+        HGDIOBJ old =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &needed,
+                  DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+        SelectObject(dc, old);
+        ReleaseDC(control, dc);
+        const int top = client.top - GetScrollPos(control, SB_VERT);
+        return {client.left, top, client.right, top + needed.bottom};
+    }
+    // A scroll bar shows only while it is needed.
+    bool Scrolls(int id) override {
+        return (GetWindowLongPtrW(Control(id), GWL_STYLE) & WS_VSCROLL) != 0;
+    }
+    void ResizeTo(int width, int height) override {
+        RECT frame{0, 0, width, height};
+        AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(m_dialog, GWL_STYLE)),
+                           FALSE, static_cast<DWORD>(GetWindowLongPtrW(m_dialog, GWL_EXSTYLE)));
+        SetWindowPos(m_dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+    }
+
     // Runs what was posted through the dialog manager, as the modal loop would.
     void Pump() {
         for (int round = 0; round < 3; ++round) {
@@ -239,6 +279,13 @@ public:
     }
 
 private:
+    static Box ClientOf(HWND window) {
+        RECT r{};
+        GetClientRect(window, &r);
+        POINT origin{0, 0};
+        ClientToScreen(window, &origin);
+        return {origin.x, origin.y, origin.x + r.right, origin.y + r.bottom};
+    }
     HWND Focus() const {
         HWND focus = GetFocus();
         return focus ? focus : m_dialog;

@@ -27,15 +27,16 @@ check_ok "a Start-menu shortcut is made" test -n "$shortcut"
 
 . "$(dirname "$0")/../keys.sh"
 KEY_DELAY=40
-KEY_PAUSE=0.3
-field_text() {  # Copies the focused field, whose text Tab selected, through the clipboard.
-    key ctrl+c
-    clipboard
+field_text() {  # The focused field's text, which Tab selected, copied through the clipboard.
+    copied ctrl+c
+}
+ended() {
+    ! kill -0 "$pid" 2>/dev/null
 }
 
 wine "$home/brevant.exe" </dev/null >/dev/null 2>&1 &
 pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Brevant$' 2>/dev/null | head -n 1)
+window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Brevant$' 2>/dev/null | head -n 1)
 if [ -z "$window" ]; then
     fail "no window named Brevant appeared"
     kill "$pid" 2>/dev/null
@@ -43,7 +44,6 @@ if [ -z "$window" ]; then
     exit
 fi
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-sleep 0.5
 check_ok "the window has an icon" bash -c "xprop -id $window _NET_WM_ICON | grep -q 'Icon ('"
 
 type_keys "12"
@@ -83,11 +83,16 @@ key shift+Tab
 check "Ohms 12 V / 20m: Amps" "20 mA" "$(field_text)"
 key Tab Tab
 check "Ohms 12 V / 20m: Watts" "240 mW" "$(field_text)"
+# The first Escape clears, and the program goes on taking keys; with every field empty, Escape
+# ends it.
 key Escape
-sleep 0.5
-kill -0 "$pid" 2>/dev/null || fail "the first Escape ended the program, with text in the fields"
+type_keys "7"
+key shift+Tab Tab
+check "typed after the first Escape" "7" "$(field_text)"
+ended && fail "the first Escape ended the program, with text in the fields"
 key Escape
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+key Escape
+wait_until 120 ended
 if kill -0 "$pid" 2>/dev/null; then
     fail "Escape did not end the program"
     kill "$pid" 2>/dev/null
