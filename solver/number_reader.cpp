@@ -322,8 +322,9 @@ Prefix ReadPrefix(std::u16string_view text, std::size_t numberEnd) {
     if (pos == text.size()) {
         return {0, numberEnd};
     }
+    const char16_t first = FoldCase(text[pos]);
     for (const PrefixWord& w : kPrefixWords) {
-        if (!HasWordAt(text, pos, w.word)) {
+        if (w.word[0] != first || !HasWordAt(text, pos, w.word)) {
             continue;
         }
         const std::size_t next = pos + w.word.size();

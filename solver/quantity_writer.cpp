@@ -21,7 +21,7 @@ struct Digits {
 // Reads to_chars' scientific form of a float, "d[.ddd]e+XX".
 Digits DigitsOf(std::string_view scientific) {
     Digits d;
-    const std::size_t e = scientific.find('e');
+    const std::size_t e = scientific.rfind('e');
     for (const char c : scientific.substr(0, e)) {
         if (c != '.') {
             d.chars[d.count++] = c;
