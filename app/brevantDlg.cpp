@@ -109,13 +109,15 @@ void CBrevantDlg::OnCancel() {
     m_editVolts.SetFocus();
 }
 
-// A result stands on the desktop's read-only face; one a change has left behind is greyed.
+// A result stands on the desktop's read-only face; one a change has left behind is set in
+// italic, in the same text colour: as readable as a fresh one, and told from it by its shape, not
+// by a colour alone.
 CtlColors CBrevantDlg::OnCtlColor(CWnd* pWnd, UINT nCtlColor) {
     const FieldControl* f = FieldControlOf(pWnd);
     if (f == nullptr || !m_calculator.IsResult(f->field)) {
         return CDialog::OnCtlColor(pWnd, nCtlColor);
     }
-    return {m_calculator.IsStale(f->field) ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT, COLOR_BTNFACE};
+    return {COLOR_WINDOWTEXT, COLOR_BTNFACE, m_calculator.IsStale(f->field)};
 }
 
 void CBrevantDlg::OnCalculate() {

@@ -23,6 +23,11 @@ using HICON = HICON__*;
 struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;
 
+struct POINT {
+    int x;
+    int y;
+};
+
 // A rectangle in screen pixels; right and bottom lie just outside it.
 struct RECT {
     int left;

@@ -162,6 +162,19 @@ void DetachWindow(HWND hWnd) {
     }
 }
 
+POINT ToolTipPosition(HWND control, int width, int height) {
+    constexpr int kGap = 4;
+    const RECT box = backend::WindowRect(control);
+    const RECT area = backend::WorkArea(control);
+    int x = box.right + kGap;
+    if (x + width > area.right && box.left - kGap - width >= area.left) {
+        x = box.left - kGap - width;
+    }
+    x = std::clamp(x, area.left, std::max(area.left, area.right - width));
+    const int y = std::clamp(box.top, area.top, std::max(area.top, area.bottom - height));
+    return {x, y};
+}
+
 CtlColors ControlColors(CDialog& dialog, HWND control) {
     const UINT type =
         backend::KindOf(control) == backend::ControlKind::kEdit ? CTLCOLOR_EDIT : CTLCOLOR_STATIC;

@@ -9,10 +9,13 @@
 
 class CDataExchange;
 
-// The colours a control is drawn in, each one of the desktop's system colours (COLOR_...).
+// The colours a control is drawn in, each one of the desktop's system colours (COLOR_...), so
+// that a high-contrast theme draws it in its own; and whether its text is set in italic, a look
+// that tells one text from another by more than colour.
 struct CtlColors {
     int nTextColor;
     int nBkColor;
+    bool bItalic = false;
 };
 
 // A window or control. m_hWnd is set while the object is attached to a live window.
@@ -48,8 +51,9 @@ public:
     // Has the window drawn again soon; its parent's OnCtlColor is asked its colours first.
     void Invalidate(BOOL bErase = TRUE);
 
-    // Called for each control of this window before it is drawn: the colours to draw it in. The
-    // default is the desktop's own for that kind of control (CTLCOLOR_EDIT or CTLCOLOR_STATIC).
+    // Called for each control of this window before it is drawn: the colours to draw it in, and
+    // whether in italic. The default is the desktop's own for that kind of control (CTLCOLOR_EDIT
+    // or CTLCOLOR_STATIC), upright.
     virtual CtlColors OnCtlColor(CWnd* pWnd, UINT nCtlColor);
 
 protected:

@@ -110,8 +110,10 @@ void SetAccessibleName(HWND control, std::u16string_view name);
 void SetAccessibleDescription(HWND control, std::u16string_view description);
 // Relates the static to the control it names, where the platform's accessibility has relations.
 void SetLabel(HWND control, HWND label);
-// Draws the control again soon, in the colours afx::ControlColors gives for it then. A back end
-// that does not ask at each drawing asks once the controls exist and at each Invalidate.
+// Draws the control again soon, in the colours and the face afx::ControlColors gives for it then.
+// A back end that does not ask at each drawing asks once the controls exist and at each
+// Invalidate; one whose window system asks the colours at each drawing still sets the face here,
+// as a font is chosen before the drawing.
 void Invalidate(HWND control);
 // The window's frame in screen pixels, and the work area of the screen it is on.
 RECT WindowRect(HWND window);
@@ -178,6 +180,12 @@ UINT CommandForMnemonic(const CDialog& dialog, char16_t letter);
 
 // The colours the dialog draws one of its controls in, asked of its OnCtlColor.
 CtlColors ControlColors(CDialog& dialog, HWND control);
+
+// Where the top-left corner of a control's tooltip of this size goes, in screen pixels: beside
+// the control, on its right where the work area has room and else on its left, its top at the
+// control's top; so a field's readout covers none of the fields above and below it, the one
+// the user may be typing in.
+POINT ToolTipPosition(HWND control, int width, int height);
 
 // Says on stderr why the window system cannot come up, in one line of the program's language:
 // the message (one of window_texts' start-up messages, as a back end chooses it) with %1$s the

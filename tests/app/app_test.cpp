@@ -2,7 +2,10 @@
 // modal loop, and the tests type and click through the test driver, on every back end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -475,7 +478,7 @@ TEST(Calculator, ButtonsHaveMnemonicsAndSayWhatTheyDo) {
 }
 
 // Typed values, results and results left behind by a change each look their own, in the
-// desktop's colours.
+// desktop's colours: a result on the read-only face, and one left behind in italic as well.
 TEST(Calculator, ResultsAndStaleResultsLookTheirOwn) {
     RunProgram([](DialogDriver& d) {
         const DialogDriver::Colours empty = d.ColoursOf(IDC_AMPS);
@@ -491,7 +494,10 @@ TEST(Calculator, ResultsAndStaleResultsLookTheirOwn) {
         TypeInto(d, IDC_VOLTS, u"12");
         const DialogDriver::Colours stale = d.ColoursOf(IDC_AMPS);
         EXPECT_EQ(d.ColoursOf(IDC_OHMS), stale);
-        EXPECT_NE(stale.text, result.text);
+        EXPECT_EQ((DialogDriver::Colours{stale.text, stale.background}),
+                  (DialogDriver::Colours{result.text, result.background}));
+        EXPECT_TRUE(stale.italic);
+        EXPECT_FALSE(result.italic);
         EXPECT_EQ(Status(d), u"Volts: 12\u00a0V. Press Calculate to update Amps and Ohms.");
         if (d.ShowsAccessibleProperties()) {
             EXPECT_TRUE(d.AccessibleDescription(IDC_AMPS).ends_with(
@@ -502,6 +508,141 @@ TEST(Calculator, ResultsAndStaleResultsLookTheirOwn) {
         d.Click(IDC_CLEAR);
         EXPECT_EQ(d.ColoursOf(IDC_AMPS), empty);
         d.Key(TestKey::kEscape);
+    });
+}
+
+// WCAG's relative luminance of a colour 0xRRGGBB, and the contrast of two colours.
+double Luminance(unsigned rgb) {
+    const auto channel = [rgb](int shift) {
+        const double c = ((rgb >> shift) & 0xFFu) / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(16) + 0.7152 * channel(8) + 0.0722 * channel(0);
+}
+
+double Contrast(unsigned a, unsigned b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A field's text as the screen shows it, inside its frame: the background is the colour most of
+// it has, the ink the colour that stands out from it most, and the text's shape the pixels that
+// stand out clearly.
+struct Drawn {
+    unsigned background = 0;
+    unsigned ink = 0;
+    std::vector<bool> shape;
+};
+
+Drawn DrawnText(const DialogDriver::Image& image) {
+    constexpr int kFrame = 3;
+    std::map<unsigned, int> counts;
+    for (int y = kFrame; y < image.height - kFrame; ++y) {
+        for (int x = kFrame; x < image.width - kFrame; ++x) {
+            ++counts[image.At(x, y)];
+        }
+    }
+    Drawn drawn;
+    drawn.background = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                           return a.second < b.second;
+                       })->first;
+    drawn.ink = drawn.background;
+    for (int y = kFrame; y < image.height - kFrame; ++y) {
+        for (int x = kFrame; x < image.width - kFrame; ++x) {
+            const unsigned pixel = image.At(x, y);
+            if (Contrast(pixel, drawn.background) > Contrast(drawn.ink, drawn.background)) {
+                drawn.ink = pixel;
+            }
+            drawn.shape.push_back(Contrast(pixel, drawn.background) >= 2.0);
+        }
+    }
+    return drawn;
+}
+
+// Typed values, results and results left behind can all be read, as the screen shows them: at
+// least 4.5:1 against their background. A result left behind differs from a fresh one by its
+// shape, not by its colour alone: the same text, drawn fresh and then left behind, covers other
+// pixels.
+TEST(Calculator, ResultsCanBeReadAndStaleOnesToldApart) {
+    RunProgram([](DialogDriver& d) {
+        TypeInto(d, IDC_VOLTS, u"12");
+        TypeInto(d, IDC_OHMS, u"4k7");
+        d.Key(TestKey::kEnter);
+        const DialogDriver::Image typed = d.Grab(IDC_VOLTS);
+        if (typed.pixels.empty()) {
+            EscapeOut(d);
+            GTEST_SKIP() << "nothing is drawn on this back end";
+        }
+        const DialogDriver::Image fresh = d.Grab(IDC_AMPS);
+        // The same value typed again leaves the results behind, showing what they showed.
+        TypeInto(d, IDC_VOLTS, u"12");
+        EXPECT_EQ(d.Text(IDC_AMPS), u"2.55319 mA");
+        const DialogDriver::Image stale = d.Grab(IDC_AMPS);
+        const std::pair<const char*, Drawn> looks[] = {
+            {"typed", DrawnText(typed)}, {"fresh", DrawnText(fresh)}, {"stale", DrawnText(stale)}};
+        for (const auto& [what, drawn] : looks) {
+            EXPECT_GE(Contrast(drawn.ink, drawn.background), 4.5)
+                << what << std::hex << ": " << drawn.ink << " on " << drawn.background;
+        }
+        const std::vector<bool>& freshShape = looks[1].second.shape;
+        const std::vector<bool>& staleShape = looks[2].second.shape;
+        ASSERT_EQ(freshShape.size(), staleShape.size());
+        int ink = 0;
+        int moved = 0;
+        for (std::size_t i = 0; i < freshShape.size(); ++i) {
+            ink += freshShape[i] ? 1 : 0;
+            moved += freshShape[i] != staleShape[i] ? 1 : 0;
+        }
+        EXPECT_GT(ink, 20);
+        EXPECT_GE(moved, ink / 5) << "the stale result's text has the fresh one's shape";
+        EscapeOut(d);
+    });
+}
+
+// The button with the keyboard focus shows it: Calculate, the default button whether or not it
+// has the focus, looks otherwise once it has it.
+TEST(Calculator, TheFocusedButtonShowsItsFocus) {
+    RunProgram([](DialogDriver& d) {
+        const DialogDriver::Image unfocused = d.Grab(IDC_CALCULATE);
+        if (unfocused.pixels.empty()) {
+            d.Key(TestKey::kEscape);
+            GTEST_SKIP() << "nothing is drawn on this back end";
+        }
+        for (int i = 0; i < 4; ++i) {
+            d.Key(TestKey::kTab);
+        }
+        ASSERT_EQ(d.FocusedId(), IDC_CALCULATE);
+        EXPECT_TRUE(d.IsDefault(IDC_CALCULATE));
+        const DialogDriver::Image focused = d.Grab(IDC_CALCULATE);
+        ASSERT_EQ(focused.pixels.size(), unfocused.pixels.size());
+        int differ = 0;
+        for (std::size_t i = 0; i < focused.pixels.size(); ++i) {
+            differ += Contrast(focused.pixels[i], unfocused.pixels[i]) >= 1.5 ? 1 : 0;
+        }
+        // A ring round the text differs in half a button's width of pixels at the least.
+        EXPECT_GE(differ, focused.width / 2) << "the focused button looks like the default one";
+        d.Key(TestKey::kEscape);
+    });
+}
+
+// A field's readout opens beside it and covers none of the other fields: not the one below,
+// where the user may be typing next.
+TEST(Calculator, AReadoutCoversNoOtherField) {
+    RunProgram([](DialogDriver& d) {
+        TypeInto(d, IDC_VOLTS, u"12");
+        TypeInto(d, IDC_OHMS, u"4k7");
+        d.Key(TestKey::kEnter);
+        for (int id : kFieldIds) {
+            const DialogDriver::Box tip = d.ToolTipBox(id);
+            EXPECT_GT(tip.Width(), 0) << id;
+            for (int other : kFieldIds) {
+                if (other != id) {
+                    EXPECT_FALSE(tip.Meets(d.ControlBox(other))) << id << " covers " << other;
+                }
+            }
+        }
+        EscapeOut(d);
     });
 }
 

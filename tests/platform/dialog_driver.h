@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class TestKey { kTab, kBackTab, kEnter, kKeypadEnter, kEscape, kSpace, kSelectAll };
 
@@ -64,6 +65,10 @@ public:
             return inner.left >= left && inner.top >= top && inner.right <= right &&
                    inner.bottom <= bottom;
         }
+        bool Meets(const Box& other) const {
+            return left < other.right && other.left < right && top < other.bottom &&
+                   other.top < bottom;
+        }
     };
     // The window's client area, and the work area of the screen it is on.
     virtual Box ClientBox() = 0;
@@ -73,19 +78,32 @@ public:
     // Where a static's text stands as it is drawn now, from its first line to its last, all of it,
     // in view or not.
     virtual Box TextBox(int id) = 0;
+    // Where the control's tooltip stands once the pointer rests on the control and it shows; it is
+    // put away again after.
+    virtual Box ToolTipBox(int id) = 0;
     // Whether a static scrolls its text, which is taller than its box.
     virtual bool Scrolls(int id) = 0;
     // As a user drags the window's frame: the client area to this size, or to the nearest one the
     // window takes.
     virtual void ResizeTo(int width, int height) = 0;
 
-    // The colours a control is drawn in now, as 0xRRGGBB.
+    // The colours a control is drawn in now, as 0xRRGGBB, and whether its text is in italic.
     struct Colours {
         unsigned text;
         unsigned background;
+        bool italic = false;
         bool operator==(const Colours&) const = default;
     };
     virtual Colours ColoursOf(int id) = 0;
+    // The control as the screen shows it now, a pixel each as 0xRRGGBB, row after row; none where
+    // nothing is drawn.
+    struct Image {
+        int width = 0;
+        int height = 0;
+        std::vector<unsigned> pixels;
+        unsigned At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    };
+    virtual Image Grab(int id) = 0;
 
 protected:
     ~DialogDriver() = default;

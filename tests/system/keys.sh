@@ -15,8 +15,8 @@ clipboard() {
     xclip -o -selection clipboard 2>/dev/null
 }
 
-# When the clipboard's owner took it: with Qt a new time at each copy, even of the same text;
-# Wine says 0 whatever the copy, and a holder such as xclip says nothing.
+# When the clipboard's owner took it: with Qt a new time at each copy, even of the same text. (Wine
+# says 0 whatever the copy; the Windows tests read the Windows clipboard instead.)
 clipboard_time() {
     xclip -o -selection clipboard -t TIMESTAMP 2>/dev/null
 }
@@ -27,24 +27,14 @@ clipboard_taken_since() {  # the time before
     [ -n "$now" ] && [ "$now" != "$1" ]
 }
 
-clipboard_is_not() {  # text
-    [ "$(clipboard)" != "$1" ]
-}
-
 # Presses the keys that copy (ctrl+a ctrl+c, say), and gives what the program copied. An empty
 # selection copies nothing, so a field that is empty reads as empty once COPY_WAIT seconds have
-# passed with no copy; a field that holds text reads as soon as it is copied. Where the owner's
-# time cannot tell one copy from the next (Wine's), the clipboard is first given a mark of the
-# test's own, which only the program's copy replaces.
+# passed with no copy; a field that holds text reads as soon as it is copied.
 copied() {  # keys
-    local before mark="-- not copied yet --"
+    local before
     before=$(clipboard_time)
-    if [ "$before" = 0 ]; then
-        printf '%s' "$mark" | xclip -selection clipboard -i >/dev/null 2>&1
-        key "$@"
-        if wait_until "${COPY_WAIT:-15}" clipboard_is_not "$mark"; then clipboard; fi
-        return
-    fi
     key "$@"
-    if wait_until "${COPY_WAIT:-15}" clipboard_taken_since "$before"; then clipboard; fi
+    if wait_until "${COPY_WAIT:-15}" clipboard_taken_since "$before"; then
+        clipboard
+    fi
 }

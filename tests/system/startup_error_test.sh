@@ -158,10 +158,18 @@ nl|: kan niet naar de standaarduitvoer schrijven
 pl|: nie można zapisać na standardowe wyjście
 LINES
 
-# Up and running: Qt's warnings while it starts reach the user, and the dialog waits.
-run -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen timeout 2 "$program"
-check_run "a warning while starting: still running after two seconds (status $status)" \
-    test "$status" -eq 124
+# Up and running: Qt's warnings while it starts reach the user as they come, and the dialog
+# waits until it is told to stop.
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u XDG_RUNTIME_DIR \
+    QT_QPA_PLATFORM=offscreen "$program" >/dev/null 2>"$out" &
+pid=$!
+warned_or_ended() { grep -q 'XDG_RUNTIME_DIR not set' "$out" || ! kill -0 "$pid" 2>/dev/null; }
+wait_until 120 warned_or_ended
 check_run "a warning while starting: it passes through" grep -q 'XDG_RUNTIME_DIR not set' "$out"
+kill -TERM "$pid" 2>/dev/null
+wait "$pid"
+status=$?
+check_run "a warning while starting: still running until told to stop (status $status)" \
+    test "$status" -eq 143
 
 finish

@@ -35,9 +35,7 @@ empty_or_text() {
 }
 
 # Types the text into the focused field until it shows there whole: xdotool maps a key for a
-# character outside the keymap, such as U+2212, and the server can drop the first press of it;
-# and on Qt what is typed right after Alt+L, Clear or Escape can be lost, as the clear lands
-# after it (a fault of the program's, not this test's to find).
+# character outside the keymap, such as U+2212, and the server can drop the first press of it.
 type_field() {
     local attempt
     for attempt in 1 2 3; do
@@ -140,6 +138,17 @@ session() {  # locale, its decimal mark, then the program's arguments
     check_field "Ohms after Alt+C ($locale)" "150 Ω"
     key shift+Tab shift+Tab
     check_field "Volts after Alt+C ($locale)" "5-2"
+
+    # Alt+L, Escape and Clear act at once: a digit typed 50 ms after each, a key press of its
+    # own, lands in Volts, where the focus went, and stays there.
+    key Tab
+    xdotool key --clearmodifiers alt+l sleep 0.05 key 7
+    check_field "typed 50 ms after Alt+L ($locale)" "7"
+    xdotool key Escape sleep 0.05 key 8
+    check_field "typed 50 ms after Escape ($locale)" "8"
+    key Tab Tab Tab Tab Tab
+    xdotool key space sleep 0.05 key 9
+    check_field "typed 50 ms after Clear ($locale)" "9"
 
     # The point groups thousands where the comma is the decimal mark.
     key alt+l

@@ -46,8 +46,10 @@ inline RECT ToRect(const QRect& r) {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-// Properties kept on widgets: the control id from the template, and the window's two icons.
+// Properties kept on widgets: the control id from the template, whether an input method is
+// composing in an edit, and the window's two icons.
 inline constexpr char kControlId[] = "afxControlId";
+inline constexpr char kComposing[] = "afxComposing";
 inline constexpr char kBigIcon[] = "afxBigIcon";
 inline constexpr char kSmallIcon[] = "afxSmallIcon";
 

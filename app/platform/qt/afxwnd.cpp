@@ -2,7 +2,6 @@
 // told, the colours a control is drawn in, placement and icons, reached through a handle.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -115,7 +114,7 @@ void SetToolTip(HWND control, std::u16string_view text) {
         QToolTip::isVisible() && widget->underMouse() && QToolTip::text() == widget->toolTip();
     widget->setToolTip(tip);
     if (showing) {
-        QToolTip::showText(QCursor::pos(), tip, widget);
+        DialogWindow::ShowToolTip(widget);
     }
 }
 
@@ -152,6 +151,11 @@ void Invalidate(HWND control) {
         }
         if (palette != widget->palette()) {
             widget->setPalette(palette);
+        }
+        if (widget->font().italic() != colours.bItalic) {
+            QFont font = widget->font();
+            font.setItalic(colours.bItalic);
+            widget->setFont(font);
         }
     }
     widget->update();

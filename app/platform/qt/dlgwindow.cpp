@@ -9,12 +9,16 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QShortcutEvent>
+#include <QToolTip>
 
 #include "afxqt.h"
 #include "backend.h"
@@ -95,10 +99,28 @@ QLineEdit* CreateEdit(QWidget* parent, const DialogTemplateItem& item) {
     return edit;
 }
 
+// A push button with the keyboard focus draws a dotted ring inside its frame, in its text's
+// colour: the style's own sign of the focus can look just like the default button's.
+class PushButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+            constexpr int kInset = 4;
+            painter.drawRect(rect().adjusted(kInset, kInset, -kInset - 1, -kInset - 1));
+        }
+    }
+};
+
 // A push button starts as the default button when its template says so; from then on the look
 // follows the focus (see UpdateDefaultButtonLook).
 QPushButton* CreateButton(QWidget* parent, const DialogTemplateItem& item) {
-    auto* button = new QPushButton(ToQString(item.text), parent);
+    auto* button = new PushButton(ToQString(item.text), parent);
     button->setAutoDefault(false);
     button->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
     return button;
@@ -219,6 +241,18 @@ QWidget* DialogWindow::BoxOf(QWidget* control) {
     return area != nullptr && area->widget() == control ? area : control;
 }
 
+void DialogWindow::ShowToolTip(QWidget* control) {
+    QToolTip::showText(control->mapToGlobal(QPoint(0, 0)), control->toolTip(), control,
+                       control->rect());
+    // Qt puts it under the pointer; it is moved once it has the size its text gives it.
+    for (QWidget* tip : QApplication::topLevelWidgets()) {
+        if (tip->objectName() == QLatin1String("qtooltip_label") && tip->isVisible()) {
+            const POINT at = ToolTipPosition(HandleOf(control), tip->width(), tip->height());
+            tip->move(at.x, at.y);
+        }
+    }
+}
+
 DialogBaseUnits DialogWindow::Units() const {
     return BaseUnitsOf(font());
 }
@@ -243,6 +277,29 @@ bool DialogWindow::event(QEvent* event) {
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Qt answers a button's mnemonic with a click animated for a tenth of a second, and only then
+    // pressed: what is typed meanwhile would go where the focus was, and the click would clear it
+    // away. The button is pressed at once instead.
+    if (event->type() == QEvent::Shortcut) {
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button != nullptr && !static_cast<QShortcutEvent*>(event)->isAmbiguous() &&
+            button->isVisible() && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    // While an input method composes in an edit, Escape is the input method's, to give up what
+    // it composes; the field and the dialog are left alone.
+    if (event->type() == QEvent::InputMethod) {
+        watched->setProperty(kComposing,
+                             !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty());
+    } else if (event->type() == QEvent::FocusOut) {
+        watched->setProperty(kComposing, false);
+    }
+    if (event->type() == QEvent::ToolTip && qobject_cast<QLineEdit*>(watched) != nullptr) {
+        ShowToolTip(static_cast<QWidget*>(watched));
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
@@ -278,6 +335,11 @@ QWidget* DialogWindow::Control(int id) const {
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const QWidget* focused = focusWidget();
+    if (event->key() == Qt::Key_Escape && focused != nullptr &&
+        focused->property(kComposing).toBool()) {
+        return;
+    }
     if (plain && event->key() == Qt::Key_Escape) {
         m_owner.OnCmdMsg(CommandForAction(m_owner, DialogAction::kEscape, 0), BN_CLICKED);
         return;

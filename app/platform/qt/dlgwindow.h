@@ -32,6 +32,9 @@ public:
     static QWidget* BoxOf(QWidget* control);
     // The dialog's base units in its font.
     DialogBaseUnits Units() const;
+    // Shows the control's tooltip where the layer places it, beside the control rather than under
+    // the pointer, which would cover the field below.
+    static void ShowToolTip(QWidget* control);
     // Draws as default the button that Enter would press with the focus where it is: the focused
     // push button, or else the default one.
     void UpdateDefaultButtonLook();

@@ -24,8 +24,8 @@
 
 #include "afxapp.h"
 #include "afxqt.h"
-#include "i18n/language.h"
 #include "app/window_texts.h"
+#include "i18n/language.h"
 
 namespace {
 
@@ -361,6 +361,13 @@ void StartWindowSystem() {
 }
 
 void StopWindowSystem() {
+    // Qt 6.4's Wayland client can wait forever as its display goes: its event thread may be
+    // blocked in a read that nothing ends. The process is ending anyway, so the application is
+    // left up there, and the window system takes the connection down with the process.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        static_cast<void>(startedApplication.release());
+        return;
+    }
     startedApplication.reset();
 }
 

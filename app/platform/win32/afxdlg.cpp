@@ -71,6 +71,11 @@ public:
 
     void Resized() override { DialogResized(m_dialog); }
 
+    std::array<int, 2> ToolTipAt(w32::Handle control, int width, int height) override {
+        const POINT at = ToolTipPosition(ToHwnd(control), width, height);
+        return {at.x, at.y};
+    }
+
     void Destroying(w32::Handle hwnd) override {
         for (w32::Handle control : w32::Children(hwnd)) {
             w32::ForgetWindow(control);

@@ -1,4 +1,5 @@
 // Windows and controls over Win32: each operation handed to Windows' side of the bridge.
+#include "afxapp.h"
 #include "afxw32.h"
 
 namespace afx::backend {
@@ -59,8 +60,16 @@ void SetAccessibleDescription(HWND control, std::u16string_view description) {
 // MSAA has no relation between a label and its field; the name says it all.
 void SetLabel(HWND, HWND) {}
 
-// Windows asks the colours each time it draws a control (WM_CTLCOLOR...).
+// Windows asks the colours each time it draws a control (WM_CTLCOLOR...); an edit's face is its
+// font, which it takes before it draws.
 void Invalidate(HWND control) {
+    if (KindOf(control) == ControlKind::kEdit) {
+        CWinApp* app = AfxGetApp();
+        auto* dialog = app ? dynamic_cast<CDialog*>(app->GetCWndFromMap(Owner(control))) : nullptr;
+        if (dialog != nullptr) {
+            w32::SetItalic(control, ControlColors(*dialog, control).bItalic);
+        }
+    }
     w32::Invalidate(control);
 }
 

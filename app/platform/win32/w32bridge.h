@@ -39,6 +39,8 @@ public:
     virtual void Destroying(Handle dialog) = 0;
     // Called when the client area of a resizable dialog has a new size.
     virtual void Resized() = 0;
+    // Called as a control's tooltip of this size shows: where its top-left corner goes.
+    virtual std::array<int, 2> ToolTipAt(Handle control, int width, int height) = 0;
 
 protected:
     ~DialogEvents() = default;
@@ -84,6 +86,8 @@ void LimitText(Handle edit, int limit);
 // An edit: the caret before the first character, the start in view.
 void CaretToStart(Handle edit);
 void Invalidate(Handle window);
+// Sets an edit's text in the italic of its own font, or upright again.
+void SetItalic(Handle edit, bool italic);
 
 Handle CreateIconFromPixels(int width, int height, std::span<const std::uint32_t> argb);
 void DestroyIcon(Handle icon);

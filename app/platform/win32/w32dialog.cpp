@@ -49,6 +49,9 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         case WM_INITDIALOG:
             SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
             MakeStaticsScroll(hwnd);
+            // The focused button shows its focus ring whether or not a key was pressed yet:
+            // without it, it looks just like the default button.
+            SendMessageW(hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
             return reinterpret_cast<DialogRun*>(lParam)->events->InitDialog(hwnd) ? TRUE : FALSE;
         case WM_GETMINMAXINFO:
             // Asked before WM_INITDIALOG too, when the template's size is still to come.
@@ -62,6 +65,23 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
                 events->Resized();
             }
             return FALSE;
+        case WM_NOTIFY: {
+            // A tooltip opens where the layer places it, not under the pointer, where it would
+            // cover the field below.
+            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+            if (events == nullptr || header->code != TTN_SHOW) {
+                return FALSE;
+            }
+            RECT tip{};
+            GetWindowRect(header->hwndFrom, &tip);
+            const std::array<int, 2> at =
+                events->ToolTipAt(reinterpret_cast<Handle>(header->idFrom), tip.right - tip.left,
+                                  tip.bottom - tip.top);
+            SetWindowPos(header->hwndFrom, nullptr, at[0], at[1], 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, TRUE);
+            return TRUE;
+        }
         case WM_COMMAND:
             // Notifications sent while the controls are made come before the dialog is ready.
             if (events != nullptr) {

@@ -24,6 +24,9 @@ constexpr wchar_t kNameProperty[] = L"afxAccName";
 constexpr wchar_t kDescriptionProperty[] = L"afxAccDescription";
 // A static's own font, made where the dialog's font lacks a character of its text.
 constexpr wchar_t kFallbackFontProperty[] = L"afxFallbackFont";
+// An edit's italic font, made from its own upright one, which is kept to go back to.
+constexpr wchar_t kItalicFontProperty[] = L"afxItalicFont";
+constexpr wchar_t kUprightFontProperty[] = L"afxUprightFont";
 
 // The accessibility property services: made once, on first use, and released at the end.
 IAccPropServices* accPropServices = nullptr;
@@ -155,6 +158,32 @@ void SetText(Handle window, std::u16string_view text) {
         KeepTextDrawable(ToHwnd(window), wide);
     }
     SetWindowTextW(ToHwnd(window), wide.c_str());
+}
+
+void SetItalic(Handle edit, bool italic) {
+    HWND hwnd = ToHwnd(edit);
+    auto* slanted = static_cast<HFONT>(GetPropW(hwnd, kItalicFontProperty));
+    const auto current = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
+    if (italic == (slanted != nullptr && current == slanted)) {
+        return;
+    }
+    if (!italic) {
+        SendMessageW(hwnd, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(GetPropW(hwnd, kUprightFontProperty)), TRUE);
+        return;
+    }
+    if (slanted == nullptr) {
+        LOGFONTW face{};
+        GetObjectW(current, sizeof(face), &face);
+        face.lfItalic = TRUE;
+        slanted = CreateFontIndirectW(&face);
+        if (slanted == nullptr) {
+            return;
+        }
+        SetPropW(hwnd, kItalicFontProperty, slanted);
+        SetPropW(hwnd, kUprightFontProperty, current);
+    }
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(slanted), TRUE);
 }
 
 void LimitText(Handle edit, int limit) {
@@ -344,9 +373,15 @@ void ForgetWindow(Handle window) {
                                         CHILDID_SELF, properties, 2);
     }
     RemovePropW(ToHwnd(window), kToolTipProperty);
-    if (HANDLE font = RemovePropW(ToHwnd(window), kFallbackFontProperty)) {
-        DeleteObject(font);
+    // An edit in italic goes back to its upright font before the italic one goes.
+    SetItalic(window, false);
+    for (const wchar_t* property : {kFallbackFontProperty, kItalicFontProperty}) {
+        if (HANDLE font = RemovePropW(ToHwnd(window), property)) {
+            DeleteObject(font);
+        }
     }
+    // The upright font is the dialog's, which goes with it.
+    RemovePropW(ToHwnd(window), kUprightFontProperty);
     for (const wchar_t* property : {kNameProperty, kDescriptionProperty}) {
         delete static_cast<std::wstring*>(RemovePropW(ToHwnd(window), property));
     }

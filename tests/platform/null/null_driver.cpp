@@ -75,8 +75,10 @@ public:
     // The system colours' indices stand for the colours themselves.
     Colours ColoursOf(int id) override {
         const CtlColors& colours = Control(id).colours;
-        return {static_cast<unsigned>(colours.nTextColor), static_cast<unsigned>(colours.nBkColor)};
+        return {static_cast<unsigned>(colours.nTextColor), static_cast<unsigned>(colours.nBkColor),
+                colours.bItalic};
     }
+    Image Grab(int) override { return {}; }
 
     Box ClientBox() override { return BoxOf(m_dialog->rect); }
     Box WorkAreaBox() override { return BoxOf(afx::null::detail::WorkAreaSetting()); }
@@ -87,6 +89,15 @@ public:
         text.bottom = text.top + afx::backend::HeightToShow(afx::null::HandleOf(&Control(id)),
                                                             Control(id).text, text.Width());
         return text;
+    }
+    // A tooltip is a line of its text in the base units, where the library places it.
+    Box ToolTipBox(int id) override {
+        const Window& control = Control(id);
+        const int width = static_cast<int>(control.toolTip.size()) * afx::null::kBaseUnits.x + 4;
+        const int height = afx::null::kBaseUnits.y + 4;
+        const POINT at =
+            afx::ToolTipPosition(afx::null::HandleOf(const_cast<Window*>(&control)), width, height);
+        return {at.x, at.y, at.x + width, at.y + height};
     }
     bool Scrolls(int id) override { return Control(id).scrolls; }
     void ResizeTo(int width, int height) override { afx::null::Resize(m_dialog, width, height); }

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -150,6 +151,30 @@ TEST(DialogManager, EscapeCancelsAndTheCloseButtonIsOk) {
               IDCANCEL);
     CDerivedTestDlg closed;
     EXPECT_EQ(RunModal(closed, [](QDialog* window) { window->close(); }), IDOK);
+}
+
+// While an input method composes in a field, Escape is the input method's: it clears nothing and
+// closes nothing. Once the text is committed, Escape is the dialog's again.
+TEST(DialogManager, EscapeWhileAnInputMethodComposesLeavesTheFieldAlone) {
+    CDerivedTestDlg dialog;
+    EXPECT_EQ(RunModal(dialog,
+                       [](QDialog* window) {
+                           auto* edit = ControlById<QLineEdit>(window, IDC_TEST_EDIT);
+                           edit->setFocus();
+                           edit->end(false);  // compose after the text, not over it
+                           QInputMethodEvent composing(QStringLiteral("k"), {});
+                           QCoreApplication::sendEvent(edit, &composing);
+                           QTest::keyClick(edit, Qt::Key_Escape);
+                           EXPECT_TRUE(window->isVisible());
+                           EXPECT_EQ(edit->text(), "start");
+                           QInputMethodEvent committed;
+                           committed.setCommitString(QStringLiteral("k"));
+                           QCoreApplication::sendEvent(edit, &committed);
+                           EXPECT_EQ(edit->text(), "startk");
+                           QTest::keyClick(edit, Qt::Key_Escape);
+                           EXPECT_FALSE(window->isVisible());
+                       }),
+              IDCANCEL);
 }
 
 TEST(DialogManager, EnterNeverEndsTheDialog) {

@@ -2,8 +2,11 @@
 #include <algorithm>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -194,7 +197,19 @@ public:
             palette.color(QPalette::Active, edit ? QPalette::Text : QPalette::WindowText).rgb() &
                 0xFFFFFFu,
             palette.color(QPalette::Active, edit ? QPalette::Base : QPalette::Window).rgb() &
-                0xFFFFFFu};
+                0xFFFFFFu,
+            control->font().italic()};
+    }
+    Image Grab(int id) override {
+        Settle();
+        const QImage shot = Control(id)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        Image image{shot.width(), shot.height(), {}};
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                image.pixels.push_back(shot.pixel(x, y) & 0xFFFFFFu);
+            }
+        }
+        return image;
     }
 
     Box ClientBox() override {
@@ -222,6 +237,27 @@ public:
                               int(label->alignment()) | Qt::TextWordWrap | Qt::TextExpandTabs,
                               label->text());
         return GlobalBox(label, text);
+    }
+    Box ToolTipBox(int id) override {
+        QWidget* control = Control(id);
+        const QPoint at = control->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, at, control->mapToGlobal(at));
+        QCoreApplication::sendEvent(control, &hover);
+        QWidget* tip = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&tip] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) {
+                        tip = w;
+                    }
+                }
+                return tip != nullptr;
+            },
+            5000);
+        EXPECT_TRUE(shown) << "no tooltip showed";
+        const Box box = tip ? GlobalBox(tip, tip->rect()) : Box{};
+        QToolTip::hideText();
+        return box;
     }
     bool Scrolls(int id) override {
         Settle();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <QApplication>
 
@@ -13,8 +14,17 @@ int main(int argc, char** argv) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    auto* app = new QApplication(argc, argv);
     // Says which platform the windows really ran on, for the runs that choose one.
     std::fprintf(stderr, "Qt platform: %s\n", qPrintable(QGuiApplication::platformName()));
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Qt 6.4's Wayland client can wait forever as its display goes, on its own event thread
+    // blocked in a read: there the process ends with the application still up, as the program
+    // itself does.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(result);
+    }
+    delete app;
+    return result;
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -216,9 +217,46 @@ public:
             return static_cast<unsigned>(GetRValue(c)) << 16 |
                    static_cast<unsigned>(GetGValue(c)) << 8 | GetBValue(c);
         };
-        const Colours colours{rgb(GetTextColor(dc)), rgb(GetBkColor(dc))};
+        LOGFONTW face{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(face),
+                   &face);
+        const Colours colours{rgb(GetTextColor(dc)), rgb(GetBkColor(dc)), face.lfItalic != 0};
         ReleaseDC(control, dc);
         return colours;
+    }
+
+    // What the screen shows where the control is, once it is drawn.
+    Image Grab(int id) override {
+        HWND control = Control(id);
+        RedrawWindow(control, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Pump();
+        RECT box{};
+        GetWindowRect(control, &box);
+        Image image{box.right - box.left, box.bottom - box.top, {}};
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = image.width;
+        info.bmiHeader.biHeight = -image.height;  // top row first
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        HDC screen = GetDC(nullptr);
+        HDC memory = CreateCompatibleDC(screen);
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, image.width, image.height, screen, box.left, box.top, SRCCOPY);
+        GdiFlush();
+        const auto* pixels = static_cast<const std::uint32_t*>(bits);
+        for (int i = 0; i < image.width * image.height; ++i) {
+            image.pixels.push_back(pixels[i] & 0xFFFFFFu);
+        }
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(nullptr, screen);
+        return image;
     }
 
     Box ClientBox() override { return ClientOf(m_dialog); }
@@ -248,6 +286,33 @@ public:
         const int top = client.top - GetScrollPos(control, SB_VERT);
         return {client.left, top, client.right, top + needed.bottom};
     }
+    // The pointer rests on the control until its tooltip shows, at once.
+    Box ToolTipBox(int id) override {
+        auto tip = static_cast<HWND>(GetPropW(m_dialog, L"afxToolTip"));
+        if (tip == nullptr) {
+            ADD_FAILURE() << "the dialog has no tooltips";
+            return {};
+        }
+        SendMessageW(tip, TTM_SETDELAYTIME, TTDT_INITIAL, 1);
+        HWND control = Control(id);
+        RECT box{};
+        GetClientRect(control, &box);
+        POINT centre{box.right / 2, box.bottom / 2};
+        ClientToScreen(control, &centre);
+        SetCursorPos(centre.x, centre.y);
+        PostMessageW(control, WM_MOUSEMOVE, 0, MAKELPARAM(box.right / 2, box.bottom / 2));
+        const DWORD end = GetTickCount() + 10000;
+        while (!IsWindowVisible(tip) && GetTickCount() < end) {
+            Pump();
+        }
+        EXPECT_TRUE(IsWindowVisible(tip)) << "no tooltip showed";
+        RECT at{};
+        GetWindowRect(tip, &at);
+        SendMessageW(tip, TTM_POP, 0, 0);
+        SetCursorPos(0, 0);
+        Pump();
+        return {at.left, at.top, at.right, at.bottom};
+    }
     // A scroll bar shows only while it is needed.
     bool Scrolls(int id) override {
         return (GetWindowLongPtrW(Control(id), GWL_STYLE) & WS_VSCROLL) != 0;
@@ -266,8 +331,9 @@ public:
         for (int round = 0; round < 3; ++round) {
             MSG message;
             while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-                if (message.message == WM_TIMER) {
-                    continue;  // no new body runs inside this one
+                // No new body runs inside this one; the controls' own timers, a tooltip's, run.
+                if (message.message == WM_TIMER && message.hwnd == nullptr) {
+                    continue;
                 }
                 if (!IsWindow(m_dialog) || !IsDialogMessageW(m_dialog, &message)) {
                     TranslateMessage(&message);

@@ -6,10 +6,11 @@
 # arithmetic, clears on a first Escape and ends with status 0 on the second; the uninstaller
 # removes it.
 #
-#   installed_test.sh INSTALLER [SCREENSHOT.png]
+#   installed_test.sh INSTALLER CLIPBOARD_PROBE [SCREENSHOT.png]
 set -u
 installer=$1
-screenshot=${2:-}
+probe=$2
+screenshot=${3:-}
 . "$(dirname "$0")/../checks.sh"
 
 drive=$WINEPREFIX/drive_c
@@ -27,8 +28,13 @@ check_ok "a Start-menu shortcut is made" test -n "$shortcut"
 
 . "$(dirname "$0")/../keys.sh"
 KEY_DELAY=40
-field_text() {  # The focused field's text, which Tab selected, copied through the clipboard.
-    copied ctrl+c
+# The focused field's text, which Tab selected, copied through the clipboard: read once the
+# clipboard has changed, or as empty when nothing was copied for 15 seconds.
+field_text() {
+    local before
+    before=$(wine "$probe" </dev/null 2>/dev/null | tr -d '\r')
+    key ctrl+c
+    wine "$probe" "$before" 15000 </dev/null 2>/dev/null
 }
 ended() {
     ! kill -0 "$pid" 2>/dev/null
