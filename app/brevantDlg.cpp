@@ -109,6 +109,18 @@ void CBrevantDlg::OnCancel() {
     m_editVolts.SetFocus();
 }
 
+BOOL CBrevantDlg::OnEditUndo() {
+    if (!m_calculator.PutBack()) {
+        return FALSE;
+    }
+    UpdateDisplay();
+    return TRUE;
+}
+
+BOOL CBrevantDlg::CanEditUndo() const {
+    return m_calculator.CanPutBack();
+}
+
 // A result stands on the desktop's read-only face; one a change has left behind is set in
 // italic, in the same text colour: as readable as a fresh one, and told from it by its shape, not
 // by a colour alone.

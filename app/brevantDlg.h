@@ -52,6 +52,9 @@ protected:
 
     // Called for Escape: clears the fields where any holds text, and otherwise ends the dialog.
     void OnCancel() override;
+    // Called for Undo in a field: right after Clear or Escape, puts back what they emptied.
+    BOOL OnEditUndo() override;
+    BOOL CanEditUndo() const override;
     // Called before each control is drawn: a field's colours say whose its text is.
     CtlColors OnCtlColor(CWnd* pWnd, UINT nCtlColor) override;
 

@@ -57,6 +57,8 @@ std::u16string_view Calculator::Readout(Field field) const {
 }
 
 void Calculator::Edit(Field field, std::u16string_view text) {
+    // Typing after a Clear starts anew; what it emptied is gone.
+    m_emptied.reset();
     FieldState& state = StateOf(field);
     state.typed.assign(text);
     state.users = true;
@@ -102,17 +104,37 @@ bool Calculator::Escape() {
     if (!anyText) {
         return false;
     }
-    Clear();
+    Empty(true);
     m_status = m_words.cleared.Text();
     return true;
 }
 
 void Calculator::Clear() {
+    Empty(false);
+    m_status = StartStatus(m_words);
+}
+
+void Calculator::Empty(bool byEscape) {
+    // Emptying empty fields loses nothing, and leaves what an earlier Clear emptied to put back.
+    if (std::any_of(m_fields.begin(), m_fields.end(),
+                    [](const FieldState& state) { return !state.Text().empty(); })) {
+        m_emptied = Emptied{m_fields, m_freshResults, byEscape};
+    }
     for (FieldState& state : m_fields) {
         state = FieldState{};
     }
     m_freshResults = false;
-    m_status = StartStatus(m_words);
+}
+
+bool Calculator::PutBack() {
+    if (!m_emptied) {
+        return false;
+    }
+    m_fields = std::move(m_emptied->fields);
+    m_freshResults = m_emptied->freshResults;
+    m_status = (m_emptied->byEscape ? m_words.putBackEscape : m_words.putBackClear).Text();
+    m_emptied.reset();
+    return true;
 }
 
 void Calculator::Calculate() {

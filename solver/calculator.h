@@ -65,6 +65,13 @@ public:
     // Called for Escape: where any field holds text, clears and says so, and returns true; with
     // all four empty it returns false, and the dialog closes. So one key never loses typing.
     bool Escape();
+    // Called for Undo (Ctrl+Z): right after Clear or Escape emptied the fields, puts them back as
+    // they were, their texts, whose each was and their results, says so, and returns true, once.
+    // An edit since forgets what they held; then, or with nothing emptied, it returns false and
+    // leaves the fields to undo their own typing.
+    bool PutBack();
+    // Whether PutBack would put something back now.
+    bool CanPutBack() const { return m_emptied.has_value(); }
 
     std::u16string_view Text(Field field) const { return StateOf(field).Text(); }
     // The exact value the field stands for, for people: what its text reads as, or the solved
@@ -80,6 +87,9 @@ public:
     std::string_view Language() const { return m_language; }
 
 private:
+    // Empties every field, keeping what they held for PutBack where any held text.
+    void Empty(bool byEscape);
+
     FieldState& StateOf(Field field) { return ForField(m_fields, field); }
     const FieldState& StateOf(Field field) const { return ForField(m_fields, field); }
 
@@ -90,4 +100,11 @@ private:
     std::u16string m_status;
     // Some result is not yet stale: only then has an edit results to mark.
     bool m_freshResults = false;
+    // What the last Clear or Escape emptied, until an edit or PutBack.
+    struct Emptied {
+        FieldStates fields;
+        bool freshResults;
+        bool byEscape;
+    };
+    std::optional<Emptied> m_emptied;
 };

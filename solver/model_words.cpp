@@ -78,6 +78,12 @@ ModelWords::ModelWords(const Translation& t, DecimalMark decimalMark)
       // TRANSLATORS: Escape emptied the fields; a second Escape closes the program. Name the key
       // as it is labelled on your keyboards.
       cleared(Said(t, N_("Cleared. Press Esc again to close Brevant."))),
+      // TRANSLATORS: Undo (Ctrl+Z) right after Clear put the four fields back as they were. Use
+      // the Clear button's own word.
+      putBackClear(Said(t, N_("Put back what Clear emptied."))),
+      // TRANSLATORS: Undo (Ctrl+Z) right after Esc put the four fields back as they were. Name
+      // the key as it is labelled on your keyboards.
+      putBackEscape(Said(t, N_("Put back what Esc emptied."))),
       solvedFrom{{
           // TRANSLATORS: after Calculate: the two of the user's values the others were solved
           // from.

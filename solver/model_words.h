@@ -40,6 +40,8 @@ public:
     SplitMessage calculateDoes;  // while a button has the focus
     SplitMessage clearDoes;
     SplitMessage cleared;                 // after Escape
+    SplitMessage putBackClear;            // after Undo put back what Clear emptied
+    SplitMessage putBackEscape;           // the same after Escape
     std::array<PairWords, 6> solvedFrom;  // which two values a Calculate solved from
     FieldWords labelled;                  // "Label: %1$s" for each field
     SplitMessage ignoring;                // what the reader left after a value

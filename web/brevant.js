@@ -78,6 +78,7 @@ class Model {
     calculate() { this.c.brevant_calculate(); }
     clear() { this.c.brevant_clear(); }
     escape() { return this.c.brevant_escape() !== 0; }
+    putBack() { return this.c.brevant_put_back() !== 0; }
     text(field) { return this.take(this.c.brevant_text(field)); }
     readout(field) { return this.take(this.c.brevant_readout(field)); }
     status() { return this.take(this.c.brevant_status()); }
@@ -302,6 +303,26 @@ document.addEventListener('keydown', (event) => {
         model.escape()) {
         event.preventDefault();
         startAgain();
+    }
+});
+
+// Ctrl+Z (Cmd+Z on a Mac) right after Clear or Escape, or the browser's own Undo from its menu,
+// puts back what they emptied; otherwise the field undoes its own typing.
+function putBack(event) {
+    if (model.putBack()) {
+        event.preventDefault();
+        show();
+    }
+}
+document.addEventListener('keydown', (event) => {
+    if ((event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey &&
+        event.key.toLowerCase() === 'z' && !event.isComposing) {
+        putBack(event);
+    }
+});
+document.addEventListener('beforeinput', (event) => {
+    if (event.inputType === 'historyUndo') {
+        putBack(event);
     }
 });
 

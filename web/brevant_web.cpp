@@ -224,6 +224,10 @@ BREVANT_EXPORT(brevant_escape) std::int32_t brevant_escape(void) {
     return 1;
 }
 
+BREVANT_EXPORT(brevant_put_back) std::int32_t brevant_put_back(void) {
+    return Model().PutBack() ? 1 : 0;
+}
+
 BREVANT_EXPORT(brevant_text) std::uint32_t brevant_text(std::uint32_t field) {
     const auto f = FieldOf(field);
     return f ? Give(Model().Text(*f)) : 0;

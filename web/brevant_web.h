@@ -57,6 +57,9 @@ void brevant_clear(void);
 // Escape where there is no window to close: clears, as the dialog does, where any field holds
 // text, and returns 1; otherwise changes nothing and returns 0.
 int32_t brevant_escape(void);
+// Undo right after Clear or Escape: puts back what they emptied and returns 1, once; otherwise
+// changes nothing and returns 0, and the field undoes its own typing.
+int32_t brevant_put_back(void);
 
 uint32_t brevant_text(uint32_t field);
 uint32_t brevant_readout(uint32_t field);

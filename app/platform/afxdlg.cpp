@@ -91,6 +91,14 @@ void CDialog::OnCancel() {
     EndDialog(IDCANCEL);
 }
 
+BOOL CDialog::OnEditUndo() {
+    return FALSE;
+}
+
+BOOL CDialog::CanEditUndo() const {
+    return FALSE;
+}
+
 namespace afx {
 
 namespace {
@@ -206,6 +214,14 @@ UINT CommandForMnemonic(const CDialog& dialog, char16_t letter) {
         }
     }
     return 0;
+}
+
+bool EditUndo(CDialog& dialog) {
+    return DialogAccess::EditUndo(dialog) != FALSE;
+}
+
+bool CanEditUndo(const CDialog& dialog) {
+    return DialogAccess::CanEditUndo(dialog) != FALSE;
 }
 
 void FocusMovedTo(CDialog& dialog, HWND control) {

@@ -57,6 +57,13 @@ protected:
     virtual void OnOK();
     // Called for Escape; ends the dialog with IDCANCEL.
     virtual void OnCancel();
+    // Called for the platform's Undo in one of the dialog's edits: Ctrl+Z, or Undo in the edit's
+    // menu. Returns TRUE where the dialog undid something of its own; FALSE, the default, leaves
+    // the edit to undo its own typing.
+    virtual BOOL OnEditUndo();
+    // Whether OnEditUndo would undo something of the dialog's own now, so that an edit's menu
+    // offers Undo even where the edit has no typing to undo.
+    virtual BOOL CanEditUndo() const;
 
 private:
     friend struct afx::DialogAccess;

@@ -73,6 +73,8 @@ std::unique_ptr<DialogLayout> MakeLayout(HWND window, const DialogTemplate& t, U
 // The dialog's private state, for the library's own sources.
 struct DialogAccess {
     static BOOL InitDialog(CDialog& dialog) { return dialog.OnInitDialog(); }
+    static BOOL EditUndo(CDialog& dialog) { return dialog.OnEditUndo(); }
+    static BOOL CanEditUndo(const CDialog& dialog) { return dialog.CanEditUndo(); }
     static bool Ending(const CDialog& dialog) { return dialog.m_bEnding; }
     static int Result(const CDialog& dialog) { return dialog.m_nResult; }
     static UINT DefID(const CDialog& dialog) { return dialog.m_nDefID; }

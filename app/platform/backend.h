@@ -174,6 +174,12 @@ enum class DialogAction {
 // caption's OK button, and means nothing once the dialog is ending anyway.
 UINT CommandForAction(const CDialog& dialog, DialogAction action, UINT focusedPushButton);
 
+// Called for the platform's Undo in one of the dialog's edits (Ctrl+Z, or Undo in the edit's
+// menu): whether the dialog undid something of its own, else the edit undoes its typing. And
+// whether it would, so that the edit's menu offers Undo.
+bool EditUndo(CDialog& dialog);
+bool CanEditUndo(const CDialog& dialog);
+
 // The push button whose text marks this letter with "&", in any case, or 0 for none: what Alt
 // and the letter press.
 UINT CommandForMnemonic(const CDialog& dialog, char16_t letter);

@@ -626,6 +626,55 @@ TEST(Calculator, TheFocusedButtonShowsItsFocus) {
     });
 }
 
+// Undo right after Clear or Escape, from the keyboard or the field's menu, puts back the four
+// fields as they were: texts, whose each was, results left behind and readouts; once. What is
+// typed after a Clear is the user's new start, which Undo leaves to the field.
+TEST(Calculator, UndoPutsBackWhatClearOrEscapeEmptied) {
+    RunProgram([](DialogDriver& d) {
+        TypeInto(d, IDC_VOLTS, u"12");
+        TypeInto(d, IDC_OHMS, u"4k7");
+        d.Key(TestKey::kEnter);
+        TypeInto(d, IDC_VOLTS, u"12");  // leaves the results behind
+        const Row before = Shown(d);
+        const Row readouts = Readouts(d);
+        const DialogDriver::Colours stale = d.ColoursOf(IDC_AMPS);
+        ASSERT_TRUE(stale.italic);
+        const struct {
+            const char* how;
+            void (*empty)(DialogDriver&);
+            void (*undo)(DialogDriver&);
+            Text said;
+        } ways[] = {
+            {"Alt+L, Ctrl+Z", [](DialogDriver& e) { e.AltKey(u'l'); },
+             [](DialogDriver& e) { e.Key(TestKey::kUndo); }, u"Put back what Clear emptied."},
+            {"Clear, the menu's Undo", [](DialogDriver& e) { e.Click(IDC_CLEAR); },
+             [](DialogDriver& e) { e.MenuUndo(); }, u"Put back what Clear emptied."},
+            {"Escape, Ctrl+Z", [](DialogDriver& e) { e.Key(TestKey::kEscape); },
+             [](DialogDriver& e) { e.Key(TestKey::kUndo); }, u"Put back what Esc emptied."},
+        };
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.how);
+            way.empty(d);
+            EXPECT_EQ(Shown(d), Row{});
+            EXPECT_EQ(d.FocusedId(), IDC_VOLTS);
+            way.undo(d);
+            EXPECT_EQ(Shown(d), before);
+            EXPECT_EQ(Status(d), way.said);
+            EXPECT_EQ(Readouts(d), readouts);
+            EXPECT_EQ(d.ColoursOf(IDC_AMPS), stale);
+            // Once: the field has no typing of its own to undo either.
+            d.Key(TestKey::kUndo);
+            EXPECT_EQ(Shown(d), before);
+        }
+        d.AltKey(u'l');
+        d.Keys(u"5");
+        d.Key(TestKey::kUndo);
+        EXPECT_EQ((Row{Shown(d)[1], Shown(d)[2], Shown(d)[3]}), (Row{}));
+        EXPECT_FALSE(Has(Status(d), u"Put back"));
+        EscapeOut(d);
+    });
+}
+
 // A field's readout opens beside it and covers none of the other fields: not the one below,
 // where the user may be typing next.
 TEST(Calculator, AReadoutCoversNoOtherField) {

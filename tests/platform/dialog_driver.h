@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-enum class TestKey { kTab, kBackTab, kEnter, kKeypadEnter, kEscape, kSpace, kSelectAll };
+enum class TestKey { kTab, kBackTab, kEnter, kKeypadEnter, kEscape, kSpace, kSelectAll, kUndo };
 
 class DialogDriver {
 public:
@@ -20,6 +20,8 @@ public:
     virtual void Key(TestKey key) = 0;
     // Alt and a letter, which presses the button whose text marks that letter.
     virtual void AltKey(char16_t letter) = 0;
+    // Undo in the menu of the field with the focus, as the platform offers it.
+    virtual void MenuUndo() = 0;
     // Clicks the control with the mouse: presses a button, or puts the caret into an edit.
     virtual void Click(int id) = 0;
     // The window's close button.

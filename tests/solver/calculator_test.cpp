@@ -818,6 +818,54 @@ TEST(Calculator, EscapeClearsFirstAndButtonsSayWhatTheyDo) {
     EXPECT_EQ(c.Status(), u"Clear empties the four fields.");
 }
 
+// Undo right after Clear or Escape puts the four fields back as they were: their texts, whose
+// each was, the results fresh or left behind, and the readouts; once. An edit since forgets them.
+TEST(Calculator, PutsBackWhatClearOrEscapeEmptied) {
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "Clear");
+        Calculator c;
+        EXPECT_FALSE(c.CanPutBack());
+        EXPECT_FALSE(c.PutBack());
+        Type(c, Field::kVolts, u"12");
+        Type(c, Field::kOhms, u"4k7");
+        c.Calculate();
+        Type(c, Field::kAmps, u"10m note");  // over a result: the user's now
+        const Shown before = Texts(c);
+        const Shown readouts = Readouts(c);
+        ASSERT_TRUE(c.IsStale(Field::kWatts));
+        if (escape) {
+            EXPECT_TRUE(c.Escape());
+        } else {
+            c.Clear();
+        }
+        // Emptying empty fields keeps what the first emptied.
+        c.Clear();
+        EXPECT_EQ(Texts(c), Shown{});
+        EXPECT_TRUE(c.CanPutBack());
+        EXPECT_TRUE(c.PutBack());
+        EXPECT_EQ(c.Status(),
+                  escape ? u"Put back what Esc emptied." : u"Put back what Clear emptied.");
+        EXPECT_EQ(Texts(c), before);
+        EXPECT_EQ(Readouts(c), readouts);
+        EXPECT_FALSE(c.IsResult(Field::kAmps));
+        EXPECT_TRUE(c.IsResult(Field::kWatts) && c.IsStale(Field::kWatts));
+        // The deciding pair is what it was: Amps, changed since the last Calculate, decides.
+        c.Calculate();
+        EXPECT_EQ(c.Status().substr(0, 27), u"Solved from Volts and Amps.");
+        // Once only.
+        EXPECT_FALSE(c.PutBack());
+        EXPECT_EQ(Texts(c).volts, u"12");
+    }
+    // Whatever is typed after a Clear is the user's new start: nothing goes back over it.
+    Calculator c;
+    Type(c, Field::kVolts, u"12");
+    c.Clear();
+    Type(c, Field::kOhms, u"4");
+    EXPECT_FALSE(c.CanPutBack());
+    EXPECT_FALSE(c.PutBack());
+    EXPECT_EQ(Texts(c), (Shown{u"", u"", u"4", u""}));
+}
+
 TEST(Calculator, SaysWhatIsMissingWhenNothingCanBeSolved) {
     struct Case {
         std::array<const char16_t*, 4> typed;  // volts, amps, ohms, watts; null: not typed

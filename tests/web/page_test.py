@@ -366,6 +366,29 @@ class Keyboard(PageCase):
         self.assertEqual(self.texts(), ["", "", "", ""])
         self.assertNotEqual(status, self.status())
 
+    def test_undo_right_after_clear_or_escape_puts_the_fields_back_once(self):
+        self.keys("12", TAB, "20m", ENTER)
+        solved = self.texts()
+        # Ctrl+Z, and Cmd+Z as a Mac has it.
+        for empty, undo, said in [
+                (lambda: self.field("clear").click(), Keys.CONTROL, "Put back what Clear emptied."),
+                (lambda: self.keys(ESCAPE), Keys.META, "Put back what Esc emptied.")]:
+            empty()
+            self.assertEqual(self.texts(), ["", "", "", ""])
+            self.chord(undo, "z")
+            self.assertEqual(self.texts(), solved)
+            self.assertEqual(self.status(), said)
+            self.assertEqual(self.driver.execute_script(
+                "return document.getElementById('ohms').classList.contains('result')"), True)
+            self.chord(Keys.CONTROL, "z")
+            self.assertEqual(self.texts(), solved)
+        # What is typed after a Clear is a new start, which Undo leaves to the field.
+        self.field("clear").click()
+        self.keys("5")
+        self.chord(Keys.CONTROL, "z")
+        self.assertEqual(self.texts()[1:], ["", "", ""])
+        self.assertNotIn("Put back", self.status())
+
     def test_escape_clears_typing_and_then_does_nothing(self):
         self.keys("12", TAB, "20m", ENTER)
         self.keys(ESCAPE)

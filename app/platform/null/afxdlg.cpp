@@ -128,6 +128,11 @@ void PressKey(Key key) {
                 Type(u' ');
             }
             break;
+        case Key::kUndo:
+            if (FocusedEdit() != nullptr) {
+                EditUndo(*dialog->dialog);
+            }
+            break;
         case Key::kSelectAll:
             if (Window* edit = FocusedEdit()) {
                 edit->anchor = 0;

@@ -81,7 +81,9 @@ Window* ActiveDialog();
 void Post(std::function<void()> task);
 
 // Input, as a user gives it to the active dialog.
-enum class Key { kTab, kBackTab, kEnter, kEscape, kSpace, kSelectAll };
+// kUndo is Ctrl+Z, or Undo in an edit's menu: the dialog's where it has something of its own to
+// undo, and otherwise nothing, as the edits keep no typing to undo.
+enum class Key { kTab, kBackTab, kEnter, kEscape, kSpace, kSelectAll, kUndo };
 void PressKey(Key key);
 void Type(char16_t c);
 // Pastes the text over the selection at once, as much of it as the edit's limit leaves room for.

@@ -3,16 +3,19 @@
 // and turns Enter, Escape and the close button into the dialog's commands.
 #include "dlgwindow.h"
 
+#include <memory>
 #include <vector>
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -277,6 +280,9 @@ bool DialogWindow::event(QEvent* event) {
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* edit = qobject_cast<QLineEdit*>(watched); edit != nullptr && EditEvent(edit, event)) {
+        return true;
+    }
     // Qt answers a button's mnemonic with a click animated for a tenth of a second, and only then
     // pressed: what is typed meanwhile would go where the focus was, and the click would clear it
     // away. The button is pressed at once instead.
@@ -287,18 +293,6 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
             button->click();
             return true;
         }
-    }
-    // While an input method composes in an edit, Escape is the input method's, to give up what
-    // it composes; the field and the dialog are left alone.
-    if (event->type() == QEvent::InputMethod) {
-        watched->setProperty(kComposing,
-                             !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty());
-    } else if (event->type() == QEvent::FocusOut) {
-        watched->setProperty(kComposing, false);
-    }
-    if (event->type() == QEvent::ToolTip && qobject_cast<QLineEdit*>(watched) != nullptr) {
-        ShowToolTip(static_cast<QWidget*>(watched));
-        return true;
     }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -313,6 +307,56 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool DialogWindow::EditEvent(QLineEdit* edit, QEvent* event) {
+    switch (event->type()) {
+        // While an input method composes in an edit, Escape is the input method's, to give up
+        // what it composes; the field and the dialog are left alone.
+        case QEvent::InputMethod:
+            edit->setProperty(kComposing,
+                              !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty());
+            return false;
+        case QEvent::FocusOut:
+            edit->setProperty(kComposing, false);
+            return false;
+        case QEvent::ToolTip:
+            ShowToolTip(edit);
+            return true;
+        // The platform's Undo is the dialog's first, where it has something of its own to undo.
+        case QEvent::KeyPress:
+            return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) && EditUndo(m_owner);
+        case QEvent::ContextMenu:
+            return CanEditUndo(m_owner) &&
+                   ShowMenuWithUndo(edit, static_cast<QContextMenuEvent*>(event)->globalPos());
+        default:
+            return false;
+    }
+}
+
+QAction* UndoActionOf(const QMenu& menu) {
+    // Named by the words QLineEdit gives it, in the toolkit's language, before its shortcut.
+    const QString undo = QLineEdit::tr("&Undo");
+    for (QAction* action : menu.actions()) {
+        if (action->text().startsWith(undo)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+// The edit's own menu, whose Undo, greyed where the edit has no typing to undo, is the dialog's.
+bool DialogWindow::ShowMenuWithUndo(QLineEdit* edit, const QPoint& at) {
+    const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    QAction* undo = UndoActionOf(*menu);
+    if (undo == nullptr) {
+        return false;
+    }
+    undo->disconnect();
+    undo->setEnabled(true);
+    connect(undo, &QAction::triggered, this, [this] { EditUndo(m_owner); });
+    menu->exec(at);
+    return true;
 }
 
 QWidget* DialogWindow::FirstTabStop() const {

@@ -1,6 +1,6 @@
 // The dialog manager's window: one modal dialog run, built from a template with its controls in
 // dialog units and its tab order, and the desktop's ways of ending a dialog turned into the
-// dialog's commands. Private to the Qt back end.
+// dialog's commands. Private to the Qt back end and its tests.
 #pragma once
 
 #include <vector>
@@ -10,11 +10,17 @@
 #include "afxdlg.h"
 #include "dlgtemplate.h"
 
+class QAction;
 class QCloseEvent;
 class QKeyEvent;
+class QLineEdit;
+class QMenu;
 class QResizeEvent;
 
 namespace afx {
+
+// The Undo of an edit's standard menu, or null.
+QAction* UndoActionOf(const QMenu& menu);
 
 class DialogWindow : public QDialog {
 public:
@@ -58,6 +64,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Called for every event of an edit before the edit has it: the input method's composing,
+    // the readout's tooltip, and Undo. Returns whether the event was taken.
+    bool EditEvent(QLineEdit* edit, QEvent* event);
+    bool ShowMenuWithUndo(QLineEdit* edit, const QPoint& at);
     // Called when the keyboard focus moves anywhere in the application: tells the dialog when it
     // moved between its controls.
     void OnFocusChanged(QWidget* now);

@@ -71,6 +71,9 @@ public:
 
     void Resized() override { DialogResized(m_dialog); }
 
+    bool Undo() override { return EditUndo(m_dialog); }
+    bool CanUndo() override { return CanEditUndo(m_dialog); }
+
     std::array<int, 2> ToolTipAt(w32::Handle control, int width, int height) override {
         const POINT at = ToolTipPosition(ToHwnd(control), width, height);
         return {at.x, at.y};

@@ -41,6 +41,10 @@ public:
     virtual void Resized() = 0;
     // Called as a control's tooltip of this size shows: where its top-left corner goes.
     virtual std::array<int, 2> ToolTipAt(Handle control, int width, int height) = 0;
+    // Called for Undo in one of the dialog's edits (Ctrl+Z, or Undo in its menu): whether the
+    // dialog undid something of its own, else the edit undoes its typing; and whether it would.
+    virtual bool Undo() = 0;
+    virtual bool CanUndo() = 0;
 
 protected:
     ~DialogEvents() = default;

@@ -33,11 +33,50 @@ POINT SmallestFrame(HWND hwnd, const DialogRun& run) {
     return {r.right - r.left, r.bottom - r.top};
 }
 
-void MakeStaticsScroll(HWND hwnd) {
+constexpr UINT_PTR kEditUndoId = 1;
+
+// A dialog's edit: the platform's Undo in it, Ctrl+Z or its menu's, is the dialog's first, and
+// its menu offers Undo where the dialog has something to undo, though the edit has no typing to.
+LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                          DWORD_PTR data) {
+    auto* events = reinterpret_cast<DialogEvents*>(data);
+    switch (message) {
+        case WM_CHAR:
+            if (wParam == 0x1A && events->Undo()) {  // Ctrl+Z
+                return 0;
+            }
+            break;
+        case WM_UNDO:
+        case EM_UNDO:
+            if (events->Undo()) {
+                return TRUE;
+            }
+            break;
+        case WM_INITMENUPOPUP: {
+            const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+            if (events->CanUndo()) {
+                EnableMenuItem(reinterpret_cast<HMENU>(wParam), WM_UNDO, MF_BYCOMMAND | MF_ENABLED);
+            }
+            return result;
+        }
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(edit, EditProc, kEditUndoId);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+// What the dialog's own controls do beyond Windows' own: statics that scroll, and edits whose
+// Undo is the dialog's first.
+void ExtendControls(HWND hwnd, DialogEvents* events) {
     for (HWND child = GetWindow(hwnd, GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
         if (Kind(child) == 1 && (GetWindowLongPtrW(child, GWL_STYLE) & WS_VSCROLL)) {
             MakeScrolling(child);
+        } else if (Kind(child) == 2) {
+            SetWindowSubclass(child, EditProc, kEditUndoId, reinterpret_cast<DWORD_PTR>(events));
         }
     }
 }
@@ -48,7 +87,7 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     switch (message) {
         case WM_INITDIALOG:
             SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
-            MakeStaticsScroll(hwnd);
+            ExtendControls(hwnd, reinterpret_cast<DialogRun*>(lParam)->events);
             // The focused button shows its focus ring whether or not a key was pressed yet:
             // without it, it looks just like the default button.
             SendMessageW(hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);

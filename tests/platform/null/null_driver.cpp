@@ -28,11 +28,12 @@ public:
     void Key(TestKey key) override {
         using afx::null::Key;
         // In the order of TestKey; the null keyboard's Enter is the keypad's too.
-        constexpr Key kKeys[] = {Key::kTab,    Key::kBackTab, Key::kEnter,    Key::kEnter,
-                                 Key::kEscape, Key::kSpace,   Key::kSelectAll};
+        constexpr Key kKeys[] = {Key::kTab,    Key::kBackTab, Key::kEnter,     Key::kEnter,
+                                 Key::kEscape, Key::kSpace,   Key::kSelectAll, Key::kUndo};
         afx::null::PressKey(kKeys[static_cast<std::size_t>(key)]);
     }
     void AltKey(char16_t letter) override { afx::null::PressMnemonic(letter); }
+    void MenuUndo() override { afx::null::PressKey(afx::null::Key::kUndo); }
     void Click(int id) override { afx::null::Click(&Control(id)); }
     void Close() override { afx::null::Close(m_dialog); }
 

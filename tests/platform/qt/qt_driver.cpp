@@ -4,11 +4,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -18,8 +20,10 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
+#include "app/platform/qt/dlgwindow.h"
 #include "dialog_driver.h"
 #include "modal_run.h"
 
@@ -69,6 +73,9 @@ public:
             case TestKey::kSelectAll:
                 QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
                 break;
+            case TestKey::kUndo:
+                QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+                break;
         }
     }
 
@@ -88,6 +95,27 @@ public:
             },
             2000);
         EXPECT_TRUE(released) << "a button stays pressed";
+    }
+
+    // The menu runs until it is closed: once it shows, its Undo is chosen, where it is enabled.
+    void MenuUndo() override {
+        QWidget* field = Focus();
+        bool chosen = false;
+        QTimer::singleShot(0, [&chosen] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QAction* undo = menu ? afx::UndoActionOf(*menu) : nullptr;
+            if (undo != nullptr && undo->isEnabled()) {
+                undo->trigger();
+                chosen = true;
+            }
+            if (menu != nullptr) {
+                menu->close();
+            }
+        });
+        const QPoint at = field->rect().center();
+        QContextMenuEvent open(QContextMenuEvent::Keyboard, at, field->mapToGlobal(at));
+        QCoreApplication::sendEvent(field, &open);
+        EXPECT_TRUE(chosen) << "the field's menu offered no Undo";
     }
 
     void Click(int id) override { QTest::mouseClick(Control(id), Qt::LeftButton); }

@@ -87,7 +87,23 @@ public:
             case TestKey::kSelectAll:
                 SendMessageW(Focus(), EM_SETSEL, 0, -1);
                 break;
+            case TestKey::kUndo: {
+                BYTE state[256];
+                GetKeyboardState(state);
+                state[VK_CONTROL] = 0x80;
+                SetKeyboardState(state);
+                Press('Z');
+                state[VK_CONTROL] = 0;
+                SetKeyboardState(state);
+                break;
+            }
         }
+    }
+
+    // What the edit's menu sends it for Undo.
+    void MenuUndo() override {
+        SendMessageW(Focus(), WM_UNDO, 0, 0);
+        Pump();
     }
 
     void AltKey(char16_t letter) override {
