@@ -2,54 +2,43 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
-#include <new>
+#include <limits>
 #include <optional>
 
-#include "circuit.h"
+#include "decimal_to_float.h"
 #include "readout.h"
 #include "status_line.h"
 
 namespace {
 
-// The rule itself, over the fields as bits: bit i for the field kFields[i].
-constexpr int DecidingPairOf(unsigned known, unsigned changed) {
-    int best = -1;
-    int bestChanged = -1;
-    for (std::size_t i = 0; i < kRulePairs.size(); ++i) {
-        const unsigned pair = (1u << static_cast<unsigned>(kRulePairs[i].first)) |
-                              (1u << static_cast<unsigned>(kRulePairs[i].second));
-        const int count = std::popcount(changed & pair);
-        if ((known & pair) == pair && count > bestChanged) {
-            best = static_cast<int>(i);
-            bestChanged = count;
+// Whether every result, written with its six digits, reads back as a normal float: the smallest
+// normal floats write as 1.17549e-38, which is below them. Only values that close to the bottom
+// of the range need their digits worked out.
+bool ResultsReadBack(const Quantities& q, FieldPair pair) {
+    constexpr float kSurelyWrittenAbove = 1.1755e-38f;
+    for (const Field field : kFields) {
+        if (field != pair.first && field != pair.second && q[field] < kSurelyWrittenAbove &&
+            FloatOf(SixDigitsOf(q[field])) < std::numeric_limits<float>::min()) {
+            return false;
         }
     }
-    return best;
+    return true;
 }
-
-// Every answer of the rule, made once: a press looks its pair up.
-constexpr auto kDecidingPairs = [] {
-    std::array<std::int8_t, 1u << (2 * kFieldCount)> pairs{};
-    for (unsigned known = 0; known < (1u << kFieldCount); ++known) {
-        for (unsigned changed = 0; changed < (1u << kFieldCount); ++changed) {
-            pairs[known | changed << kFieldCount] =
-                static_cast<std::int8_t>(DecidingPairOf(known, changed));
-        }
-    }
-    return pairs;
-}();
 
 }  // namespace
 
 std::optional<std::size_t> ChooseDecidingPair(const FieldFlags& known, const FieldFlags& changed) {
-    unsigned bits = 0;
-    for (std::size_t i = 0; i < kFieldCount; ++i) {
-        bits |= (unsigned{known[i]} << i) | (unsigned{changed[i]} << (i + kFieldCount));
+    std::optional<std::size_t> best;
+    int bestChanged = -1;
+    for (std::size_t i = 0; i < kRules.size(); ++i) {
+        const auto [first, second] = kRules[i].pair;
+        const int count = int{ForField(changed, first)} + int{ForField(changed, second)};
+        if (ForField(known, first) && ForField(known, second) && count > bestChanged) {
+            best = i;
+            bestChanged = count;
+        }
     }
-    const int pair = kDecidingPairs[bits];
-    return pair < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(pair));
+    return best;
 }
 
 Calculator::Calculator(const Translation& translation, DecimalMark mark)
@@ -82,9 +71,7 @@ void Calculator::Edit(Field field, std::u16string_view text) {
     state.typed.assign(text);
     state.users = true;
     state.changed = true;
-    // Made in place: a reading copied whole just after it was written field by field stalls.
-    ::new (static_cast<void*>(&state.reading))
-        QuantityReading(ReadQuantity(text, field, m_words.mark.Character()));
+    state.reading = ReadQuantity(text, field, m_words.mark);
     state.readout.made = false;
     m_panelMade = false;
     // The results on screen were solved from what the user had before this change.
@@ -174,31 +161,23 @@ void Calculator::Calculate() {
         m_status = NotSolvedStatus(m_words, m_fields);
         return;
     }
-    const FieldPair pair = kRulePairs[*decided];
+    const FieldPair pair = kRules[*decided].pair;
 
     // The pair alone goes in, so that a third typed value cannot change the answer.
-    CircuitQuantities q{};
-    const auto slot = [&q](Field field) -> float& {
-        switch (field) {
-            case Field::kVolts:
-                return q.volts;
-            case Field::kAmps:
-                return q.amps;
-            case Field::kOhms:
-                return q.ohms;
-            case Field::kWatts:
-                break;
-        }
-        return q.watts;
-    };
-    slot(pair.first) = StateOf(pair.first).reading.value;
-    slot(pair.second) = StateOf(pair.second).reading.value;
-    SolveCircuit(q);
+    Quantities q;
+    q[pair.first] = StateOf(pair.first).reading.value;
+    q[pair.second] = StateOf(pair.second).reading.value;
+    // A solve that leaves the normal floats on the way, or whose results would not read back as
+    // what they show, writes nothing: its numbers would be wrong or not a number at all.
+    if (!SolveCircuit(q) || !ResultsReadBack(q, pair)) {
+        m_status = m_words.TooFarApart(pair.first, pair.second).Text();
+        return;
+    }
 
     WriteSolvedStatus(m_status, m_words, m_fields, pair.first, pair.second);
     for (Field field : kFields) {
         if (field != pair.first && field != pair.second) {
-            WriteSolved(m_words, field, slot(field), StateOf(field));
+            WriteSolved(m_words, field, q[field], StateOf(field));
             m_freshResults = true;
         }
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "circuit.h"
 #include "decimal_mark.h"
 #include "field_state.h"
 #include "fields.h"
@@ -19,26 +20,11 @@
 #include "parts_panel.h"
 #include "parts_words.h"
 
-// Two fields whose values decide the other two, in the order the solver's rules take them.
-struct FieldPair {
-    Field first;
-    Field second;
-};
-
-inline constexpr std::array<FieldPair, 6> kRulePairs = {{
-    {Field::kVolts, Field::kOhms},
-    {Field::kVolts, Field::kAmps},
-    {Field::kVolts, Field::kWatts},
-    {Field::kOhms, Field::kAmps},
-    {Field::kAmps, Field::kWatts},
-    {Field::kOhms, Field::kWatts},
-}};
-
 // Per field, in the order of kFields.
 using FieldFlags = std::array<bool, kFieldCount>;
 
-// The pair that decides a Calculate, as an index into kRulePairs: among the pairs whose two
-// fields are typed and known, the one with the most fields changed since the last Calculate,
+// The pair that decides a Calculate, as an index into kRules: among the pairs whose two fields
+// are typed and known, the one with the most fields changed since the last Calculate,
 // and among equals the first in rule order. So the value just typed wins over older ones, and a
 // first Calculate, where every typed value is new, keeps the rules' own order. None when no two
 // typed values are known.

@@ -10,7 +10,9 @@
 
 #include "decimal.h"
 #include "fields.h"
-#include "quantity_text.h"
+#include "number_reader.h"
+#include "quantity_reader.h"
+#include "quantity_writer.h"
 
 // The readout of a field: its value, then after a separator the parts to buy for resistances and
 // powers; for a stale result, all that again and the sentence that marks it. Every number in it
@@ -39,7 +41,7 @@ struct FieldState {
     bool users = false;      // typed since the last Clear, and not written over since
     bool changed = false;    // typed since the last Calculate
     bool stale = false;      // a result, with a field of the user's changed since it was written
-    QuantityReading reading{0.0f, ReadingKind::kEmpty, 0};
+    QuantityReading reading;
     float solved = 0.0f;  // the value a result was written from
     Decimal shown;        // the six digits a result's text shows
     mutable ReadoutText readout;
@@ -65,6 +67,10 @@ struct FieldState {
         }
         return SixDigitsOf(reading.value);
     }
+    // The text of the user's that the reader read, without the blanks before it.
+    std::u16string_view Read() const {
+        return std::u16string_view(typed).substr(reading.start, reading.end - reading.start);
+    }
     // What the reader left of the user's text after the value, without the blanks around it;
     // empty for a result.
     std::u16string_view Rest() const {
@@ -79,12 +85,6 @@ struct FieldState {
             rest.remove_suffix(1);
         }
         return rest;
-    }
-
-private:
-    static bool IsBlank(char16_t c) {
-        return c == u' ' || (c >= u'\t' && c <= u'\r') || c == u'\u00a0' || c == u'\u2009' ||
-               c == u'\u202f';
     }
 };
 

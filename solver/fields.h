@@ -1,6 +1,6 @@
-// The four quantities as the calculator's fields show them: their order, their labels, and the
-// unit each is written in and may be typed with. Every part of the program that names a field or
-// reads its unit takes it from here.
+// The four quantities as the calculator's fields show them: their order, their labels, the unit
+// each is written in and may be typed with, and its dimension. Every part of the program that
+// names a field or reads its unit takes it from here.
 #pragma once
 
 #include <array>
@@ -23,14 +23,23 @@ inline constexpr std::u16string_view kUnitAmps = u"A";
 inline constexpr std::u16string_view kUnitOhms = u"\u03a9";
 inline constexpr std::u16string_view kUnitWatts = u"W";
 
+// What a quantity is measured in, as the exponents of the volt and the ampere: a resistance is
+// V/A (1, -1), a power V x A (1, 1), a plain number (0, 0).
+struct Dimension {
+    int volts = 0;
+    int amps = 0;
+    friend bool operator==(const Dimension&, const Dimension&) = default;
+};
+
 struct FieldInfo {
     Message label;             // as the status line names the field, in English
     std::u16string_view unit;  // as values of the field are written
+    Dimension dimension;
     // What may follow a value of this field as its unit, when nothing that could continue a word
     // (a Latin letter) follows: the unit's names in every language the program speaks, whichever
-    // it speaks. Compared in any case, by folding the letters of ASCII and Latin-1; a spelling
-    // comes before the shorter ones it starts with, so that "volts" is not taken for "volt" and
-    // an "s".
+    // it speaks. Compared in any case, by folding the letters of ASCII, Latin-1 and Latin
+    // Extended-A; a spelling comes before the shorter ones it starts with, so that "volts" is not
+    // taken for "volt" and an "s".
     std::span<const std::u16string_view> spellings;
 };
 
@@ -53,11 +62,11 @@ inline constexpr std::u16string_view kWattSpellings[] = {
 }  // namespace fields_detail
 
 inline constexpr std::array<FieldInfo, kFieldCount> kFieldInfo = {{
-    {N_("Volts"), kUnitVolts, fields_detail::kVoltSpellings},
-    {N_("Amps"), kUnitAmps, fields_detail::kAmpSpellings},
-    {N_("Ohms"), kUnitOhms, fields_detail::kOhmSpellings},
+    {N_("Volts"), kUnitVolts, {1, 0}, fields_detail::kVoltSpellings},
+    {N_("Amps"), kUnitAmps, {0, 1}, fields_detail::kAmpSpellings},
+    {N_("Ohms"), kUnitOhms, {1, -1}, fields_detail::kOhmSpellings},
     // TRANSLATORS: the power field's name in the status line ("Watts: 36 W").
-    {N_("Watts"), kUnitWatts, fields_detail::kWattSpellings},
+    {N_("Watts"), kUnitWatts, {1, 1}, fields_detail::kWattSpellings},
 }};
 
 // The element for field of what is held for each field in kFields order.

@@ -133,24 +133,131 @@ ModelWords::ModelWords(const Translation& t, DecimalMark decimalMark)
       // TRANSLATORS: after a field's name: it holds zero or a negative value, which the solver
       // cannot use. It has its own noun, so it need not agree with the field's name.
       notPositive(Said(t, N_("only values above zero count"))),
-      belowFloor{{
-          // TRANSLATORS: after "Volts: ": a value too small to use, taken as 0. %1$s is the
-          // least, "1 nV". Each field has its own message, so that it agrees with that field's
-          // name in your language (the four names may differ in gender).
-          Said(t, NC_("Volts", "below %1$s, read as 0")),
-          // TRANSLATORS: after "Amps: ": a value too small to use, taken as 0. %1$s is "1 nA".
-          // Make it agree with the field's name.
-          Said(t, NC_("Amps", "below %1$s, read as 0")),
-          // TRANSLATORS: after "Ohms: ": a value too small to use, taken as 0. %1$s is "1 nΩ".
-          // Make it agree with the field's name.
-          Said(t, NC_("Ohms", "below %1$s, read as 0")),
-          // TRANSLATORS: after "Watts: ": a value too small to use, taken as 0. %1$s is "1 nW".
-          // Make it agree with the field's name.
-          Said(t, NC_("Watts", "below %1$s, read as 0")),
+      aboveRange{{
+          // TRANSLATORS: after "Volts: ": a value too large for single precision, the program's
+          // arithmetic. %1$s is the largest value it holds, "3.40282e+38 V". Each field has its own
+          // message, so that it agrees with that field's name in your language (the four names may
+          // differ in gender).
+          Said(t, NC_("Volts", "above %1$s, too large for single precision")),
+          // TRANSLATORS: after "Amps: ": a value too large for single precision. %1$s is the
+          // largest. Make it agree with the field's name.
+          Said(t, NC_("Amps", "above %1$s, too large for single precision")),
+          // TRANSLATORS: after "Ohms: ": a value too large for single precision. %1$s is the
+          // largest. Make it agree with the field's name.
+          Said(t, NC_("Ohms", "above %1$s, too large for single precision")),
+          // TRANSLATORS: after "Watts: ": a value too large for single precision. %1$s is the
+          // largest. Make it agree with the field's name.
+          Said(t, NC_("Watts", "above %1$s, too large for single precision")),
       }},
-      // TRANSLATORS: after a field's name: a value too large to use. %1$s is the largest, such as
-      // "2.1474836 GV". It has its own noun, so it need not agree with the field's name.
-      aboveCap(Said(t, N_("above the limit of %1$s"))),
+      belowRange{{
+          // TRANSLATORS: after "Volts: ": a value too small for single precision. %1$s is the
+          // smallest value it holds, "1.17549e-38 V". Make it agree with the field's name.
+          Said(t, NC_("Volts", "below %1$s, too small for single precision")),
+          // TRANSLATORS: after "Amps: ": a value too small for single precision. %1$s is the
+          // smallest. Make it agree with the field's name.
+          Said(t, NC_("Amps", "below %1$s, too small for single precision")),
+          // TRANSLATORS: after "Ohms: ": a value too small for single precision. %1$s is the
+          // smallest. Make it agree with the field's name.
+          Said(t, NC_("Ohms", "below %1$s, too small for single precision")),
+          // TRANSLATORS: after "Watts: ": a value too small for single precision. %1$s is the
+          // smallest. Make it agree with the field's name.
+          Said(t, NC_("Watts", "below %1$s, too small for single precision")),
+      }},
+      isQuantity{{
+          {{
+              {},
+              // TRANSLATORS: after "Volts: ": the units the user typed make another quantity than
+              // the field's. %1$s is the user's text in quotation marks, cut with an ellipsis when
+              // long.
+              Said(t, N_("%1$s is a current, not a voltage")),
+              // TRANSLATORS: after "Volts: ": %1$s is the user's text in quotation marks.
+              Said(t, N_("%1$s is a resistance, not a voltage")),
+              // TRANSLATORS: after "Volts: ": %1$s is the user's text in quotation marks.
+              Said(t, N_("%1$s is a power, not a voltage")),
+          }},
+          {{
+              // TRANSLATORS: after "Amps: ": %1$s is the user's text in quotation marks.
+              Said(t, N_("%1$s is a voltage, not a current")),
+              {},
+              // TRANSLATORS: after "Amps: ": %1$s is the user's text in quotation marks.
+              Said(t, N_("%1$s is a resistance, not a current")),
+              // TRANSLATORS: after "Amps: ": %1$s is the user's text in quotation marks.
+              Said(t, N_("%1$s is a power, not a current")),
+          }},
+          {{
+              // TRANSLATORS: after "Ohms: ": %1$s is the user's text in quotation marks.
+              Said(t, N_("%1$s is a voltage, not a resistance")),
+              // TRANSLATORS: after "Ohms: ": %1$s is the user's text in quotation marks.
+              Said(t, N_("%1$s is a current, not a resistance")),
+              {},
+              // TRANSLATORS: after "Ohms: ": %1$s is the user's text in quotation marks.
+              Said(t, N_("%1$s is a power, not a resistance")),
+          }},
+          {{
+              // TRANSLATORS: after "Watts: ": %1$s is the user's text in quotation marks.
+              Said(t, N_("%1$s is a voltage, not a power")),
+              // TRANSLATORS: after "Watts: ": %1$s is the user's text in quotation marks.
+              Said(t, N_("%1$s is a current, not a power")),
+              // TRANSLATORS: after "Watts: ": %1$s is the user's text in quotation marks.
+              Said(t, N_("%1$s is a resistance, not a power")),
+              {},
+          }},
+      }},
+      isPlainNumber{{
+          // TRANSLATORS: after "Volts: ": the user's units cancel out, as in 12 V / 6 V. %1$s is
+          // the user's text in quotation marks.
+          Said(t, N_("%1$s is a plain number, not a voltage")),
+          // TRANSLATORS: after "Amps: ": %1$s is the user's text in quotation marks.
+          Said(t, N_("%1$s is a plain number, not a current")),
+          // TRANSLATORS: after "Ohms: ": %1$s is the user's text in quotation marks.
+          Said(t, N_("%1$s is a plain number, not a resistance")),
+          // TRANSLATORS: after "Watts: ": %1$s is the user's text in quotation marks.
+          Said(t, N_("%1$s is a plain number, not a power")),
+      }},
+      isIn{{
+          // TRANSLATORS: after "Volts: ": the user's units make a quantity no field holds. %1$s is
+          // the user's text in quotation marks; %2$s its unit in volts and amperes, such as V², 1/A
+          // or V/A².
+          Said(t, N_("%1$s is in %2$s, not a voltage")),
+          // TRANSLATORS: after "Amps: ": %1$s is the user's text in quotation marks, %2$s its unit.
+          Said(t, N_("%1$s is in %2$s, not a current")),
+          // TRANSLATORS: after "Ohms: ": %1$s is the user's text in quotation marks, %2$s its unit.
+          Said(t, N_("%1$s is in %2$s, not a resistance")),
+          // TRANSLATORS: after "Watts: ": %1$s is the user's text in quotation marks, %2$s its
+          // unit.
+          Said(t, N_("%1$s is in %2$s, not a power")),
+      }},
+      addsUnlikeUnits{{
+          // TRANSLATORS: after "Volts: ": the user added, subtracted or put in parallel quantities
+          // of different units, as in 12 V + 2 A. %1$s is the user's text in quotation marks. Make
+          // it agree with the field's name.
+          Said(t, NC_("Volts", "%1$s adds unlike units")),
+          // TRANSLATORS: after "Amps: ": %1$s is the user's text in quotation marks. Make it agree
+          // with the field's name.
+          Said(t, NC_("Amps", "%1$s adds unlike units")),
+          // TRANSLATORS: after "Ohms: ": %1$s is the user's text in quotation marks. Make it agree
+          // with the field's name.
+          Said(t, NC_("Ohms", "%1$s adds unlike units")),
+          // TRANSLATORS: after "Watts: ": %1$s is the user's text in quotation marks. Make it agree
+          // with the field's name.
+          Said(t, NC_("Watts", "%1$s adds unlike units")),
+      }},
+      readingAs{{
+          // TRANSLATORS: after "Volts: " and the value read: a number without a unit that the
+          // program took in the unit that makes the user's arithmetic fit the field. %1$s is the
+          // value read ("600 Ω"), %2$s the user's number in quotation marks ("20m"), %3$s what it
+          // was taken as ("20 mA"). Make it agree with the field's name.
+          Said(t, NC_("Volts", "%1$s, reading %2$s as %3$s")),
+          // TRANSLATORS: after "Amps: ": %1$s is the value read, %2$s the user's number in
+          // quotation marks, %3$s what it was taken as.
+          Said(t, NC_("Amps", "%1$s, reading %2$s as %3$s")),
+          // TRANSLATORS: after "Ohms: ": %1$s is the value read, %2$s the user's number in
+          // quotation marks, %3$s what it was taken as.
+          Said(t, NC_("Ohms", "%1$s, reading %2$s as %3$s")),
+          // TRANSLATORS: after "Watts: ": %1$s is the value read, %2$s the user's number in
+          // quotation marks, %3$s what it was taken as.
+          Said(t, NC_("Watts", "%1$s, reading %2$s as %3$s")),
+      }},
       replaced{{
           // TRANSLATORS: after Calculate, which wrote a result over a value the user typed. %1$s
           // is the user's text in quotation marks, cut with an ellipsis when long.
@@ -217,6 +324,28 @@ ModelWords::ModelWords(const Translation& t, DecimalMark decimalMark)
           Said(t, N_("Ohms has no number.")),
           // TRANSLATORS: after Calculate: why a value the user typed does not count.
           Said(t, N_("Watts has no number.")),
+      }},
+      tooFarApart{{
+          // TRANSLATORS: after Calculate, which solved nothing: the two values are so far apart
+          // that single precision, the program's arithmetic, cannot hold what it would compute from
+          // them.
+          {Field::kVolts, Field::kOhms,
+           Said(t, N_("Volts and Ohms are too far apart to solve in single precision."))},
+          // TRANSLATORS: after Calculate, which solved nothing: the two values are too far apart.
+          {Field::kVolts, Field::kAmps,
+           Said(t, N_("Volts and Amps are too far apart to solve in single precision."))},
+          // TRANSLATORS: after Calculate, which solved nothing: the two values are too far apart.
+          {Field::kVolts, Field::kWatts,
+           Said(t, N_("Volts and Watts are too far apart to solve in single precision."))},
+          // TRANSLATORS: after Calculate, which solved nothing: the two values are too far apart.
+          {Field::kOhms, Field::kAmps,
+           Said(t, N_("Ohms and Amps are too far apart to solve in single precision."))},
+          // TRANSLATORS: after Calculate, which solved nothing: the two values are too far apart.
+          {Field::kAmps, Field::kWatts,
+           Said(t, N_("Amps and Watts are too far apart to solve in single precision."))},
+          // TRANSLATORS: after Calculate, which solved nothing: the two values are too far apart.
+          {Field::kOhms, Field::kWatts,
+           Said(t, N_("Ohms and Watts are too far apart to solve in single precision."))},
       }},
       unknown{{
           // TRANSLATORS: the readout of the Volts field, which screen readers say after its name,

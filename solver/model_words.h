@@ -49,8 +49,17 @@ public:
     FieldWords empty;
     FieldWords noNumber;
     SplitMessage notPositive;
-    FieldWords belowFloor;
-    SplitMessage aboveCap;
+    // A magnitude past single precision's range: above the largest float, below the normal ones.
+    FieldWords aboveRange;
+    FieldWords belowRange;
+    // A text whose quantity is another field's, by that field (the field's own is empty), a plain
+    // number, or of a dimension no field has; and a sum or a parallel of unlike quantities.
+    std::array<FieldWords, kFieldCount> isQuantity;
+    FieldWords isPlainNumber;
+    FieldWords isIn;
+    FieldWords addsUnlikeUnits;
+    // After the value a field read: a plain factor the reader took in a unit.
+    FieldWords readingAs;
     FieldWords replaced;  // a value of the user's that a Calculate wrote over
     // Which results a change has left behind: one, two, or more.
     FieldWords update;
@@ -60,6 +69,9 @@ public:
     SplitMessage noneKnown;
     FieldWords onlyKnown;
     FieldWords hasNoNumber;
+    // Why a Calculate wrote nothing from a pair of known values: the solve would leave single
+    // precision's range.
+    std::array<PairWords, 6> tooFarApart;
     // The readouts and the parts to buy.
     FieldWords unknown;
     SplitMessage partsSeparator;
@@ -89,6 +101,7 @@ public:
 
     const SplitMessage& SolvedFrom(Field a, Field b) const { return Naming(solvedFrom, a, b); }
     const SplitMessage& UpdateBoth(Field a, Field b) const { return Naming(updateBoth, a, b); }
+    const SplitMessage& TooFarApart(Field a, Field b) const { return Naming(tooFarApart, a, b); }
     // "Label: what", as the language writes it.
     void AppendLabelled(std::u16string& out, Field field, std::u16string_view what) const {
         ForField(labelled, field).AppendTo(out, {what});

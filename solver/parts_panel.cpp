@@ -6,7 +6,7 @@
 #include "best_pair.h"
 #include "no_break.h"
 #include "part_current.h"
-#include "quantity_text.h"
+#include "quantity_writer.h"
 #include "readout.h"
 #include "resistor_code.h"
 #include "standard_values.h"
@@ -39,9 +39,9 @@ constexpr std::size_t kValueRoom = kWrittenRoom + 8;
 // Fills the line's sentence with the args, each value kept with its unit.
 void WriteLine(std::u16string& out, const SplitMessage& line, std::span<const Arg> args,
                const ModelWords& words) {
-    const char16_t mark = words.mark.Character();
-    std::size_t room = std::max({kValueRoom, words.percent.Room(kDeviationNumberRoom),
-                                 words.exact.Text().size()});
+    const DecimalMark mark = words.mark;
+    std::size_t room =
+        std::max({kValueRoom, words.percent.Room(kDeviationNumberRoom), words.exact.Text().size()});
     for (const Arg& arg : args) {
         room = std::max(room, arg.text.size());
     }

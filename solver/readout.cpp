@@ -11,7 +11,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// Appends what a writer of quantity_text.h writes into room for kWrittenRoom and more.
+// Appends what a writer of quantity_writer.h writes into room for kWrittenRoom and more.
 template <class Write>
 void AppendWritten(std::u16string& out, std::size_t room, const Write& write) {
     const std::size_t start = out.size();
@@ -43,7 +43,7 @@ bool AppendResistorParts(const ModelWords& words, Decimal shown, std::u16string&
     const std::uint32_t e96Digits = parts->e96.digits;
     const int e96Exponent = parts->e96.exponent;
     const int e96Tenths = parts->e96Tenths;
-    const char16_t mark = words.mark.Character();
+    const DecimalMark mark = words.mark;
     constexpr std::size_t kValueRoom = kWrittenRoom + kUnitOhms.size();
     const std::size_t room =
         std::max({kValueRoom, words.percent.Room(kDeviationNumberRoom), words.exact.Text().size()});
@@ -140,14 +140,13 @@ char16_t* WriteDeviation(char16_t* to, int tenths, const ModelWords& words) {
     return CopyShort(words.percentAfter, to);
 }
 
-
 const ReadoutText& ReadoutOf(const ModelWords& words, Field field, const FieldState& state) {
     ReadoutText& readout = state.readout;
     if (readout.made) {
         return readout;
     }
     const std::u16string_view unit = InfoOf(field).unit;
-    const char16_t mark = words.mark.Character();
+    const DecimalMark mark = words.mark;
     readout.text.clear();
     AppendWritten(readout.text, unit.size(), [&](std::span<char16_t> room) {
         return state.users && state.reading.digits != 0
@@ -165,7 +164,7 @@ void WriteSolved(const ModelWords& words, Field field, float solved, FieldState&
     readout.text.resize(kWrittenRoom + unit.size());
     state.written.resize(kWrittenRoom + unit.size());
     const WrittenResult written =
-        WriteResult(solved, unit, state.written, readout.text, words.mark.Character());
+        WriteResult(solved, unit, state.written, readout.text, words.mark);
     readout.text.resize(written.readoutLength);
     state.written.resize(written.textLength);
     state.solved = solved;
@@ -173,6 +172,6 @@ void WriteSolved(const ModelWords& words, Field field, float solved, FieldState&
     state.users = false;
     state.stale = false;
     state.typed.clear();
-    state.reading = QuantityReading{0.0f, ReadingKind::kEmpty, 0};
+    state.reading = QuantityReading{};
     FinishReadout(words, field, state.shown, false, readout);
 }

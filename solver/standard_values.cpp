@@ -2,13 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <cstddef>
 #include <optional>
-#include <string_view>
 
-#include "float_from_chars.h"
 #include "standard_series.h"
 #include "wide_uint.h"
 
@@ -36,24 +32,6 @@ bool ToNineDigits(Decimal value, NineDigits& out) {
     out.whole = value.digits * kPowersOfTen[static_cast<std::size_t>(9 - count)];
     out.decade = value.exponent + count - 1;
     return true;
-}
-
-float DecimalToFloat(std::uint32_t digits, int exponent) {
-    // Both operands exact in float: one operation rounds once.
-    static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                        1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-    if (exponent >= -10 && exponent <= 10) {
-        const auto d = static_cast<float>(digits);
-        return exponent >= 0 ? d * kPowers[exponent] : d / kPowers[-exponent];
-    }
-    // Ten digits, "e", a sign and at most eleven exponent digits.
-    std::array<char, 32> buffer;  // read only where written
-    char* out = std::to_chars(buffer.data(), buffer.data() + 12, digits).ptr;
-    out = std::copy_n("e", 1, out);
-    out = std::to_chars(out, buffer.data() + buffer.size(), exponent).ptr;
-    float value = 0.0f;
-    FloatFromChars(buffer.data(), out, value);
-    return value;
 }
 
 // A series value in the nine-digit units of NineDigits: E24's two digits and E96's three.
@@ -146,10 +124,6 @@ bool InStandardRange(const NineDigits& value) {
 StandardValue NearestStandard(Decimal ohms, int series) {
     NineDigits value;
     return ToNineDigits(ohms, value) ? NearestIn(value, series) : StandardValue{};
-}
-
-float StandardValue::Value() const {
-    return digits == 0 ? 0.0f : DecimalToFloat(digits, exponent);
 }
 
 int DeviationInTenthsOfPercent(Decimal ohms, const StandardValue& standard) {

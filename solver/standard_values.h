@@ -17,9 +17,6 @@
 struct StandardValue {
     std::uint32_t digits = 0;
     int exponent = 0;
-    // The decimal rounded once to the nearest float; worked out only when asked for, as the
-    // readouts need the decimal alone.
-    float Value() const;
 };
 
 // The value of the E6, E12, E24, E48 or E96 series (series 6, 12, 24, 48 or 96) nearest to ohms in

@@ -1,6 +1,7 @@
 #include "status_line.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -17,9 +18,52 @@ std::u16string Labelled(const ModelWords& words, Field field, std::u16string_vie
     return out;
 }
 
+// A limit of single precision's range written as a value of the field, kept with its unit.
+std::u16string Limit(const ModelWords& words, Field field, float limit) {
+    std::array<char16_t, kWrittenRoom + 8> room;  // read only up to what was written
+    return NoBreakValue(std::u16string_view(
+        room.data(), WriteQuantity(limit, InfoOf(field).unit, room, words.mark)));
+}
+
+// Why the field's quantity is not its own: the text it read, quoted, and what it is.
+std::u16string Refusal(const ModelWords& words, Field field, const QuantityReading& reading,
+                       std::u16string_view read) {
+    const std::u16string quote = words.Quote(read);
+    if (reading.kind == ReadingKind::kUnlikeUnits) {
+        return ComposeMessage(ForField(words.addsUnlikeUnits, field).Text(), {quote});
+    }
+    for (const Field other : kFields) {
+        if (InfoOf(other).dimension == reading.dimension) {
+            return ComposeMessage(ForField(ForField(words.isQuantity, field), other).Text(),
+                                  {quote});
+        }
+    }
+    if (reading.dimension == Dimension{}) {
+        return ComposeMessage(ForField(words.isPlainNumber, field).Text(), {quote});
+    }
+    return ComposeMessage(ForField(words.isIn, field).Text(), {quote, UnitOf(reading.dimension)});
+}
+
+// What a known value of the user's read as, and how: the value, kept with its unit, and each
+// plain factor the reader took in a unit.
+std::u16string ReadValue(const ModelWords& words, Field field, const FieldState& state,
+                         std::u16string_view value) {
+    std::u16string what(value);
+    for (const ReadAs& factor : state.reading.readAs) {
+        std::array<char16_t, kWrittenRoom + 8> room;  // read only up to what was written
+        const std::u16string taken = NoBreakValue(std::u16string_view(
+            room.data(),
+            WriteEngineering(factor.value, InfoOf(factor.unit).unit, room, words.mark)));
+        const std::u16string_view typed =
+            std::u16string_view(state.typed).substr(factor.start, factor.end - factor.start);
+        what = ComposeMessage(ForField(words.readingAs, field).Text(),
+                              {what, words.Quote(typed), taken});
+    }
+    return what;
+}
+
 // "Label: " and what the field stands for.
 std::u16string FieldStatus(const ModelWords& words, Field field, const FieldState& state) {
-    const FieldInfo& info = InfoOf(field);
     const ReadoutText& readout = ReadoutOf(words, field, state);
     std::u16string what;
     switch (state.users ? state.reading.kind : ReadingKind::kKnown) {
@@ -30,22 +74,20 @@ std::u16string FieldStatus(const ModelWords& words, Field field, const FieldStat
         case ReadingKind::kNotPositive:
             what = words.notPositive.Text();
             break;
-        case ReadingKind::kBelowFloor: {
-            std::u16string least(u"1\u00a0n"sv);
-            least += info.unit;
-            ForField(words.belowFloor, field).AppendTo(what, {std::u16string_view(least)});
+        case ReadingKind::kBelowRange:
+            ForField(words.belowRange, field)
+                .AppendTo(what, {Limit(words, field, std::numeric_limits<float>::min())});
             break;
-        }
-        case ReadingKind::kAboveCap: {
-            std::array<char16_t, kWrittenRoom + 8> limit;  // read only up to what was written
-            const std::u16string largest = NoBreakValue(std::u16string_view(
-                limit.data(),
-                WriteEngineering(kLargestQuantity, info.unit, limit, words.mark.Character())));
-            words.aboveCap.AppendTo(what, {std::u16string_view(largest)});
+        case ReadingKind::kAboveRange:
+            ForField(words.aboveRange, field)
+                .AppendTo(what, {Limit(words, field, std::numeric_limits<float>::max())});
             break;
-        }
+        case ReadingKind::kOtherQuantity:
+        case ReadingKind::kUnlikeUnits:
+            what = Refusal(words, field, state.reading, state.Read());
+            break;
         case ReadingKind::kKnown:
-            what = readout.Value();
+            what = ReadValue(words, field, state, readout.Value());
             break;
     }
     if (const std::u16string_view rest = state.Rest(); !rest.empty()) {
@@ -109,16 +151,22 @@ std::u16string NotSolvedStatus(const ModelWords& words, const FieldStates& field
 void WriteSolvedStatus(std::u16string& status, const ModelWords& words, const FieldStates& fields,
                        Field first, Field second) {
     status = words.SolvedFrom(first, second).Text();
-    // What the reader left of the two values it solved from, said again now that it counts.
+    // How the reader read the two values it solved from, and what it left of them, said again
+    // now that they count.
     for (Field field : {first, second}) {
         const FieldState& state = ForField(fields, field);
-        if (const std::u16string_view rest = state.Rest(); !rest.empty()) {
-            const std::u16string_view value = ReadoutOf(words, field, state).Value();
-            status += u' ';
-            words.AppendLabelled(status, field,
-                                 ComposeMessage(words.ignoring.Text(), {value, words.Quote(rest)}));
-            status += u'.';
+        const std::u16string_view rest = state.Rest();
+        if (rest.empty() && state.reading.readAs.empty()) {
+            continue;
         }
+        std::u16string what =
+            ReadValue(words, field, state, ReadoutOf(words, field, state).Value());
+        if (!rest.empty()) {
+            what = ComposeMessage(words.ignoring.Text(), {what, words.Quote(rest)});
+        }
+        status += u' ';
+        words.AppendLabelled(status, field, what);
+        status += u'.';
     }
     for (Field field : kFields) {
         if (field == first || field == second) {

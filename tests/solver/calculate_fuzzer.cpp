@@ -1,18 +1,20 @@
 // Fuzzes the calculator model: the input is read as UTF-16 code units, cut into the four field
 // texts at each U+FFFF, typed into the fields and calculated, under the decimal point or the
 // comma as the input's length says. A Calculate writes two results or none; every result is a
-// number with its field's unit; every readout of a value a field can hold reads back as that very
-// value; an unknown value reads "unknown"; and a second Calculate changes nothing. A text reads
-// alike with its points and commas swapped under the other mark, and every text, expressions
-// included, reads in time linear in its length: some inputs are also read repeated to a length
-// where a reader that went back over its text, or recursed along it, would run into the fuzzer's
-// time-out or out of stack.
+// number with its field's unit that reads back as the value it shows; every readout of a value a
+// field can hold reads back as that very value; an unknown value reads "unknown"; and a second
+// Calculate changes nothing. A text reads alike with its points and commas swapped under the other
+// mark, and every text, expressions included, reads in time linear in its length: some inputs are
+// also read repeated to a length where a reader that went back over its text, or recursed along it,
+// would run into the fuzzer's time-out or out of stack.
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -32,8 +34,8 @@ void CheckMarksSwapAlike(const std::u16string& text, Field field) {
     for (char16_t& c : swapped) {
         c = c == u'.' ? u',' : c == u',' ? u'.' : c;
     }
-    const QuantityReading a = ReadQuantity(text, field, u'.');
-    const QuantityReading b = ReadQuantity(swapped, field, u',');
+    const QuantityReading a = ReadQuantity(text, field, DecimalMark::Point());
+    const QuantityReading b = ReadQuantity(swapped, field, DecimalMark::Comma());
     Check(std::memcmp(&a.value, &b.value, sizeof a.value) == 0 && a.kind == b.kind &&
           a.end == b.end);
 }
@@ -50,8 +52,8 @@ void ReadRepeated(const std::u16string& text) {
     while (repeated.size() < kLength) {
         repeated += text;
     }
-    const float value = ReadQuantity(repeated, Field::kOhms, u'.').value;
-    Check(value >= -kLargestQuantity && value <= kLargestQuantity);
+    const float value = ReadQuantity(repeated, Field::kOhms, DecimalMark::Point()).value;
+    Check(std::fabs(value) <= std::numeric_limits<float>::max());
 }
 
 }  // namespace
@@ -105,7 +107,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(lineLengths == c.Parts().size() + 1);
 
-    static const float smallest = ParseQuantity(u"1e-9");
     int results = 0;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         const Field f = kFields[i];
@@ -116,12 +117,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::u16string_view unit = InfoOf(f).unit;
             Check(text[0] >= u'1' && text[0] <= u'9');
             Check(text.size() > unit.size() && text.ends_with(unit));
+            // A result typed into its own field reads as a value that writes as the same text.
+            const QuantityReading typed = ReadQuantity(text, f, c.Mark());
+            Check(typed.kind == ReadingKind::kKnown &&
+                  FormatQuantity(typed.value, unit, c.Mark()) == text);
         } else {
             Check(c.Text(f) == texts[i]);
-            const float value = ReadQuantity(texts[i], f, mark).value;
+            const float value = ReadQuantity(texts[i], f, c.Mark()).value;
             Check((value > 0.0f) == (readout != fresh.Readout(f)));
-            if (value >= smallest && value <= kLargestQuantity) {
-                Check(ReadQuantity(readout, f, mark).value == value);
+            if (value > 0.0f) {
+                Check(ReadQuantity(readout, f, c.Mark()).value == value);
             }
         }
     }

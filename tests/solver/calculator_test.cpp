@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <locale>
 #include <random>
 #include <stdexcept>
@@ -71,12 +74,10 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
     Type(c, Field::kAmps, u"10m");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"10m", u"1.2 k\u03a9", u"120 mW"}));
-    const std::u16string parts = NoBreak(u"");
-    EXPECT_EQ(c.Status(),
-              u"Solved from Volts and Amps. Ohms \"4k7\" was replaced." + std::u16string(parts));
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Amps. Ohms \"4k7\" was replaced.");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"10m", u"1.2 k\u03a9", u"120 mW"}));
-    EXPECT_EQ(c.Status(), u"Solved from Volts and Amps." + std::u16string(parts));
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Amps.");
 
     // Three typed values: the rules' first pair decides and the third is replaced.
     c.Clear();
@@ -171,7 +172,9 @@ TEST(Calculator, StatusTellsHowAFieldWasRead) {
         // The field's own unit is no news; anything else that was left is named.
         {Field::kVolts, u"12 V", u"Volts: 12~V"},
         {Field::kVolts, u"230 volts", u"Volts: 230~V"},
-        {Field::kAmps, u"12 V", u"Amps: 12~A, ignoring \"V\""},
+        {Field::kAmps, u"12 V", u"Amps: \"12 V\" is a voltage, not a current"},
+        {Field::kAmps, u" 12 V please",
+         u"Amps: \"12 V\" is a voltage, not a current, ignoring \"please\""},
         {Field::kAmps, u"100 microamps", u"Amps: 100~\u00b5A"},
         {Field::kOhms, u"4.7 k\u2126", u"Ohms: 4.7~k\u03a9"},
         {Field::kOhms, u"10 kOhms ", u"Ohms: 10~k\u03a9"},
@@ -190,8 +193,8 @@ TEST(Calculator, StatusTellsHowAFieldWasRead) {
         {Field::kVolts, u"abc", u"Volts: no number"},
         {Field::kAmps, u"-3", u"Amps: only values above zero count"},
         {Field::kAmps, u"0", u"Amps: only values above zero count"},
-        {Field::kOhms, u"1p", u"Ohms: below 1~n\u03a9, read as 0"},
-        {Field::kWatts, u"5G", u"Watts: above the limit of 2.1474836~GW"},
+        {Field::kOhms, u"1e-40", u"Ohms: below 1.17549e-38~\u03a9, too small for single precision"},
+        {Field::kWatts, u"1e39", u"Watts: above 3.40282e+38~W, too large for single precision"},
     };
     for (const Case& k : cases) {
         Calculator c;
@@ -226,18 +229,80 @@ TEST(Calculator, ReadsExpressionsAndSaysHow) {
         {Field::kOhms, u"(5-2)/20m", u"150~\u03a9; E24~150~\u03a9 (exact), E96~150~\u03a9 (exact)",
          u"Ohms: 150~\u03a9"},
         {Field::kVolts, u"-2*-3", u"6~V", u"Volts: 6~V"},
-        {Field::kVolts, u"1/0", u"unknown", u"Volts: above the limit of 2.1474836~GV"},
+        {Field::kVolts, u"1/0", u"unknown",
+         u"Volts: above 3.40282e+38~V, too large for single precision"},
         {Field::kVolts, u"2-2", u"unknown", u"Volts: only values above zero count"},
         {Field::kVolts, u"\u221212", u"unknown", u"Volts: only values above zero count"},
-        {Field::kVolts, u"2147483647 + 1", u"unknown", u"Volts: above the limit of 2.1474836~GV"},
+        {Field::kVolts, u"2147483647 + 1", u"2.1474836~GV", u"Volts: 2.1474836~GV"},
         {Field::kVolts, u"2147483647*1", u"2.1474836~GV", u"Volts: 2.1474836~GV"},
         {Field::kWatts, u"1e-12*1e3", u"1~nW; a 1/8~W resistor or larger", u"Watts: 1~nW"},
-        {Field::kVolts, u"1e-30*1e-30", u"unknown", u"Volts: below 1~nV, read as 0"},
-        {Field::kVolts, u"1e320+1", u"unknown", u"Volts: above the limit of 2.1474836~GV"},
+        {Field::kVolts, u"1e-30*1e-30", u"unknown",
+         u"Volts: below 1.17549e-38~V, too small for single precision"},
+        {Field::kVolts, u"1e320+1", u"unknown",
+         u"Volts: above 3.40282e+38~V, too large for single precision"},
         {Field::kVolts, u"5-", u"5~V", u"Volts: 5~V, ignoring \"-\""},
         {Field::kVolts, u"(5-2", u"unknown", u"Volts: no number"},
-        {Field::kAmps, u"12 V", u"12~A", u"Amps: 12~A, ignoring \"V\""},
+        {Field::kAmps, u"12 V", u"unknown", u"Amps: \"12 V\" is a voltage, not a current"},
         {Field::kVolts, u"5 V - 2 V", u"3~V", u"Volts: 3~V"},
+        // Units in arithmetic, each example in the field it is typed in.
+        {Field::kOhms, u"12 V / 20 mA",
+         u"600~\u03a9; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 (+0.7~%)", u"Ohms: 600~\u03a9"},
+        {Field::kWatts, u"230 V * 10 A", u"2.3~kW; a power resistor rated above 25~W",
+         u"Watts: 2.3~kW"},
+        {Field::kVolts, u"20 mA * 150", u"3~V", u"Volts: 3~V, reading \"150\" as 150~\u03a9"},
+        {Field::kOhms, u"(12 V - 0.7 V) / 20 mA",
+         u"565~\u03a9; E24~560~\u03a9 (\u22120.9~%), E96~562~\u03a9 (\u22120.5~%)",
+         u"Ohms: 565~\u03a9"},
+        {Field::kVolts, u"12 V + 2 A", u"unknown", u"Volts: \"12 V + 2 A\" adds unlike units"},
+        {Field::kVolts, u"12 V - 0.7", u"11.3~V", u"Volts: 11.3~V"},
+        {Field::kOhms, u"12 V / 20 mA + 100",
+         u"700~\u03a9; E24~680~\u03a9 (\u22122.9~%), E96~698~\u03a9 (\u22120.3~%)",
+         u"Ohms: 700~\u03a9"},
+        {Field::kOhms, u"12/20m", u"600~\u03a9; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 (+0.7~%)",
+         u"Ohms: 600~\u03a9"},
+        {Field::kOhms, u"4k7 \u2225 10k \u03a9",
+         u"3.1972788~k\u03a9; E24~3.3~k\u03a9 (+3.2~%), E96~3.16~k\u03a9 (\u22121.2~%)",
+         u"Ohms: 3.1972788~k\u03a9"},
+        {Field::kOhms, u"2 \u00d7 12 V / 20 mA",
+         u"1.2~k\u03a9; E24~1.2~k\u03a9 (exact), E96~1.21~k\u03a9 (+0.8~%)", u"Ohms: 1.2~k\u03a9"},
+        {Field::kOhms, u"12 V / 20m",
+         u"600~\u03a9; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 (+0.7~%)",
+         u"Ohms: 600~\u03a9, reading \"20m\" as 20~mA"},
+        {Field::kOhms, u"(12 - 0.7) / 20 mA",
+         u"565~\u03a9; E24~560~\u03a9 (\u22120.9~%), E96~562~\u03a9 (\u22120.5~%)",
+         u"Ohms: 565~\u03a9, reading \"(12 - 0.7)\" as 11.3~V"},
+        {Field::kWatts, u"12 V \u00d7 12 V / 4k7", u"30.638298~mW; a 1/8~W resistor or larger",
+         u"Watts: 30.638298~mW, reading \"4k7\" as 4.7~k\u03a9"},
+        {Field::kOhms, u"12 V", u"unknown", u"Ohms: \"12 V\" is a voltage, not a resistance"},
+        {Field::kWatts, u"12 V \u00d7 12 V", u"unknown",
+         u"Watts: \"12 V \u00d7 12 V\" is in V\u00b2, not a power"},
+        {Field::kOhms, u"12 V / 6 V", u"unknown",
+         u"Ohms: \"12 V / 6 V\" is a plain number, not a resistance"},
+        {Field::kAmps, u"1 / (2 A)", u"unknown", u"Amps: \"1 / (2 A)\" is in 1/A, not a current"},
+        {Field::kWatts, u"5 a bit", u"unknown",
+         u"Watts: \"5 a\" is a current, not a power, ignoring \"bit\""},
+        {Field::kWatts, u"230 V \u00d7 10/2 A", u"unknown",
+         u"Watts: \"230 V \u00d7 10/2 A\" is a resistance, not a power"},
+        {Field::kVolts, u"12 V + 2 A + 3 A + 4 A", u"unknown",
+         u"Volts: \"12 V + 2 A + 3 A\u2026\" adds unlike units"},
+        // The parallel binds looser than products and tighter than sums.
+        {Field::kOhms, u"2 \u00d7 1k \u2225 1k",
+         u"666.6667~\u03a9; E24~680~\u03a9 (+2.0~%), E96~665~\u03a9 (\u22120.3~%)",
+         u"Ohms: 666.6667~\u03a9"},
+        {Field::kOhms, u"1k + 2k \u2225 2k",
+         u"2~k\u03a9; E24~2~k\u03a9 (exact), E96~2~k\u03a9 (exact)", u"Ohms: 2~k\u03a9"},
+        // Fractions of a unit, as ratings are written.
+        {Field::kWatts, u"1/8 W", u"125~mW; a 1/4~W resistor or larger", u"Watts: 125~mW"},
+        {Field::kAmps, u"3/4 A", u"750~mA", u"Amps: 750~mA"},
+        {Field::kWatts, u"1/4 kW", u"250~W; a power resistor rated above 25~W", u"Watts: 250~W"},
+        {Field::kAmps, u"1/4 W / 5 V", u"50~mA", u"Amps: 50~mA"},
+        // The prefix words of every language the program speaks.
+        {Field::kAmps, u"20 miliamperios", u"20~mA", u"Amps: 20~mA"},
+        {Field::kAmps, u"100 mikroamper\u00f3w", u"100~\u00b5A", u"Amps: 100~\u00b5A"},
+        {Field::kOhms, u"2,2 M\u00c9GOHMS",
+         u"2.2~M\u03a9; E24~2.2~M\u03a9 (exact), E96~2.21~M\u03a9 (+0.5~%)", u"Ohms: 2.2~M\u03a9"},
+        {Field::kWatts, u"2 quilowatts", u"2~kW; a power resistor rated above 25~W",
+         u"Watts: 2~kW"},
         // Prefix words count where their word ends or a unit follows.
         {Field::kVolts, u"2 kilovolts", u"2~kV", u"Volts: 2~kV"},
         {Field::kAmps, u"100 microamps", u"100~\u00b5A", u"Amps: 100~\u00b5A"},
@@ -247,15 +312,27 @@ TEST(Calculator, ReadsExpressionsAndSaysHow) {
         {Field::kVolts, u"5 exactly", u"5~V", u"Volts: 5~V, ignoring \"exactly\""},
         {Field::kVolts, u"2 kilovoltage", u"2~kV", u"Volts: 2~kV, ignoring \"voltage\""},
         {Field::kAmps, u"5 megamps", u"5~MA", u"Amps: 5~MA"},
-        {Field::kVolts, u"10 kilohm", u"10~kV", u"Volts: 10~kV, ignoring \"ohm\""},
+        {Field::kVolts, u"10 kilohm", u"unknown",
+         u"Volts: \"10 kilohm\" is a resistance, not a voltage"},
         {Field::kOhms, u"2 megohm", u"2~M\u03a9; E24~2~M\u03a9 (exact), E96~2~M\u03a9 (exact)",
          u"Ohms: 2~M\u03a9"},
         {Field::kOhms, u"5 microhm",
          u"5~\u03a9; E24~5.1~\u03a9 (+2.0~%), E96~4.99~\u03a9 (\u22120.2~%)",
          u"Ohms: 5~\u03a9, ignoring \"microhm\""},
-        // Past the limit is no value at all.
-        {Field::kOhms, u"10G", u"unknown", u"Ohms: above the limit of 2.1474836~G\u03a9"},
-        {Field::kAmps, u"3 G", u"unknown", u"Amps: above the limit of 2.1474836~GA"},
+        // The whole range of single precision, and past it no value at all.
+        {Field::kOhms, u"10G", u"10~G\u03a9", u"Ohms: 10~G\u03a9"},
+        {Field::kAmps, u"5 pA", u"5~pA", u"Amps: 5~pA"},
+        {Field::kAmps, u"2 TA", u"2~TA", u"Amps: 2~TA"},
+        {Field::kWatts, u"4e21", u"4e+21~W; a power resistor rated above 25~W", u"Watts: 4e+21~W"},
+        {Field::kAmps, u"5e-19", u"5e-19~A", u"Amps: 5e-19~A"},
+        {Field::kVolts, u"1e309+8", u"unknown",
+         u"Volts: above 3.40282e+38~V, too large for single precision"},
+        {Field::kVolts, u"8 + 2e308", u"unknown",
+         u"Volts: above 3.40282e+38~V, too large for single precision"},
+        {Field::kVolts, u"12 - 5e308", u"unknown",
+         u"Volts: above 3.40282e+38~V, too large for single precision"},
+        {Field::kAmps, u"1e-39", u"unknown",
+         u"Amps: below 1.17549e-38~A, too small for single precision"},
         // The other mark groups thousands.
         {Field::kWatts, u"1,500 W", u"1.5~kW; a power resistor rated above 25~W", u"Watts: 1.5~kW"},
         {Field::kOhms, u"1.000", u"1~\u03a9; E24~1~\u03a9 (exact), E96~1~\u03a9 (exact)",
@@ -270,9 +347,10 @@ TEST(Calculator, ReadsExpressionsAndSaysHow) {
     }
 }
 
-// The everyday mistakes that read silently wrong before: the LED's supply less its drop, and a
-// value past the limit.
-TEST(Calculator, SolvesTheLedResistorAndRefusesWhatIsPastTheLimit) {
+// The everyday mistakes that read silently wrong before: the LED's supply less its drop, U / I
+// written as on paper, a voltage typed as a current, values past the old limit, and a number
+// beyond the doubles.
+TEST(Calculator, SolvesEverydayMistakesAndRefusesWhatCannotBeRead) {
     Calculator c;
     Type(c, Field::kVolts, u"5-2");
     Type(c, Field::kAmps, u"20mA");
@@ -281,12 +359,135 @@ TEST(Calculator, SolvesTheLedResistorAndRefusesWhatIsPastTheLimit) {
     EXPECT_EQ(c.Status(), NoBreak(u"Solved from Volts and Amps."));
 
     c.Clear();
-    Type(c, Field::kVolts, u"500");
-    Type(c, Field::kOhms, u"10G");
+    Type(c, Field::kOhms, u"12 V / 20 mA");
+    Type(c, Field::kVolts, u"12");
     c.Calculate();
-    EXPECT_EQ(Texts(c), (Shown{u"500", u"", u"10G", u""}));
-    EXPECT_EQ(c.Status(), NoBreak(u"Two known values needed: only Volts is known. Ohms: above the "
-                                  u"limit of 2.1474836~G\u03a9."));
+    EXPECT_EQ(Texts(c), (Shown{u"12", u"20 mA", u"12 V / 20 mA", u"240 mW"}));
+    EXPECT_EQ(c.Status(), NoBreak(u"Solved from Volts and Ohms."));
+
+    c.Clear();
+    Type(c, Field::kVolts, u"12");
+    Type(c, Field::kOhms, u"12 V / 20m");
+    c.Calculate();
+    EXPECT_EQ(Texts(c), (Shown{u"12", u"20 mA", u"12 V / 20m", u"240 mW"}));
+    EXPECT_EQ(c.Status(),
+              NoBreak(u"Solved from Volts and Ohms. Ohms: 600~\u03a9, reading \"20m\" as 20~mA."));
+
+    c.Clear();
+    Type(c, Field::kVolts, u"12");
+    Type(c, Field::kAmps, u"12 V");
+    c.Calculate();
+    EXPECT_EQ(Texts(c), (Shown{u"12", u"12 V", u"", u""}));
+    EXPECT_EQ(c.Readout(Field::kAmps), u"unknown");
+    EXPECT_EQ(c.Status(),
+              u"Two known values needed: only Volts is known. Amps: \"12 V\" is a voltage, not a "
+              u"current.");
+
+    c.Clear();
+    Type(c, Field::kVolts, u"500");
+    Type(c, Field::kOhms, u"5G");
+    c.Calculate();
+    EXPECT_EQ(Texts(c), (Shown{u"500", u"100 nA", u"5G", u"50 \u00b5W"}));
+
+    c.Clear();
+    Type(c, Field::kVolts, u"1e309+8");
+    Type(c, Field::kAmps, u"1");
+    c.Calculate();
+    EXPECT_EQ(Texts(c), (Shown{u"1e309+8", u"1", u"", u""}));
+    EXPECT_EQ(c.Readout(Field::kVolts), u"unknown");
+    EXPECT_EQ(c.Status(), NoBreak(u"Two known values needed: only Amps is known. Volts: above "
+                                  u"3.40282e+38~V, too large for single precision."));
+}
+
+// A pair whose solve would leave single precision's range writes nothing and names the pair; at
+// the edge of the range a solve still goes through.
+TEST(Calculator, RefusesPairsTooFarApartToSolve) {
+    struct Case {
+        Field first;
+        const char16_t* a;
+        Field second;
+        const char16_t* b;
+        const char16_t* status;
+    };
+    const Case cases[] = {
+        {Field::kVolts, u"1", Field::kOhms, u"1e20",
+         u"Volts and Ohms are too far apart to solve in single precision."},
+        {Field::kOhms, u"1e10", Field::kWatts, u"1e-30",
+         u"Ohms and Watts are too far apart to solve in single precision."},
+        {Field::kVolts, u"1e38", Field::kAmps, u"10",
+         u"Volts and Amps are too far apart to solve in single precision."},
+        {Field::kVolts, u"1e30", Field::kWatts, u"1e-30",
+         u"Volts and Watts are too far apart to solve in single precision."},
+        {Field::kAmps, u"1e20", Field::kOhms, u"1e20",
+         u"Ohms and Amps are too far apart to solve in single precision."},
+        {Field::kAmps, u"1e20", Field::kWatts, u"1",
+         u"Amps and Watts are too far apart to solve in single precision."},
+        // The smallest normal floats write as a six-digit text below them: no result is written
+        // that would not read back.
+        {Field::kVolts, u"1.1754944e-38", Field::kAmps, u"1",
+         u"Volts and Amps are too far apart to solve in single precision."},
+    };
+    for (const Case& k : cases) {
+        Calculator c;
+        Type(c, k.first, k.a);
+        Type(c, k.second, k.b);
+        const Shown before = Texts(c);
+        c.Calculate();
+        EXPECT_EQ(Texts(c), before) << Printable(k.a) << " " << Printable(k.b);
+        EXPECT_EQ(c.Status(), k.status) << Printable(k.a) << " " << Printable(k.b);
+        for (Field f : kFields) {
+            EXPECT_FALSE(c.IsResult(f));
+        }
+    }
+    Calculator c;
+    Type(c, Field::kVolts, u"2147483647");
+    Type(c, Field::kOhms, u"1");
+    c.Calculate();
+    EXPECT_EQ(Texts(c), (Shown{u"2147483647", u"2.14748 GA", u"1", u"4.61169 EW"}));
+}
+
+// Every result reads back: its text typed into its own field reads as a value that writes as the
+// same six digits, and its readout reads back as the very float it was written from. Random pairs
+// over the whole range, under both marks; a pair the solve refuses writes nothing.
+TEST(Calculator, EveryResultReadsBackAcrossTheRange) {
+    const float smallest = std::numeric_limits<float>::min();
+    const float largest = std::numeric_limits<float>::max();
+    std::mt19937 rng(2024);
+    std::uniform_int_distribution<std::uint32_t> pattern(std::bit_cast<std::uint32_t>(smallest),
+                                                         std::bit_cast<std::uint32_t>(largest));
+    int solved = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const char16_t mark = i % 2 ? u',' : u'.';
+        const FieldPair pair = kRules[static_cast<std::size_t>(i) % kRules.size()].pair;
+        Calculator c(mark);
+        Calculator reader(mark);
+        for (const Field f : {pair.first, pair.second}) {
+            Type(c, f, FormatEngineering(std::bit_cast<float>(pattern(rng)), u"", c.Mark()));
+        }
+        c.Calculate();
+        for (const Field f : kFields) {
+            if (!c.IsResult(f)) {
+                continue;
+            }
+            ++solved;
+            const std::u16string text(c.Text(f));
+            const QuantityReading typed = ReadQuantity(text, f, c.Mark());
+            ASSERT_EQ(typed.kind, ReadingKind::kKnown) << Printable(text);
+            ASSERT_EQ(FormatQuantity(typed.value, InfoOf(f).unit, c.Mark()), text);
+            const std::u16string readout(c.Readout(f));
+            reader.Edit(f, readout);
+            ASSERT_EQ(reader.Readout(f).substr(0, readout.find(u';')),
+                      readout.substr(0, readout.find(u';')))
+                << Printable(readout);
+        }
+        if (!c.IsResult(Field::kVolts) && !c.IsResult(Field::kAmps) && !c.IsResult(Field::kOhms) &&
+            !c.IsResult(Field::kWatts)) {
+            ASSERT_NE(c.Status().find(u"too far apart"), std::u16string::npos)
+                << Printable(c.Status());
+        }
+    }
+    // Most pairs drawn across the whole range are too far apart; enough are not.
+    EXPECT_GT(solved, 4000);
 }
 
 // What the reader left of the values a Calculate solved from is said again with the answer.
@@ -437,7 +638,7 @@ TEST(Calculator, ChoosesThePartsForTheValueAsShown) {
     }
 }
 
-// Every spelling of a field's own unit is no news; every other text after the value is named.
+// Every spelling of a field's own unit is no news; every spelling of another field's is refused.
 TEST(Calculator, TakesEverySpellingOfTheFieldsOwnUnit) {
     for (Field f : kFields) {
         for (std::u16string_view spelling : InfoOf(f).spellings) {
@@ -454,10 +655,14 @@ TEST(Calculator, TakesEverySpellingOfTheFieldsOwnUnit) {
             if (other == f) {
                 continue;
             }
-            Calculator c;
-            c.Focus(f);
-            c.Edit(f, u"2 " + std::u16string(InfoOf(other).spellings[0]));
-            EXPECT_NE(c.Status().find(u"ignoring"), std::u16string::npos) << Printable(c.Status());
+            for (std::u16string_view spelling : InfoOf(other).spellings) {
+                Calculator c;
+                c.Focus(f);
+                c.Edit(f, u"2 " + std::u16string(spelling));
+                EXPECT_EQ(c.Readout(f), u"unknown") << Printable(spelling);
+                EXPECT_NE(c.Status().find(u"\" is a "), std::u16string::npos)
+                    << Printable(c.Status());
+            }
         }
     }
 }
@@ -474,9 +679,9 @@ TEST(Calculator, WritesTheUsersDecimalMark) {
     EXPECT_EQ(c.Status(), NoBreak(u"Solved from Volts and Ohms."));
     c.Focus(Field::kOhms);
     EXPECT_EQ(c.Status(), NoBreak(u"Ohms: 1,84~k\u03a9"));
-    c.Edit(Field::kOhms, u"5G");
-    EXPECT_EQ(c.Status(), NoBreak(u"Ohms: above the limit of 2,1474836~G\u03a9. Press Calculate to "
-                                  u"update Amps and Watts."));
+    c.Edit(Field::kOhms, u"1e39");
+    EXPECT_EQ(c.Status(), NoBreak(u"Ohms: above 3,40282e+38~\u03a9, too large for single "
+                                  u"precision. Press Calculate to update Amps and Watts."));
     // A result pasted back into a field reads as the value it shows.
     Calculator again(u',');
     Type(again, Field::kAmps, c.Text(Field::kAmps));
@@ -629,9 +834,13 @@ TEST(Calculator, SaysWhatIsMissingWhenNothingCanBeSolved) {
     const Case cases[] = {
         {{nullptr, nullptr, nullptr, nullptr}, u"Two known values needed: none is known yet."},
         {{u"12", nullptr, nullptr, nullptr}, u"Two known values needed: only Volts is known."},
-        {{u"", u"abc", u"-4", u"1f"},
-         u"Two known values needed: none is known yet. Amps has no number. Ohms: only values "
-         u"above zero count. Watts: below 1~nW, read as 0."},
+        {{u"", u"abc", u"-4", u"1e-40"},
+         u"Two known values needed: none is known yet. Amps has no number. Ohms: only values above "
+         u"zero count. Watts: below 1.17549e-38~W, too small for single precision."},
+        {{u"12", u"12 V", u"12 V + 2 A", u"12 V \u00d7 12 V"},
+         u"Two known values needed: only Volts is known. Amps: \"12 V\" is a voltage, not a "
+         u"current. Ohms: \"12 V + 2 A\" adds unlike units. Watts: \"12 V \u00d7 12 V\" is in "
+         u"V\u00b2, not a power."},
     };
     for (const Case& k : cases) {
         Calculator c;
@@ -743,10 +952,10 @@ TEST(Calculator, ReadoutsOfTypedValuesAreTheirShortestDigits) {
         text += suffixes[i % std::size(suffixes)];
         Calculator c;
         c.Edit(Field::kVolts, text);
-        const float value = ParseQuantity(text);
+        const float value = ParseQuantity(text, kPoint);
         // The readout keeps the number with its unit.
         std::u16string expected =
-            value > 0 ? FormatEngineering(value, kUnitVolts) : std::u16string(u"unknown");
+            value > 0 ? FormatEngineering(value, kUnitVolts, kPoint) : std::u16string(u"unknown");
         std::replace(expected.begin(), expected.end(), u' ', u'\u00a0');
         ASSERT_EQ(c.Readout(Field::kVolts), expected) << Printable(text);
     }

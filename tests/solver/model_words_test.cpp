@@ -143,9 +143,11 @@ std::u16string RoundOfUse(const char* language) {
         }
     };
     status();
-    // Each field empty, with no number, and too small; the readouts meanwhile.
+    // Each field empty, with no number, with a plain factor taken in a unit, too small, too
+    // large, of another field's quantity and of unlike units added; the readouts meanwhile.
     for (Field f : kFields) {
-        for (const char16_t* typed : {u"  ", u"abc", u"1p"}) {
+        for (const char16_t* typed :
+             {u"  ", u"abc", u"12 V / 20m", u"1e-40", u"1e39", u"1 V \u00d7 1 A", u"1 V + 1 A"}) {
             c.Focus(f);
             c.Edit(f, typed);
             status();
@@ -196,30 +198,43 @@ TEST(ModelWords, AgreeWithEachFieldsName) {
     };
     const Agreement agreements[] = {
         {"en",
-         {u"Volts: empty\n", u"Amps: no number\n", u"Ohms: below 1~n\u03a9, read as 0\n",
-          u"Watts \u2014 unknown\n", u"Watts \"100\" was replaced.", u"(+3,3~%)",
+         {u"Volts: empty\n", u"Amps: no number\n",
+          u"Ohms: below 1,17549e-38~\u03a9, too small for single precision\n",
+          u"Amps: above 3,40282e+38~A, too large for single precision\n",
+          u"Volts: \"1 V + 1 A\" adds unlike units\n",
+          u"Volts: \"1 V \u00d7 1 A\" is a power, not a voltage\n",
+          u"Ohms: 600~\u03a9, reading \"20m\" as 20~mA\n", u"Watts \u2014 unknown\n",
+          u"Watts \"100\" was replaced.", u"(+3,3~%)",
           u"(+0,7~%). This result was calculated before your change.\n",
           u"Cleared. Press Esc again to close Brevant.\n"},
-         {u"Replaced your", u"from before your change", u"Escape again"}},
+         {u"Replaced your", u"from before your change", u"Escape again", u"read as 0",
+          u"above the limit"}},
         {"de",
-         {u"Spannung: leer\n", u"Strom: unter 1~nA, als 0 gewertet\n",
+         {u"Spannung: leer\n",
+          u"Strom: unter 1,17549e-38~A, zu klein f\u00fcr einfache Genauigkeit\n",
+          u"Strom: \u201e1 V \u00d7 1 A\u201c ist eine Leistung, kein Strom\n",
+          u"Leistung: \u201e1 V + 1 A\u201c verrechnet ungleiche Einheiten\n",
           u"Leistung \u2014 unbekannt\n", u"Die Leistung \u201e100\u201c wurde ersetzt.",
           u"mindestens 1/2~W Belastbarkeit", u"(+3,3~%)",
           u"Dieses Ergebnis wurde vor Ihrer \u00c4nderung berechnet.\n",
           u"Dr\u00fccken Sie erneut Esc"},
          {u"Ihre ", u"Ihr ", u"Widerstand f\u00fcr", u", vor Ihrer", u"Escape"}},
         {"fr",
-         {u"Tension~: inf\u00e9rieure \u00e0 1~nV, compt\u00e9e comme 0\n",
-          u"Courant~: inf\u00e9rieur \u00e0 1~nA, compt\u00e9 comme 0\n",
-          u"R\u00e9sistance~: inf\u00e9rieure \u00e0 1~n\u03a9, compt\u00e9e comme 0\n",
-          u"Puissance~: inf\u00e9rieure \u00e0 1~nW, compt\u00e9e comme 0\n",
+         {u"Tension~: au-dessous de 1,17549e-38~V, trop petite pour la simple pr\u00e9cision\n",
+          u"Courant~: au-dessous de 1,17549e-38~A, trop petit pour la simple pr\u00e9cision\n",
+          u"R\u00e9sistance~: au-dessous de 1,17549e-38~\u03a9, trop petite pour la simple "
+          u"pr\u00e9cision\n",
+          u"Puissance~: au-dessous de 1,17549e-38~W, trop petite pour la simple pr\u00e9cision\n",
+          u"Courant~: au-dessus de 3,40282e+38~A, trop grand pour la simple pr\u00e9cision\n",
+          u"Tension~: au-dessus de 3,40282e+38~V, trop grande pour la simple pr\u00e9cision\n",
+          u"Courant~: \u00ab~1 V \u00d7 1 A~\u00bb est une puissance, pas un courant\n",
           u"Tension \u2014 inconnue\n", u"Courant \u2014 inconnu\n",
           u"R\u00e9sistance \u2014 inconnue\n", u"Puissance \u2014 inconnue\n",
           u"La puissance \u00ab~100~\u00bb a \u00e9t\u00e9 remplac\u00e9e.", u"\u03a9\u202f; E24",
           u"mW\u202f; une", u"(+3,3\u202f%)", u"Appuyez de nouveau sur \u00c9chap"},
-         {u"Courant~: inf\u00e9rieure", u"Courant \u2014 inconnue",
-          u"Tension~: inf\u00e9rieur \u00e0", u"Tension \u2014 inconnu\n", u"lue comme",
-          u"\u03a9; E24", u"Votre ", u", calcul\u00e9 avant", u"3,3 %"}},
+         {u"Courant~: au-dessous de 1,17549e-38~A, trop petite", u"Courant \u2014 inconnue",
+          u"Tension~: au-dessous de 1,17549e-38~V, trop petit pour", u"Tension \u2014 inconnu\n",
+          u"lue comme", u"\u03a9; E24", u"Votre ", u", calcul\u00e9 avant", u"3,3 %"}},
         {"es",
          {u"Tensi\u00f3n: vac\u00eda\n", u"Corriente: vac\u00eda\n", u"Resistencia: vac\u00eda\n",
           u"Potencia: vac\u00eda\n", u"Corriente \u2014 desconocida\n",
@@ -230,30 +245,36 @@ TEST(ModelWords, AgreeWithEachFieldsName) {
           u"su tensi\u00f3n"}},
         {"it",
          {u"Tensione: vuota\n", u"Corrente: vuota\n", u"Corrente \u2014 sconosciuta\n",
-          u"Potenza: inferiore a 1~nW, considerata pari a 0\n",
+          u"Potenza: sotto 1,17549e-38~W, troppo piccola per la precisione singola\n",
           u"La potenza \u00ab100\u00bb \u00e8 stata sostituita.", u"(+3,3%)",
           u"Inserire due valori", u"Premere di nuovo Esc"},
          {u"vuoto", u"sconosciuto", u"letto come", u"Digitare", u"Un altro Esc",
           u", calcolato prima", u"3,3~%"}},
         {"pt_BR",
          {u"Tens\u00e3o: vazia\n", u"Corrente: vazia\n", u"Pot\u00eancia \u2014 desconhecida\n",
-          u"Resist\u00eancia: abaixo de 1~n\u03a9, considerada 0\n",
+          u"Resist\u00eancia: abaixo de 1,17549e-38~\u03a9, pequena demais para a precis\u00e3o "
+          u"simples\n",
           u"A pot\u00eancia \u201c100\u201d foi substitu\u00edda.",
           u"um resistor de pelo menos 1/2~W", u"(+3,3%)", u"Pressione Esc de novo"},
          {u"vazio", u"desconhecido", u"lido como", u"ou maior", u", calculado antes", u"Sua "}},
         {"nl",
          {u"Spanning: leeg\n", u"Stroom \u2014 onbekend\n",
-          u"Vermogen: onder 1~nW, behandeld als 0\n", u"Het vermogen \u2018100\u2019 is vervangen.",
-          u"(+3,3%)", u"Voer twee waarden in", u"Druk nogmaals op Esc",
-          u"Dit resultaat is berekend v\u00f3\u00f3r uw wijziging.\n"},
+          u"Vermogen: onder 1,17549e-38~W, te klein voor enkele precisie\n",
+          u"Het vermogen \u2018100\u2019 is vervangen.", u"(+3,3%)", u"Voer twee waarden in",
+          u"Druk nogmaals op Esc", u"Dit resultaat is berekend v\u00f3\u00f3r uw wijziging.\n"},
          {u"Typ ", u"Uw ", u"3,3~%", u"Escape", u", berekend v\u00f3\u00f3r"}},
         {"pl",
          {u"Napi\u0119cie: puste\n", u"Pr\u0105d: pusty\n", u"Rezystancja: pusta\n",
-          u"Moc: pusta\n", u"Napi\u0119cie \u2014 nieznane\n", u"Pr\u0105d \u2014 nieznany\n",
-          u"Rezystancja \u2014 nieznana\n", u"Moc \u2014 nieznana\n",
-          u"Zast\u0105piono moc \u201e100\u201d.", u"rezystor o mocy co najmniej 1/2~W", u"(+3,3%)",
-          u"Naci\u015bnij ponownie Esc"},
-         {u"Pr\u0105d: puste", u"Pr\u0105d \u2014 nieznane", u"lub wi\u0119kszy", u"Escape",
+          u"Moc: pusta\n", u"Napi\u0119cie \u2014 nieznane\n",
+          u"Pr\u0105d: poni\u017cej 1,17549e-38~A, za ma\u0142y dla pojedynczej precyzji\n",
+          u"Napi\u0119cie: powy\u017cej 3,40282e+38~V, za du\u017ce dla pojedynczej precyzji\n",
+          u"Rezystancja: poni\u017cej 1,17549e-38~\u03a9, za ma\u0142a dla pojedynczej "
+          u"precyzji\n",
+          u"Pr\u0105d \u2014 nieznany\n", u"Rezystancja \u2014 nieznana\n",
+          u"Moc \u2014 nieznana\n", u"Zast\u0105piono moc \u201e100\u201d.",
+          u"rezystor o mocy co najmniej 1/2~W", u"(+3,3%)", u"Naci\u015bnij ponownie Esc"},
+         {u"Pr\u0105d: puste", u"Pr\u0105d \u2014 nieznane",
+          u"Pr\u0105d: poni\u017cej 1,17549e-38~A, za ma\u0142e", u"lub wi\u0119kszy", u"Escape",
           u", obliczone przed", u"3,3~%"}},
     };
     for (const Agreement& a : agreements) {

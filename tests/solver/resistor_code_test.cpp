@@ -9,7 +9,8 @@
 #include <string_view>
 
 #include "solver/best_pair.h"
-#include "solver/quantity_text.h"
+#include "solver/decimal_to_float.h"
+#include "solver/quantity_reader.h"
 #include "solver/standard_series.h"
 
 namespace {
@@ -65,9 +66,9 @@ TEST(WriteResistorCode, ReadsBackAsItsValue) {
                 const StandardValue value = series == 24 ? StandardValue{kE24[i], decade - 1}
                                                          : StandardValue{kE96[i], decade - 2};
                 const std::u16string code = Code(value);
-                for (const char16_t mark : {u'.', u','}) {
+                for (const DecimalMark mark : {DecimalMark::Point(), DecimalMark::Comma()}) {
                     const QuantityReading reading = ReadQuantity(code, Field::kOhms, mark);
-                    EXPECT_EQ(reading.value, value.Value())
+                    EXPECT_EQ(reading.value, FloatOf(Decimal{value.digits, value.exponent}))
                         << std::string(code.begin(), code.end());
                     EXPECT_EQ(reading.end, code.size());
                 }
@@ -75,9 +76,12 @@ TEST(WriteResistorCode, ReadsBackAsItsValue) {
         }
     }
     const std::u16string pair = Code({30, 2}) + u" \u2225 " + Code({33, 2});
-    EXPECT_FLOAT_EQ(ReadQuantity(pair, Field::kOhms, u'.').value, 3000.0f * 3300 / 6300);
+    EXPECT_FLOAT_EQ(ReadQuantity(pair, Field::kOhms, DecimalMark::Point()).value,
+                    3000.0f * 3300 / 6300);
     EXPECT_FLOAT_EQ(
-        ReadQuantity(Code({47, -1}) + u" + " + Code({10, -1}), Field::kOhms, u',').value, 5.7f);
+        ReadQuantity(Code({47, -1}) + u" + " + Code({10, -1}), Field::kOhms, DecimalMark::Comma())
+            .value,
+        5.7f);
 }
 
 }  // namespace

@@ -17,8 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include "solver/float_from_chars.h"
-#include "solver/quantity_text.h"
+#include "solver/decimal_to_float.h"
+#include "solver/fields.h"
+#include "solver/quantity_writer.h"
+#include "test_text.h"
 
 namespace {
 
@@ -201,10 +203,6 @@ TEST(NearestStandard, AgreesWithASearchOfEveryDecade) {
                 ++want.exponent;
             }
             ASSERT_EQ(Show(Normalised(got)), Show(want)) << Show(ohms) << " in E" << series;
-            const std::string decimal = Show(want);
-            float nearest = 0.0f;
-            FloatFromChars(decimal.data(), decimal.data() + decimal.size(), nearest);
-            ASSERT_EQ(got.Value(), nearest) << decimal;
         }
     }
 }
@@ -219,9 +217,10 @@ TEST(WriteDecimal, WritesWhatFormatQuantityWritesOfTheFloat) {
         for (int series : {24, 96}) {
             const StandardValue s = NearestStandard(ohms, series);
             std::array<char16_t, kWrittenRoom + 1> text;
-            const std::size_t length = WriteDecimal({s.digits, s.exponent}, kUnitOhms, text);
+            const std::size_t length =
+                WriteDecimal({s.digits, s.exponent}, kUnitOhms, text, kPoint);
             ASSERT_EQ(std::u16string_view(text.data(), length),
-                      FormatQuantity(s.Value(), kUnitOhms))
+                      FormatQuantity(FloatOf(Decimal{s.digits, s.exponent}), kUnitOhms, kPoint))
                 << Show(ohms);
         }
     }

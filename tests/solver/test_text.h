@@ -1,9 +1,14 @@
-// Text helpers the solver's tests share: ASCII made wide or upper case, expected texts with
-// no-break spaces, and wide text made printable for failure messages.
+// Text helpers the solver's tests share: the two decimal marks, ASCII made wide or upper case,
+// expected texts with no-break spaces, and wide text made printable for failure messages.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "solver/decimal_mark.h"
+
+inline constexpr DecimalMark kPoint = DecimalMark::Point();
+inline constexpr DecimalMark kComma = DecimalMark::Comma();
 
 inline std::u16string Wide(const std::string& ascii) {
     return std::u16string(ascii.begin(), ascii.end());

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The built program in a real X server: its window "Brevant" appears with the desktop's class,
 # takes typed values from the keyboard, calculates on Enter and on Alt+C, clears on Alt+L, keeps
-# what was typed, clears on a first Escape and ends with status 0 on the second, in the C locale
-# and in a comma-decimal one, whatever its command line says.
+# what was typed, reads units in arithmetic and refuses a unit of another field, clears on a
+# first Escape and ends with status 0 on the second, in the C locale and in a comma-decimal one,
+# whatever its command line says.
 # Runs in an X server of its own (scripts/xvfb); reads results back through the clipboard.
 set -u
 program=$1
@@ -23,6 +24,14 @@ check_field() {  # what, expected
         if [ "$text" = "$2" ] || [ "$SECONDS" -ge "$end" ]; then break; fi
     done
     check "$1" "$2" "$text"
+}
+
+# The focused field's text, or nothing where it is empty: copying an empty field leaves the
+# clipboard as it was, so it is emptied first.
+empty_or_text() {
+    xclip -selection clipboard -i </dev/null >/dev/null 2>&1
+    key ctrl+a ctrl+c
+    clipboard
 }
 
 # Types the text into the focused field until it shows there whole: xdotool maps a key for a
@@ -152,6 +161,25 @@ session() {  # locale, its decimal mark, then the program's arguments
     else
         check_field "Amps for 1.000 Ω ($locale)" "12 A"
     fi
+
+    # Units in arithmetic: a resistance written as U / I with the current's unit left out solves
+    # as 600 Ω and keeps its text; a voltage typed in Amps is refused, so nothing is solved.
+    key alt+l
+    type_field "12"
+    key Tab Tab
+    type_keys "12 V / 20m"
+    key Return shift+Tab
+    check_field "Amps from Ohms 12 V / 20m ($locale)" "20 mA"
+    key Tab
+    check_field "Ohms 12 V / 20m keeps its text ($locale)" "12 V / 20m"
+    key Tab
+    check_field "Watts from Ohms 12 V / 20m ($locale)" "240 mW"
+    key alt+l
+    type_field "12"
+    key Tab
+    type_keys "12 V"
+    key Return Tab
+    check "no Ohms from Amps 12 V ($locale)" "" "$(COPY_WAIT=2 field_text)"
 
     # The first Escape clears what is typed, and the program goes on taking keys; with every
     # field empty, Escape ends it.

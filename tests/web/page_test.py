@@ -296,6 +296,22 @@ class WorkedExample(PageCase):
         self.assertEqual(self.field("volts").get_attribute("title"), "3\u00a0V")
 
 
+    def test_units_in_arithmetic_are_checked(self):
+        # R = U / I as written on paper, the current's unit left out; then a voltage typed where
+        # a current belongs, which is refused.
+        self.keys("12", TAB, TAB, "12 V / 20m", ENTER)
+        self.assertEqual(self.texts(), ["12", "20 mA", "12 V / 20m", "240 mW"])
+        self.assertTrue(self.status().startswith(
+            'Solved from Volts and Ohms. Ohms: 600\u00a0\u03a9, reading "20m" as 20\u00a0mA.'),
+            self.status())
+        self.field("clear").click()
+        self.keys("12", TAB, "12 V", ENTER)
+        self.assertEqual(self.texts(), ["12", "12 V", "", ""])
+        self.assertEqual(self.status(), 'Two known values needed: only Volts is known. '
+                                        'Amps: "12 V" is a voltage, not a current.')
+        self.assertEqual(self.field("amps").get_attribute("title"), "unknown")
+
+
 # The panel's lines as drawn: each line's text, and the colours of its resistor's bands.
 PARTS = """
     return [...document.querySelectorAll('#parts .part')].map((line) => [

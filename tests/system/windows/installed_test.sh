@@ -2,8 +2,9 @@
 # The Windows installer as a user meets it, under Wine in the tests' X server: it installs
 # silently under Program Files with a Start-menu shortcut and an uninstaller; the installed
 # program shows its dialog, calculates the worked example's first two rows from the keyboard
-# (read back through the clipboard), clears on Alt+L, calculates on Alt+C, clears on a first
-# Escape and ends with status 0 on the second; the uninstaller removes it.
+# (read back through the clipboard), clears on Alt+L, calculates on Alt+C, reads units in
+# arithmetic, clears on a first Escape and ends with status 0 on the second; the uninstaller
+# removes it.
 #
 #   installed_test.sh INSTALLER CLIPBOARD_PROBE [SCREENSHOT.png]
 set -u
@@ -78,6 +79,16 @@ type_keys "20mA"
 key alt+c
 key shift+Tab shift+Tab
 check "Alt+C: Ohms" "150 Ω" "$(field_text)"
+# Units in arithmetic: Ohms written as U / I, the current's unit left out.
+key alt+l
+type_keys "12"
+key Tab Tab
+type_keys "12 V / 20m"
+key Return
+key shift+Tab
+check "Ohms 12 V / 20m: Amps" "20 mA" "$(field_text)"
+key Tab Tab
+check "Ohms 12 V / 20m: Watts" "240 mW" "$(field_text)"
 # The first Escape clears, and the program goes on taking keys; with every field empty, Escape
 # ends it.
 key Escape

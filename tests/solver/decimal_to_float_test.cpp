@@ -1,17 +1,23 @@
-// The stand-in for std::from_chars on float and double reads exactly as the library's: the hard
-// cases run on every build, the WebAssembly one included, where strtof and strtod are what the
-// solver reads with; where the library has its own, random decimals over the field range and
-// beyond are compared with it.
-#include "solver/float_from_chars.h"
+// Decimals round exactly to float and double: the hard cases, read through the tests' stand-in
+// for from_chars, run on every build, the WebAssembly one included, where strtof and strtod are
+// what the rounding ends in; random decimals are compared with the C library's correctly rounded
+// strtof and strtod, and where the C++ library has from_chars for floats, with it.
+#include "solver/decimal_to_float.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <clocale>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <vector>
+
+#include "float_from_chars.h"
 
 namespace {
 
@@ -44,7 +50,7 @@ std::vector<HardCase<float>> FloatCases() {
         {kFloatTie + std::string(200, '0') + "1", 0x1.000002p0f, kFloatTie.size() + 201},
         {"1.000000178813934326171875", 0x1.000004p0f, 26},
         {"1.00000017881393432617187499", 0x1.000002p0f, 28},
-        // The field's limit and floor, and values the solver and its readouts write.
+        // Values the solver and its readouts write, and the ends of the range.
         {"2147483647", 0x1p31f, 10},
         {"2147483584", 0x1p31f, 10},
         {"2147483583", 0x1.fffffep30f, 10},
@@ -105,7 +111,7 @@ std::uint64_t Bits(double d) {
 template <class T>
 void ExpectReadsExactly(const std::vector<HardCase<T>>& cases, T untouched) {
     using Reader = std::from_chars_result (*)(const char*, const char*, T&);
-    for (const Reader read : {Reader{FloatFromChars<T>}, Reader{StrtodFromChars<T>}}) {
+    for (const Reader read : {Reader{FloatFromChars<T>}, Reader{StandInFromChars<T>}}) {
         for (const HardCase<T>& c : cases) {
             T value = untouched;
             const std::from_chars_result r =
@@ -117,13 +123,13 @@ void ExpectReadsExactly(const std::vector<HardCase<T>>& cases, T untouched) {
     }
 }
 
-TEST(FloatFromChars, ReadsHardCasesExactly) {
+TEST(DecimalToFloat, RoundsHardCasesExactly) {
     ExpectReadsExactly(FloatCases(), kUntouchedFloat);
     ExpectReadsExactly(DoubleCases(), kUntouchedDouble);
 }
 
-// Decimals as the solver hands them over (".DIGITS" with an exponent, "DIGITSeEXP") and in every
-// other shape the general format allows, with exponents up to maxExponent either way.
+// Decimals in every shape the general format allows, with exponents up to maxExponent either way,
+// against the library's from_chars and the C library's strto*.
 template <class T>
 void ExpectReadsAsTheLibrary(unsigned maxExponent, unsigned longDigits) {
     std::mt19937 rng(20240601);
@@ -144,26 +150,54 @@ void ExpectReadsAsTheLibrary(unsigned maxExponent, unsigned longDigits) {
             text += below(3) == 0 ? "" : below(2) != 0 ? "-" : "+";
             text += std::to_string(below(below(2) != 0 ? maxExponent : 5));
         }
-        T expected = 12345;
-        T got = 12345;
         const char* first = text.data();
         const char* last = text.data() + text.size();
+        const ParsedDecimal decimal = ParseDecimal(first, last);
+        if (decimal.end != nullptr) {
+            T got{};
+            if constexpr (std::is_same_v<T, float>) {
+                got = FloatOf(decimal.Long());
+            } else {
+                got = DoubleOf(decimal.Long());
+            }
+            const std::string read(first, decimal.end);
+            const T reference = std::is_same_v<T, float>
+                                    ? std::strtof(read.c_str(), nullptr)
+                                    : static_cast<T>(std::strtod(read.c_str(), nullptr));
+            ASSERT_EQ(Bits(decimal.negative ? -got : got), Bits(reference)) << text;
+        }
+#ifndef BREVANT_NO_FLOAT_FROM_CHARS
+        T expected = 12345;
+        T got = 12345;
         const std::from_chars_result e = std::from_chars(first, last, expected);
-        const std::from_chars_result g = StrtodFromChars(first, last, got);
+        const std::from_chars_result g = StandInFromChars(first, last, got);
         ASSERT_EQ(Bits(got), Bits(expected)) << text;
         ASSERT_EQ(g.ptr, e.ptr) << text;
         ASSERT_TRUE(g.ec == e.ec) << text;
+#endif
     }
 }
 
-TEST(StrtodFromChars, ReadsAsTheLibrarysFromCharsOnTheFieldRange) {
-#ifdef BREVANT_NO_FLOAT_FROM_CHARS
-    GTEST_SKIP() << "this C++ library has no float from_chars to compare with; the hard cases "
-                    "check the stand-in here";
-#else
+// The tests' process is in the "C" locale unless a test sets another and puts it back.
+TEST(DecimalToFloat, RoundsAsTheCLibraryAndFromChars) {
+    ASSERT_STREQ(std::localeconv()->decimal_point, ".");
     ExpectReadsAsTheLibrary<float>(50, 160);
     ExpectReadsAsTheLibrary<double>(340, 1000);
-#endif
+}
+
+// Short decimals, as standard values and readouts are kept, round as their text does.
+TEST(DecimalToFloat, RoundsShortDecimalsAsTheirText) {
+    std::mt19937 rng(475);
+    std::uniform_int_distribution<std::uint32_t> digits(1, 4294967295u);
+    std::uniform_int_distribution<int> exponent(-55, 45);
+    EXPECT_EQ(FloatOf(Decimal{}), 0.0f);
+    EXPECT_EQ(FloatOf(Decimal{475, 1}), 4750.0f);
+    EXPECT_EQ(FloatOf(Decimal{1, 39}), std::numeric_limits<float>::infinity());
+    for (int i = 0; i < 100000; ++i) {
+        const Decimal d{digits(rng) >> (i % 32), exponent(rng)};
+        const std::string text = std::to_string(d.digits) + "e" + std::to_string(d.exponent);
+        ASSERT_EQ(Bits(FloatOf(d)), Bits(std::strtof(text.c_str(), nullptr))) << text;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+#include "decimal_to_float.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+// What sets float and double apart here: the powers of ten each holds exactly, and the decimal
+// exponents past which 0.DIGITS x 10^exponent is certainly above the largest finite value, or
+// below half the smallest subnormal.
+template <class T>
+struct Limits;
+
+template <>
+struct Limits<float> {
+    static constexpr std::int64_t kLargestExactPower = 10;
+    static constexpr std::int64_t kHighestExponent = 39;  // 0.1 x 10^40 > 3.41e38
+    static constexpr std::int64_t kLowestExponent = -45;  // 0.99 x 10^-46 < 0.7e-45
+};
+
+template <>
+struct Limits<double> {
+    static constexpr std::int64_t kLargestExactPower = 22;
+    static constexpr std::int64_t kHighestExponent = 309;  // 0.1 x 10^310 > 1.8e308
+    static constexpr std::int64_t kLowestExponent = -323;  // 0.99 x 10^-324 < 2.47e-324
+};
+
+template <class T>
+constexpr auto kPowersOfTen = [] {
+    std::array<T, Limits<T>::kLargestExactPower + 1> powers{};
+    T power = 1;
+    for (T& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The common case, a few digits and a small exponent: the digits form a whole number that T
+// holds exactly, and so does the power of ten, so one multiplication or division rounds once
+// and correctly. Returns false when the decimal is not of that kind.
+template <class T>
+bool RoundShort(std::string_view digits, std::int64_t exponent, T& value) {
+    constexpr std::uint64_t kExact = std::uint64_t{1} << std::numeric_limits<T>::digits;
+    if (digits.size() > 19) {
+        return false;
+    }
+    std::uint64_t whole = 0;
+    for (const char d : digits) {
+        whole = whole * 10 + static_cast<std::uint64_t>(d - '0');
+    }
+    const std::int64_t power = exponent - static_cast<std::int64_t>(digits.size());
+    if (whole > kExact || power > Limits<T>::kLargestExactPower ||
+        power < -Limits<T>::kLargestExactPower) {
+        return false;
+    }
+    const auto exact = static_cast<T>(whole);
+    value = power >= 0 ? exact * kPowersOfTen<T>[static_cast<std::size_t>(power)]
+                       : exact / kPowersOfTen<T>[static_cast<std::size_t>(-power)];
+    return true;
+}
+
+#ifdef BREVANT_NO_FLOAT_FROM_CHARS
+float Strto(const char* text, float) {
+    return std::strtof(text, nullptr);
+}
+
+double Strto(const char* text, double) {
+    return std::strtod(text, nullptr);
+}
+#endif
+
+// "DIGITSeN", read by the C++ library, or where it lacks from_chars for T by the C library: it
+// is handed only digits, 'e' and a sign, never a decimal mark, so the process locale cannot
+// change what it reads. Both round correctly, to a subnormal or zero below the normal range.
+template <class T>
+T RoundLong(const LongDecimal& decimal, std::string_view digits) {
+    std::array<char, kKeptDigits + 32> text;  // filled from the front, never read past its end
+    char* out = std::copy(digits.begin(), digits.end(), text.data());
+    std::int64_t count = static_cast<std::int64_t>(digits.size());
+    if (decimal.dropped) {
+        *out++ = '1';
+        ++count;
+    }
+    *out++ = 'e';
+    out = std::to_chars(out, text.data() + text.size() - 1, decimal.exponent - count).ptr;
+    *out = '\0';
+#ifdef BREVANT_NO_FLOAT_FROM_CHARS
+    return Strto(text.data(), T{});
+#else
+    T value{};
+    if (std::from_chars(text.data(), out, value).ec == std::errc::result_out_of_range) {
+        return decimal.exponent > 0 ? std::numeric_limits<T>::infinity() : T{0};
+    }
+    return value;
+#endif
+}
+
+template <class T>
+T Round(const LongDecimal& decimal) {
+    std::string_view digits = decimal.digits;
+    if (digits.empty()) {
+        return T{0};
+    }
+    // Trailing zeros say nothing where no digit was dropped after them.
+    if (!decimal.dropped) {
+        while (digits.back() == '0') {
+            digits.remove_suffix(1);
+        }
+        T value{};
+        if (RoundShort(digits, decimal.exponent, value)) {
+            return value;
+        }
+    }
+    if (decimal.exponent > Limits<T>::kHighestExponent) {
+        return std::numeric_limits<T>::infinity();
+    }
+    if (decimal.exponent < Limits<T>::kLowestExponent) {
+        return T{0};
+    }
+    return RoundLong<T>(decimal, digits);
+}
+
+}  // namespace
+
+float FloatOf(const LongDecimal& decimal) {
+    return Round<float>(decimal);
+}
+
+double DoubleOf(const LongDecimal& decimal) {
+    return Round<double>(decimal);
+}
+
+float FloatOf(Decimal decimal) {
+    if (decimal.digits == 0) {
+        return 0.0f;
+    }
+    std::array<char, 10> digits;  // a std::uint32_t's digits
+    const char* end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), decimal.digits).ptr;
+    const std::string_view written(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    return FloatOf(
+        LongDecimal{written, false, decimal.exponent + static_cast<std::int64_t>(written.size())});
+}

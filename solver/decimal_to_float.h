@@ -1,0 +1,34 @@
+// Decimals of any length rounded to float and double, exactly: the reader's literals, the
+// standard values and the tests' expected values all round through here, so that one rounding
+// is written once.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "decimal.h"
+
+// Every double, and every midpoint between two doubles, has at most 767 significant decimal
+// digits. A decimal cut to more than that, with a nonzero digit put after the cut whenever a
+// nonzero digit was dropped, therefore lies on the same side of every rounding boundary as the
+// full decimal, and rounds to the same double and to the same float.
+inline constexpr std::size_t kKeptDigits = 800;
+
+// A decimal as 0.DIGITS x 10^exponent: its significant digits as the characters '0' to '9', the
+// first of them not 0 (none for zero), at most kKeptDigits of them, and whether a nonzero digit
+// followed the ones kept.
+struct LongDecimal {
+    std::string_view digits;
+    bool dropped = false;
+    std::int64_t exponent = 0;
+};
+
+// The nearest float and the nearest double, ties to even, rounded once from the exact decimal:
+// infinity above the largest finite value, a subnormal or zero below the normal range. Does not
+// depend on the process locale.
+float FloatOf(const LongDecimal& decimal);
+double DoubleOf(const LongDecimal& decimal);
+
+// The same for a short decimal; zero for digits 0.
+float FloatOf(Decimal decimal);

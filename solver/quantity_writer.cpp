@@ -1,0 +1,277 @@
+#include "quantity_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace {
+
+// A decimal's significant digits as characters, d.ddd x 10^exponent: what to_chars' scientific
+// form says, the point left out, and what every writer below works from.
+struct Digits {
+    std::array<char, 24> chars;  // only the first count are set
+    std::size_t count = 0;
+    int exponent = 0;
+};
+
+// Reads to_chars' scientific form of a float, "d[.ddd]e+XX".
+Digits DigitsOf(std::string_view scientific) {
+    Digits d;
+    const std::size_t e = scientific.rfind('e');
+    for (const char c : scientific.substr(0, e)) {
+        if (c != '.') {
+            d.chars[d.count++] = c;
+        }
+    }
+    const std::string_view exponent = scientific.substr(e + 2);
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), d.exponent);
+    if (scientific[e + 1] == '-') {
+        d.exponent = -d.exponent;
+    }
+    return d;
+}
+
+Digits DigitsOf(Decimal decimal) {
+    Digits d;
+    const char* end =
+        std::to_chars(d.chars.data(), d.chars.data() + d.chars.size(), decimal.digits).ptr;
+    d.count = static_cast<std::size_t>(end - d.chars.data());
+    d.exponent = decimal.exponent + static_cast<int>(d.count) - 1;
+    return d;
+}
+
+// The first six digits at the most, trailing zeros dropped, as a decimal.
+Decimal DecimalOf(const Digits& d) {
+    Decimal decimal;
+    const std::size_t count = std::min<std::size_t>(d.count, 6);
+    for (std::size_t i = 0; i < count; ++i) {
+        decimal.digits = decimal.digits * 10 + static_cast<std::uint32_t>(d.chars[i] - '0');
+    }
+    decimal.exponent = d.exponent - static_cast<int>(count - 1);
+    while (decimal.digits != 0 && decimal.digits % 10 == 0) {
+        decimal.digits /= 10;
+        ++decimal.exponent;
+    }
+    return decimal;
+}
+
+// Rounds the shortest digits of a normal float to six in place, where that is the float's own
+// six-digit rounding, and says whether it was. A normal float's spacing is far below that of
+// six-digit decimals. The shortest digits lie in the float's rounding interval, and are the nearest
+// to it of all with as few digits; so no seven-digit halfway point lies between them and the float
+// unless it is in that interval, and then the shortest has seven digits at the most, and is that
+// point or on the float's side of it. Only a seventh digit 5 that ends the digits leaves the side
+// open.
+bool RoundToSix(Digits& d) {
+    if (d.count <= 6) {
+        return true;
+    }
+    if (d.count == 7 && d.chars[6] == '5') {
+        return false;
+    }
+    const bool up = d.chars[6] >= '5';
+    d.count = 6;
+    if (up) {
+        std::size_t i = 6;
+        while (i > 0 && d.chars[i - 1] == '9') {
+            d.chars[--i] = '0';
+        }
+        if (i == 0) {
+            d.chars[0] = '1';
+            ++d.exponent;
+        } else {
+            ++d.chars[i - 1];
+        }
+    }
+    return true;
+}
+
+// The SI prefixes, one for each power of a thousand from 10^-15 up to 10^18; past both ends the
+// scientific form.
+constexpr std::u16string_view kPrefixes = u"fpn\u00b5m kMGTPE";
+constexpr int kLowestPrefixed = -15;
+constexpr int kHighestPrefixed = 20;
+
+// Writes digits in the engineering form: the point moved by a multiple of three so that
+// 1 <= mantissa < 1000, trailing zeros dropped, a space, the prefix and the unit. Past the
+// prefixes there are it is the scientific form as to_chars writes it, trailing zeros dropped
+// alike ("1e-27 W", "4.65661e-19 A"). The longest mantissa has 9 digits and a point, the
+// longest scientific form 16 characters with the space; with a prefix, all within kWrittenRoom.
+// Returns the length.
+std::size_t WriteDigits(const Digits& d, std::u16string_view unit, char16_t* text,
+                        DecimalMark mark) {
+    std::size_t count = d.count;
+    while (count > 1 && d.chars[count - 1] == '0') {
+        --count;
+    }
+    std::size_t length = 0;
+    if (d.exponent >= kLowestPrefixed && d.exponent <= kHighestPrefixed) {
+        const auto place = static_cast<std::size_t>(d.exponent - kLowestPrefixed);
+        const std::size_t wholeDigits = place % 3 + 1;
+        for (std::size_t i = 0; i < wholeDigits; ++i) {
+            text[length++] = static_cast<char16_t>(i < count ? d.chars[i] : '0');
+        }
+        if (count > wholeDigits) {
+            text[length++] = mark.Character();
+            for (std::size_t i = wholeDigits; i < count; ++i) {
+                text[length++] = static_cast<char16_t>(d.chars[i]);
+            }
+        }
+        text[length++] = u' ';
+        if (const char16_t prefix = kPrefixes[place / 3]; prefix != u' ') {
+            text[length++] = prefix;
+        }
+    } else {
+        text[length++] = static_cast<char16_t>(d.chars[0]);
+        if (count > 1) {
+            text[length++] = mark.Character();
+            for (std::size_t i = 1; i < count; ++i) {
+                text[length++] = static_cast<char16_t>(d.chars[i]);
+            }
+        }
+        text[length++] = u'e';
+        text[length++] = d.exponent < 0 ? u'-' : u'+';
+        // Two exponent digits at the least, as to_chars writes them.
+        std::array<char, 12> exponent;
+        const char* end = std::to_chars(exponent.data(), exponent.data() + exponent.size(),
+                                        d.exponent < 0 ? -d.exponent : d.exponent)
+                              .ptr;
+        if (end - exponent.data() == 1) {
+            text[length++] = u'0';
+        }
+        for (const char* c = exponent.data(); c != end; ++c) {
+            text[length++] = static_cast<char16_t>(*c);
+        }
+        text[length++] = u' ';
+    }
+    for (const char16_t c : unit) {
+        text[length++] = c;
+    }
+    return length;
+}
+
+bool IsKnownValue(float value) {
+    return value > 0.0f && std::isfinite(value);
+}
+
+// Digits from to_chars: six significant ones, or the shortest that read back as the float.
+Digits ScientificDigits(float value, std::optional<int> precision) {
+    std::array<char, 32> buffer;  // read only where to_chars wrote
+    const auto result = precision ? std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                                  value, std::chars_format::scientific, *precision)
+                                  : std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                                  value, std::chars_format::scientific);
+    return DigitsOf(
+        std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
+}
+
+using Writer = std::size_t (*)(float, std::u16string_view, std::span<char16_t>, DecimalMark);
+
+std::u16string ToText(Writer write, float value, std::u16string_view unit, DecimalMark mark) {
+    std::u16string out(kWrittenRoom + unit.size(), u'\0');
+    out.resize(write(value, unit, out, mark));
+    return out;
+}
+
+}  // namespace
+
+std::size_t WriteQuantity(float value, std::u16string_view unit, std::span<char16_t> out,
+                          DecimalMark mark) {
+    if (!IsKnownValue(value)) {
+        return 0;
+    }
+    // Six significant digits of the exact binary value, rounded once, ties to even.
+    return WriteDigits(ScientificDigits(value, 5), unit, out.data(), mark);
+}
+
+std::size_t WriteEngineering(float value, std::u16string_view unit, std::span<char16_t> out,
+                             DecimalMark mark) {
+    if (!IsKnownValue(value)) {
+        return 0;
+    }
+    // The shortest digits that read back as this very float.
+    return WriteDigits(ScientificDigits(value, std::nullopt), unit, out.data(), mark);
+}
+
+WrittenResult WriteResult(float value, std::u16string_view unit, std::span<char16_t> text,
+                          std::span<char16_t> readout, DecimalMark mark) {
+    WrittenResult written;
+    if (!IsKnownValue(value)) {
+        return written;
+    }
+    Digits digits = ScientificDigits(value, std::nullopt);
+    written.readoutLength = WriteDigits(digits, unit, readout.data(), mark);
+    // Below the normal floats the spacing of floats outgrows that of six-digit decimals, and the
+    // shortest digits say too little.
+    if (value < std::numeric_limits<float>::min() || !RoundToSix(digits)) {
+        digits = ScientificDigits(value, 5);
+    }
+    written.shown = DecimalOf(digits);
+    written.textLength = WriteDigits(digits, unit, text.data(), mark);
+    return written;
+}
+
+std::size_t WriteDecimal(Decimal decimal, std::u16string_view unit, std::span<char16_t> out,
+                         DecimalMark mark) {
+    if (decimal.digits == 0) {
+        return 0;
+    }
+    return WriteDigits(DigitsOf(decimal), unit, out.data(), mark);
+}
+
+std::u16string UnitOf(Dimension dimension) {
+    // A unit and its power, the power written in superscript digits where it is not 1.
+    const auto power = [](std::u16string& out, char16_t unit, int exponent) {
+        constexpr std::u16string_view kSuperscripts =
+            u"\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079";
+        out += unit;
+        if (exponent > 1) {
+            std::array<char, 12> digits;
+            const char* end =
+                std::to_chars(digits.data(), digits.data() + digits.size(), exponent).ptr;
+            for (const char* d = digits.data(); d != end; ++d) {
+                out += kSuperscripts[static_cast<std::size_t>(*d - '0')];
+            }
+        }
+    };
+    // The units of one side of the fraction, joined by a middle dot.
+    const auto side = [&](int volts, int amps) {
+        std::u16string out;
+        if (volts > 0) {
+            power(out, u'V', volts);
+        }
+        if (amps > 0) {
+            if (!out.empty()) {
+                out += u'\u00b7';
+            }
+            power(out, u'A', amps);
+        }
+        return out;
+    };
+    const std::u16string above = side(dimension.volts, dimension.amps);
+    const std::u16string below = side(-dimension.volts, -dimension.amps);
+    if (below.empty()) {
+        return above.empty() ? u"1" : above;
+    }
+    const bool grouped = dimension.volts < 0 && dimension.amps < 0;
+    return (above.empty() ? u"1" : above) + u"/" + (grouped ? u"(" + below + u")" : below);
+}
+
+std::u16string FormatQuantity(float value, std::u16string_view unit, DecimalMark mark) {
+    return ToText(WriteQuantity, value, unit, mark);
+}
+
+std::u16string FormatEngineering(float value, std::u16string_view unit, DecimalMark mark) {
+    return ToText(WriteEngineering, value, unit, mark);
+}
+
+Decimal SixDigitsOf(float value) {
+    if (!IsKnownValue(value)) {
+        return {};
+    }
+    return DecimalOf(ScientificDigits(value, 5));
+}
