@@ -1,6 +1,7 @@
-// One whole Calculate press of the calculator model, the same presses as calculate_bench's, timed
-// by the program's own clock: the same source runs natively and in WebAssembly under node, and
-// scripts/bench web divides the two. Prints the median time of one press over samples of many.
+// One whole Calculate press of the calculator model as the dialog makes it, with the panel of
+// parts to buy, the same presses as calculate_bench's, timed by the program's own clock: the same
+// source runs natively and in WebAssembly under node, and scripts/bench web divides the two.
+// Prints the median time of one press over samples of many.
 //
 //   press_bench [SAMPLES]
 #include <charconv>
@@ -21,8 +22,8 @@ using Clock = std::chrono::steady_clock;
 // What the presses leave, read so that none of their work can be left out.
 volatile std::size_t g_sink = 0;
 
-// Presses Calculate count times over the inputs in turn, as BM_Calculate does; returns the time
-// in nanoseconds.
+// Presses Calculate count times over the inputs in turn and reads what the dialog reads after
+// each, as BM_Calculate does; returns the time in nanoseconds.
 double Press(Calculator& c, long count) {
     const Clock::time_point start = Clock::now();
     std::size_t i = 0;
@@ -36,6 +37,10 @@ double Press(Calculator& c, long count) {
             seen += c.Readout(f).size();
         }
         seen += c.Status().size();
+        seen += c.Parts().size();
+        for (const PartsLine& line : c.PartsLines()) {
+            seen += line.bands.count;
+        }
         i = (i + 1) % kInputs.size();
     }
     g_sink = g_sink + seen;
