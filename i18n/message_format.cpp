@@ -77,7 +77,8 @@ std::u16string Utf16FromUtf8(std::string_view utf8) {
     return out;
 }
 
-SplitMessage::SplitMessage(std::u16string_view message) : m_text(message) {
+SplitMessage::SplitMessage(std::u16string_view message)
+    : m_text(message), m_blocks(m_text + std::u16string(kBlock, u'\0')) {
     const auto literal = [this](std::size_t start, std::size_t length) {
         if (length > 0) {
             m_pieces.push_back({start, length, kLiteral});

@@ -42,7 +42,10 @@ std::optional<std::size_t> ChooseDecidingPair(const FieldFlags& known, const Fie
 }
 
 Calculator::Calculator(const Translation& translation, DecimalMark mark)
-    : m_words(translation, mark), m_partsWords(translation), m_language(translation.Language()) {
+    : m_words(translation, mark),
+      m_partsWords(translation),
+      m_language(translation.Language()),
+      m_panel(m_words, m_partsWords) {
     m_status = StartStatus(m_words);
 }
 

@@ -39,3 +39,6 @@ struct ColourBands {
 // series, a value with more digits than its series writes, or a multiplier beyond silver and
 // white (below 0.1 Ω or from 100 GΩ with two digits).
 ColourBands BandsOf(const StandardValue& value, int series);
+// The same, written into bands where they are kept: a copy of bands just written a colour at a
+// time reads them back whole before the writes have landed, and waits for them.
+void WriteBands(const StandardValue& value, int series, ColourBands& bands);

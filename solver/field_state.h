@@ -13,6 +13,7 @@
 #include "number_reader.h"
 #include "quantity_reader.h"
 #include "quantity_writer.h"
+#include "standard_values.h"
 
 // The readout of a field: its value, then after a separator the parts to buy for resistances and
 // powers; for a stale result, all that again and the sentence that marks it. Every number in it
@@ -23,9 +24,11 @@ struct ReadoutText {
     std::u16string stale;  // the readout of a stale result, else empty
     std::size_t valueLength = 0;
     std::size_t partsStart = 0;  // where the parts start after the separator, or 0 for none
-    // For a power, where in kPowerRatings the rating its parts name is (its size for above them
-    // all); none for another field, or a power without parts.
+    // What to buy for the value as the field shows it, which the panel names too: for a power,
+    // where in kPowerRatings its rating is (its size for above them all), and for a resistance its
+    // nearest standard parts; none for another field, or a value without parts.
     std::optional<std::size_t> rating;
+    std::optional<StandardParts> parts;
     bool made = false;
     std::u16string_view View() const { return stale.empty() ? text : stale; }
     std::u16string_view Value() const { return std::u16string_view(text).substr(0, valueLength); }

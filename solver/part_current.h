@@ -14,3 +14,11 @@ bool DrawsMoreThan(Decimal volts, const StandardValue& part, Decimal amps);
 // 1.7 V through 82 Ω, but 20.04 mA, not 20 mA, beside a current of 20 mA. None where either
 // value is none.
 Decimal CurrentThrough(Decimal volts, const StandardValue& part, Decimal amps);
+
+// Both at once, from one comparison: the current as CurrentThrough writes it, and whether it is
+// more than amps, as DrawsMoreThan tells.
+struct PartCurrent {
+    Decimal current;
+    bool drawsMore = false;
+};
+PartCurrent CurrentOf(Decimal volts, const StandardValue& part, Decimal amps);

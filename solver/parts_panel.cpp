@@ -15,65 +15,53 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// What a line's placeholder stands for: a text copied, or a value written straight into place,
-// which costs no copy and no room of its own: the panel is written again after every change.
-struct Arg {
-    enum class Kind { kText, kDecimal, kDeviation, kPair };
-    Kind kind = Kind::kText;
-    std::u16string_view text;            // kText
-    Decimal decimal;                     // kDecimal, with its unit in text
-    int tenths = 0;                      // kDeviation
-    const StandardPair* pair = nullptr;  // kPair, in the resistor code
-
-    static Arg Text(std::u16string_view t) { return {Kind::kText, t, {}, 0, nullptr}; }
-    static Arg Value(Decimal d, std::u16string_view unit) {
-        return {Kind::kDecimal, unit, d, 0, nullptr};
-    }
-    static Arg Deviation(int t) { return {Kind::kDeviation, {}, {}, t, nullptr}; }
-    static Arg Pair(const StandardPair& p) { return {Kind::kPair, {}, {}, 0, &p}; }
-};
-
-// Room for any value, deviation or pair; a text takes its own length.
+// Room for a value with its unit, as WriteDecimal writes it.
 constexpr std::size_t kValueRoom = kWrittenRoom + 8;
 
-// Fills the line's sentence with the args, each value kept with its unit.
-void WriteLine(std::u16string& out, const SplitMessage& line, std::span<const Arg> args,
-               const ModelWords& words) {
-    const DecimalMark mark = words.mark;
-    std::size_t room =
-        std::max({kValueRoom, words.percent.Room(kDeviationNumberRoom), words.exact.Text().size()});
-    for (const Arg& arg : args) {
-        room = std::max(room, arg.text.size());
+// Room for any one placeholder of the panel's sentences but a whole line put into another.
+std::size_t ArgRoom(const ModelWords& words, const PartsWords& partsWords) {
+    std::size_t room = std::max({kValueRoom, words.percent.Room(kDeviationNumberRoom),
+                                 words.exact.Text().size(), 2 * kResistorCodeRoom + 3});
+    for (const SplitMessage& colour : partsWords.colours) {
+        room = std::max(room, colour.Text().size());
     }
-    line.WriteEach(out, room, [&](char16_t* to, std::size_t index) -> char16_t* {
-        if (index >= args.size()) {
-            return nullptr;
+    for (const std::u16string& rating : partsWords.partRatings) {
+        room = std::max(room, rating.size());
+    }
+    return room;
+}
+
+// The room the longest panel takes: three nearest values, each with the next one up, a pair and
+// a rating, or the line that says none is sold or the hint, and the line feeds between them.
+std::size_t PanelRoom(const ModelWords& words, const PartsWords& partsWords) {
+    const std::size_t arg = ArgRoom(words, partsWords);
+    std::size_t nearest = 0;
+    for (const auto* lines : {&partsWords.nearestLines, &partsWords.nearestCurrentLines}) {
+        for (const SplitMessage& line : *lines) {
+            nearest = std::max(nearest, line.Room(arg));
         }
-        const Arg& arg = args[index];
-        char16_t* end = to;
-        switch (arg.kind) {
-            case Arg::Kind::kText:
-                return std::copy(arg.text.begin(), arg.text.end(), to);
-            case Arg::Kind::kDecimal:
-                end = to + WriteDecimal(arg.decimal, arg.text, std::span<char16_t>(to, kValueRoom),
-                                        mark);
-                break;
-            case Arg::Kind::kDeviation:
-                end = WriteDeviation(to, arg.tenths, words);
-                break;
-            case Arg::Kind::kPair: {
-                const StandardPair& p = *arg.pair;
-                end = to + WriteResistorCode(p.smaller, std::span<char16_t>(to, kResistorCodeRoom));
-                const std::u16string_view sign =
-                    p.connection == Connection::kSeries ? u" + "sv : u" \u2225 "sv;
-                end = std::copy(sign.begin(), sign.end(), end);
-                end += WriteResistorCode(p.larger, std::span<char16_t>(end, kResistorCodeRoom));
-                return end;
-            }
-        }
-        // The number kept with its unit, in place.
-        return WriteValue(to, std::u16string_view(to, static_cast<std::size_t>(end - to)), u'\0');
-    });
+    }
+    const std::size_t pair = std::max(
+        {partsWords.pair.Room(arg), partsWords.pairEach.Room(arg), partsWords.pairBoth.Room(arg)});
+    std::size_t rating = 0;
+    for (const std::u16string& sentence : words.ratingPanel) {
+        rating = std::max(rating, sentence.size());
+    }
+    const std::size_t none = std::max(partsWords.notSold.Room(arg), partsWords.hint.Room(arg));
+    return 3 * (nearest + partsWords.keepsUnder.Room(arg)) + pair + rating + none + 4;
+}
+
+// A value with its unit, its number kept with it.
+char16_t* WriteValueAt(char16_t* to, Decimal value, std::u16string_view unit, DecimalMark mark) {
+    char16_t* const end = to + WriteDecimal(value, unit, std::span<char16_t>(to, kValueRoom), mark);
+    KeepNumberWithUnit(to, end);
+    return end;
+}
+
+char16_t* WritePairAt(char16_t* to, const StandardPair& pair) {
+    to += WriteResistorCode(pair.smaller, std::span<char16_t>(to, kResistorCodeRoom));
+    to = CopyShort(pair.connection == Connection::kSeries ? u" + "sv : u" \u2225 "sv, to);
+    return to + WriteResistorCode(pair.larger, std::span<char16_t>(to, kResistorCodeRoom));
 }
 
 // The user set a current, and the Ohms field holds what was solved from it: the panel names the
@@ -98,135 +86,173 @@ std::optional<SetCurrent> SetCurrentOf(const FieldStates& fields) {
     return SetCurrent{v, i};
 }
 
-// The rating a part of a pair needs, as its line names it: "1/4 W", or above every rating.
-void AppendRating(std::u16string& out, const PartsWords& words, std::size_t rating) {
-    if (rating < kPowerRatings.size()) {
-        out += NoBreakValue(kPowerRatings[rating].written);
-    } else {
-        words.above.AppendTo(out, {NoBreakValue(kPowerRatings.back().written)});
+// A nearest value of a series of kPanelSeries, as its line names it.
+struct Nearest {
+    std::size_t series;
+    StandardValue value;
+    int tenths;
+};
+
+// Writes the line of a nearest value at to, and returns where it ends: the series, the value,
+// how far it lies, the current it draws, and its colours; where it draws more than was set, the
+// series' next value up, which draws less.
+char16_t* WriteNearestAt(char16_t* to, const Nearest& n, const std::optional<SetCurrent>& current,
+                         const ModelWords& words, const PartsWords& partsWords,
+                         ColourBands& bands) {
+    const DecimalMark mark = words.mark;
+    const int number = kPanelSeries[n.series].number;
+    WriteBands(n.value, number, bands);
+    const PartCurrent drawn =
+        current ? CurrentOf(current->volts, n.value, current->amps) : PartCurrent{};
+    // The colours after the current, where there is one.
+    const std::size_t firstColour = current ? 4 : 3;
+    const SplitMessage& line =
+        current ? partsWords.nearestCurrentLines[n.series] : partsWords.nearestLines[n.series];
+    const auto writeLine = [&](char16_t* at) {
+        return line.WriteAt(at, [&](char16_t* arg, std::size_t index) -> char16_t* {
+            switch (index) {
+                case 1:
+                    return WriteValueAt(arg, {n.value.digits, n.value.exponent}, kUnitOhms, mark);
+                case 2:
+                    return WriteDeviation(arg, n.tenths, words);
+                case 3:
+                    if (current) {
+                        return WriteValueAt(arg, drawn.current, kUnitAmps, mark);
+                    }
+                    break;
+                default:
+                    break;
+            }
+            if (index - firstColour < bands.count) {
+                const BandColour colour = bands.colours[index - firstColour];
+                return partsWords.colours[static_cast<std::size_t>(colour)].CopyTextAt(arg);
+            }
+            return nullptr;
+        });
+    };
+    if (!drawn.drawsMore) {
+        return writeLine(to);
     }
+    const StandardValue up = NextStandardAbove(n.value, number);
+    const Decimal upCurrent = CurrentThrough(current->volts, up, current->amps);
+    return partsWords.keepsUnder.WriteAt(to, [&](char16_t* arg, std::size_t index) -> char16_t* {
+        switch (index) {
+            case 0:
+                return writeLine(arg);
+            case 1:
+                return WriteValueAt(arg, {up.digits, up.exponent}, kUnitOhms, mark);
+            case 2:
+                return WriteValueAt(arg, current->amps, kUnitAmps, mark);
+            case 3:
+                return WriteValueAt(arg, upCurrent, kUnitAmps, mark);
+            default:
+                return nullptr;
+        }
+    });
+}
+
+// Writes the line of the best pair at to, with the rating of each part for the power where there
+// is one, and returns where it ends.
+char16_t* WritePairLineAt(char16_t* to, const StandardPair& pair, Decimal watts,
+                          const ModelWords& words, const PartsWords& partsWords) {
+    const PowerShare smaller = SmallerPartShare(pair);
+    const PowerShare larger = LargerPartShare(pair);
+    const std::optional<std::size_t> first = PowerRatingOf(watts, smaller.part, smaller.whole);
+    const std::optional<std::size_t> second = PowerRatingOf(watts, larger.part, larger.whole);
+    const bool rated = first && second;
+    const bool both = rated && *first != *second;
+    const SplitMessage& line = both    ? partsWords.pairBoth
+                               : rated ? partsWords.pairEach
+                                       : partsWords.pair;
+    return line.WriteAt(to, [&](char16_t* arg, std::size_t index) -> char16_t* {
+        switch (index) {
+            case 0:
+                return WritePairAt(arg, pair);
+            case 1:
+                return WriteValueAt(arg, pair.value, kUnitOhms, words.mark);
+            case 2:
+                return WriteDeviation(arg, pair.tenths, words);
+            case 3:
+                return rated ? CopyShort(partsWords.partRatings[*first], arg) : nullptr;
+            case 4:
+                return both ? CopyShort(partsWords.partRatings[*second], arg) : nullptr;
+            default:
+                return nullptr;
+        }
+    });
 }
 
 }  // namespace
 
-void PartsPanel::StartLine() {
-    if (m_count > 0) {
-        m_text += u'\n';
-    }
-    m_starts[m_count] = m_text.size();
-}
-
-void PartsPanel::EndLine(const ColourBands& bands) {
-    m_lines[m_count].bands = bands;
-    ++m_count;
-}
+PartsPanel::PartsPanel(const ModelWords& words, const PartsWords& partsWords)
+    : m_text(PanelRoom(words, partsWords), u'\0') {}
 
 void PartsPanel::Write(const ModelWords& words, const PartsWords& partsWords,
                        const FieldStates& fields) {
-    m_text.clear();
-    m_count = 0;
-    const Decimal ohms = ForField(fields, Field::kOhms).Shown();
-    const Decimal watts = ForField(fields, Field::kWatts).Shown();
+    const FieldState& ohmsField = ForField(fields, Field::kOhms);
+    const FieldState& wattsField = ForField(fields, Field::kWatts);
+    const Decimal ohms = ohmsField.Shown();
+    const Decimal watts = wattsField.Shown();
+    const std::optional<StandardParts>& parts = ReadoutOf(words, Field::kOhms, ohmsField).parts;
+    const std::optional<std::size_t> rating = ReadoutOf(words, Field::kWatts, wattsField).rating;
 
-    if (ohms.digits != 0 && !IsInStandardRange(ohms)) {
-        StartLine();
-        const Arg value = Arg::Value(ohms, kUnitOhms);
-        WriteLine(m_text, partsWords.notSold, {&value, 1}, words);
-        EndLine({});
-    } else if (const std::optional<StandardParts> parts = StandardPartsOf(ohms)) {
+    char16_t* const begin = m_text.data();
+    char16_t* to = begin;
+    std::array<std::size_t, 5> starts{};
+    m_count = 0;
+    const auto startLine = [&] {
+        if (m_count > 0) {
+            *to++ = u'\n';
+        }
+        starts[m_count] = static_cast<std::size_t>(to - begin);
+    };
+    // Where the line names no one resistor, no bands.
+    const auto endLine = [&](bool named) {
+        if (!named) {
+            m_lines[m_count].bands.count = 0;
+        }
+        ++m_count;
+    };
+
+    if (parts) {
         const std::optional<SetCurrent> current = SetCurrentOf(fields);
-        struct Nearest {
-            std::u16string_view series;
-            int number;
-            StandardValue value;
-            int tenths;
-        };
-        const Nearest nearest[] = {{u"E12", 12, parts->e12, parts->e12Tenths},
-                                   {u"E24", 24, parts->e24, parts->e24Tenths},
-                                   {u"E96", 96, parts->e96, parts->e96Tenths}};
+        const Nearest nearest[] = {{0, parts->e12, parts->e12Tenths},
+                                   {1, parts->e24, parts->e24Tenths},
+                                   {2, parts->e96, parts->e96Tenths}};
         for (const Nearest& n : nearest) {
-            const ColourBands bands = BandsOf(n.value, n.number);
-            const std::size_t five = bands.count == 5 ? 1 : 0;
-            // The series, the value, how far it lies, the current it draws, and the colours.
-            std::array<Arg, 9> args;
-            std::size_t count = 0;
-            args[count++] = Arg::Text(n.series);
-            args[count++] = Arg::Value({n.value.digits, n.value.exponent}, kUnitOhms);
-            args[count++] = Arg::Deviation(n.tenths);
-            if (current) {
-                args[count++] =
-                    Arg::Value(CurrentThrough(current->volts, n.value, current->amps), kUnitAmps);
-            }
-            for (const BandColour colour : bands.View()) {
-                args[count++] =
-                    Arg::Text(partsWords.colours[static_cast<std::size_t>(colour)].Text());
-            }
-            const SplitMessage& line = current ? partsWords.nearestCurrentWithBands[five]
-                                               : partsWords.nearestWithBands[five];
-            StartLine();
-            if (!current || !DrawsMoreThan(current->volts, n.value, current->amps)) {
-                WriteLine(m_text, line, {args.data(), count}, words);
-                EndLine(bands);
-                continue;
-            }
-            // Where it draws more than was set, the series' next value up, which draws less.
-            m_line.clear();
-            WriteLine(m_line, line, {args.data(), count}, words);
-            const StandardValue up = NextStandardAbove(n.value, n.number);
-            const Arg keeps[] = {
-                Arg::Text(m_line), Arg::Value({up.digits, up.exponent}, kUnitOhms),
-                Arg::Value(current->amps, kUnitAmps),
-                Arg::Value(CurrentThrough(current->volts, up, current->amps), kUnitAmps)};
-            WriteLine(m_text, partsWords.keepsUnder, keeps, words);
-            EndLine(bands);
+            startLine();
+            to = WriteNearestAt(to, n, current, words, partsWords, m_lines[m_count].bands);
+            endLine(true);
         }
         // A pair only where the nearest single E24 value is not already exact.
         if (parts->e24Tenths != 0) {
             if (const std::optional<StandardPair> pair = BestStandardPair(ohms)) {
-                const PowerShare smaller = SmallerPartShare(*pair);
-                const PowerShare larger = LargerPartShare(*pair);
-                const std::optional<std::size_t> first =
-                    PowerRatingOf(watts, smaller.part, smaller.whole);
-                const std::optional<std::size_t> second =
-                    PowerRatingOf(watts, larger.part, larger.whole);
-                std::array<Arg, 5> args = {Arg::Pair(*pair), Arg::Value(pair->value, kUnitOhms),
-                                           Arg::Deviation(pair->tenths)};
-                std::size_t count = 3;
-                const SplitMessage* line = &partsWords.pair;
-                m_line.clear();
-                if (first && second) {
-                    AppendRating(m_line, partsWords, *first);
-                    const std::size_t split = m_line.size();
-                    line = &partsWords.pairEach;
-                    if (*first != *second) {
-                        AppendRating(m_line, partsWords, *second);
-                        line = &partsWords.pairBoth;
-                    }
-                    const std::u16string_view ratings(m_line);
-                    args[count++] = Arg::Text(ratings.substr(0, split));
-                    if (*first != *second) {
-                        args[count++] = Arg::Text(ratings.substr(split));
-                    }
-                }
-                StartLine();
-                WriteLine(m_text, *line, {args.data(), count}, words);
-                EndLine({});
+                startLine();
+                to = WritePairLineAt(to, *pair, watts, words, partsWords);
+                endLine(false);
             }
         }
+    } else if (ohms.digits != 0) {
+        // Resistors of the standard series are not sold at that value.
+        startLine();
+        to = partsWords.notSold.WriteAt(to, [&](char16_t* arg, std::size_t index) -> char16_t* {
+            return index == 0 ? WriteValueAt(arg, ohms, kUnitOhms, words.mark) : nullptr;
+        });
+        endLine(false);
     }
-    if (const std::optional<std::size_t> rating = PowerRatingOf(watts)) {
-        StartLine();
-        m_text += words.ratingPanel[*rating];
-        EndLine({});
+    if (rating) {
+        startLine();
+        to = CopyShort(words.ratingPanel[*rating], to);
+        endLine(false);
     }
     if (m_count == 0) {
-        StartLine();
-        m_text += partsWords.hint.Text();
-        EndLine({});
+        startLine();
+        to = partsWords.hint.CopyTextAt(to);
+        endLine(false);
     }
-    // The views once the text has stopped growing.
+    m_length = static_cast<std::size_t>(to - begin);
     for (std::size_t i = 0; i < m_count; ++i) {
-        const std::size_t end = i + 1 < m_count ? m_starts[i + 1] - 1 : m_text.size();
-        m_lines[i].text = std::u16string_view(m_text).substr(m_starts[i], end - m_starts[i]);
+        const std::size_t end = i + 1 < m_count ? starts[i + 1] - 1 : m_length;
+        m_lines[i].text = Text().substr(starts[i], end - starts[i]);
     }
 }

@@ -25,22 +25,22 @@ struct PartsLine {
 
 class PartsPanel {
 public:
-    // Writes the panel for the fields as they are now.
+    // Makes room for the longest panel these words write.
+    PartsPanel(const ModelWords& words, const PartsWords& partsWords);
+
+    // Writes the panel for the fields as they are now, in the words it was made for. It names
+    // the parts the Ohms field's readout names, and the rating the Watts field's does, as those
+    // readouts found them.
     void Write(const ModelWords& words, const PartsWords& partsWords, const FieldStates& fields);
 
     // The lines, each ended by a line feed but the last.
-    std::u16string_view Text() const { return m_text; }
+    std::u16string_view Text() const { return {m_text.data(), m_length}; }
     std::span<const PartsLine> Lines() const { return {m_lines.data(), m_count}; }
 
 private:
-    void StartLine();
-    void EndLine(const ColourBands& bands);
-
+    // Written in place into room made once, so that a press makes no room and fills none.
     std::u16string m_text;
+    std::size_t m_length = 0;
     std::array<PartsLine, 5> m_lines;  // E12, E24, E96, the pair and the rating at the most
-    std::array<std::size_t, 5> m_starts{};
     std::size_t m_count = 0;
-    // Kept from write to write, so that a press makes no room for them again.
-    std::u16string m_line;
-    std::u16string m_bands;
 };

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "no_break.h"
+
 using namespace std::string_view_literals;
 
 namespace {
@@ -66,6 +68,10 @@ PartsWords::PartsWords(const Translation& t)
       // TRANSLATORS: the panel of parts to buy while no resistance or power is known; Ohms and
       // Watts are the fields' names.
       hint(Said(t, N_("Shown once Ohms or Watts is known."))) {
+    for (std::size_t i = 0; i < kPowerRatings.size(); ++i) {
+        partRatings[i] = NoBreakValue(kPowerRatings[i].written);
+    }
+    above.AppendTo(partRatings.back(), {NoBreakValue(kPowerRatings.back().written)});
     // The bands' sentences into the lines' places for them, their placeholders after the line's.
     const std::u16string four =
         ComposeMessage(fourBands.Text(), {u"%4$s"sv, u"%5$s"sv, u"%6$s"sv, u"%7$s"sv});
@@ -75,13 +81,13 @@ PartsWords::PartsWords(const Translation& t)
         ComposeMessage(fourBands.Text(), {u"%5$s"sv, u"%6$s"sv, u"%7$s"sv, u"%8$s"sv});
     const std::u16string fiveAfterCurrent =
         ComposeMessage(fiveBands.Text(), {u"%5$s"sv, u"%6$s"sv, u"%7$s"sv, u"%8$s"sv, u"%9$s"sv});
-    const std::u16string_view first[] = {u"%1$s"sv, u"%2$s"sv, u"%3$s"sv};
-    nearestWithBands = {
-        SplitMessage(ComposeMessage(nearest.Text(), {first[0], first[1], first[2], four})),
-        SplitMessage(ComposeMessage(nearest.Text(), {first[0], first[1], first[2], five}))};
-    nearestCurrentWithBands = {
-        SplitMessage(ComposeMessage(nearestCurrent.Text(),
-                                    {first[0], first[1], first[2], u"%4$s"sv, fourAfterCurrent})),
-        SplitMessage(ComposeMessage(nearestCurrent.Text(),
-                                    {first[0], first[1], first[2], u"%4$s"sv, fiveAfterCurrent}))};
+    for (std::size_t i = 0; i < kPanelSeries.size(); ++i) {
+        const std::u16string_view series = kPanelSeries[i].name;
+        const bool fiveBands = kPanelSeries[i].number == 96;
+        nearestLines[i] = SplitMessage(ComposeMessage(
+            nearest.Text(), {series, u"%2$s"sv, u"%3$s"sv, fiveBands ? five : four}));
+        nearestCurrentLines[i] = SplitMessage(ComposeMessage(
+            nearestCurrent.Text(), {series, u"%2$s"sv, u"%3$s"sv, u"%4$s"sv,
+                                    fiveBands ? fiveAfterCurrent : fourAfterCurrent}));
+    }
 }

@@ -4,10 +4,20 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "colour_bands.h"
 #include "i18n/message_format.h"
 #include "i18n/translation.h"
+
+// The series the panel names the nearest value of, in its order.
+struct PanelSeries {
+    std::u16string_view name;
+    int number;
+};
+inline constexpr std::array<PanelSeries, 3> kPanelSeries = {
+    {{u"E12", 12}, {u"E24", 24}, {u"E96", 96}}};
 
 class PartsWords {
 public:
@@ -26,9 +36,13 @@ public:
     SplitMessage notSold;         // a resistance outside the standard series
     SplitMessage hint;            // while neither a resistance nor a power is known
 
-    // The line of a nearest value with its four or five colours in place of the bands, so that a
-    // press fills one sentence: the series, the value, how far it lies, then the colours; and
-    // with the current it draws before the colours.
-    std::array<SplitMessage, 2> nearestWithBands;
-    std::array<SplitMessage, 2> nearestCurrentWithBands;
+    // The rating of each part of a pair as its line names it, in the order of kPowerRatings and
+    // after them the one above them all: "1/4 W", "above 25 W", each number kept with its unit.
+    std::array<std::u16string, kPowerRatings.size() + 1> partRatings;
+
+    // The line of a nearest value of each series of kPanelSeries, with the series' name and its
+    // four or five colours in place of the bands, so that a press fills one sentence: the value,
+    // how far it lies, then the colours; and with the current it draws before the colours.
+    std::array<SplitMessage, 3> nearestLines;
+    std::array<SplitMessage, 3> nearestCurrentLines;
 };

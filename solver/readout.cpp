@@ -19,30 +19,16 @@ void AppendWritten(std::u16string& out, std::size_t room, const Write& write) {
     out.resize(start + write(std::span<char16_t>(out).subspan(start)));
 }
 
-// Copies a text of a few characters: a call to the C library's memmove for each would cost more
-// than the copy.
-char16_t* CopyShort(const std::u16string& text, char16_t* to) {
-    for (const char16_t c : text) {
-        *to++ = c;
-    }
-    return to;
-}
-
-// Appends the nearest standard resistors to a resistance where they are sold; returns whether
-// there were any.
-bool AppendResistorParts(const ModelWords& words, Decimal shown, std::u16string& out) {
-    const std::optional<StandardParts> parts = StandardPartsOf(shown);
-    if (!parts) {
-        return false;
-    }
+// Appends the nearest standard resistors to a resistance.
+void AppendResistorParts(const ModelWords& words, const StandardParts& parts, std::u16string& out) {
     // Each number on its own, so that none goes through memory: a value put together from halves
     // just written one by one would wait for each write.
-    const std::uint32_t e24Digits = parts->e24.digits;
-    const int e24Exponent = parts->e24.exponent;
-    const int e24Tenths = parts->e24Tenths;
-    const std::uint32_t e96Digits = parts->e96.digits;
-    const int e96Exponent = parts->e96.exponent;
-    const int e96Tenths = parts->e96Tenths;
+    const std::uint32_t e24Digits = parts.e24.digits;
+    const int e24Exponent = parts.e24.exponent;
+    const int e24Tenths = parts.e24Tenths;
+    const std::uint32_t e96Digits = parts.e96.digits;
+    const int e96Exponent = parts.e96.exponent;
+    const int e96Tenths = parts.e96Tenths;
     const DecimalMark mark = words.mark;
     constexpr std::size_t kValueRoom = kWrittenRoom + kUnitOhms.size();
     const std::size_t room =
@@ -68,7 +54,6 @@ bool AppendResistorParts(const ModelWords& words, Decimal shown, std::u16string&
                 return nullptr;
         }
     });
-    return true;
 }
 
 // Ends a readout whose text holds the value alone, written or empty: the word for unknown where
@@ -77,29 +62,30 @@ bool AppendResistorParts(const ModelWords& words, Decimal shown, std::u16string&
 void FinishReadout(const ModelWords& words, Field field, Decimal shown, bool stale,
                    ReadoutText& readout) {
     std::u16string& text = readout.text;
-    readout.rating.reset();
     readout.stale.clear();
     readout.partsStart = 0;
+    // What to buy for the value as the field shows it, kept for the panel, which names it too.
+    readout.parts.reset();
+    readout.rating.reset();
+    if (shown.digits != 0 && field == Field::kOhms) {
+        readout.parts = StandardPartsOf(shown);
+    } else if (shown.digits != 0 && field == Field::kWatts) {
+        readout.rating = PowerRatingOf(shown);
+    }
     if (text.empty()) {
         text = ForField(words.unknown, field).Text();
         readout.valueLength = text.size();
     } else {
         readout.valueLength = text.size();
         const std::u16string& separator = words.partsSeparator.Text();
-        if (shown.digits != 0 && field == Field::kOhms) {
+        if (readout.parts) {
             text += separator;
-            if (AppendResistorParts(words, shown, text)) {
-                readout.partsStart = readout.valueLength + separator.size();
-            } else {
-                text.resize(readout.valueLength);
-            }
-        } else if (shown.digits != 0 && field == Field::kWatts) {
-            readout.rating = PowerRatingOf(shown);
-            if (readout.rating) {
-                // Already kept with its unit.
-                text += words.ratingParts[*readout.rating];
-                readout.partsStart = readout.valueLength + separator.size();
-            }
+            AppendResistorParts(words, *readout.parts, text);
+            readout.partsStart = readout.valueLength + separator.size();
+        } else if (readout.rating) {
+            // Already kept with its unit.
+            text += words.ratingParts[*readout.rating];
+            readout.partsStart = readout.valueLength + separator.size();
         }
         // The parts keep their numbers with their units as they are written.
         KeepNumberWithUnit(text.data(), text.data() + readout.valueLength);

@@ -9,6 +9,15 @@
 #include "field_state.h"
 #include "model_words.h"
 
+// Copies a text of a few characters to to, and returns where it ends: a call to the C library's
+// memmove for each would cost more than the copy.
+inline char16_t* CopyShort(std::u16string_view text, char16_t* to) {
+    for (const char16_t c : text) {
+        *to++ = c;
+    }
+    return to;
+}
+
 // Writes how far a standard value lies from the value, in percent of it with one decimal, as the
 // language writes a percentage ("+3.3 %", "\u22120.8 %"), or the word for exact where that rounds
 // to nothing. Returns where it ends; the number has ten digits at the most, with a sign and a

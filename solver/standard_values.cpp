@@ -17,9 +17,6 @@ struct NineDigits {
     int decade = 0;
 };
 
-constexpr std::array<std::uint64_t, 11> kPowersOfTen = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000};
-
 bool ToNineDigits(Decimal value, NineDigits& out) {
     if (value.digits == 0 || value.digits >= kPowersOfTen[9]) {
         return false;

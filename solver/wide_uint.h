@@ -3,7 +3,10 @@
 // fraction to decimal digits. Standard C++ only: the compilers' own 128-bit types are extensions.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 
 #include "decimal.h"
@@ -75,31 +78,44 @@ constexpr WideQuotient Divide(WideUint num, std::uint64_t den) {
     return {q, (num - product).low};
 }
 
+// 10^0 to 10^19, every power of ten below 2^64.
+inline constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t p = 1;
+    for (std::uint64_t& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
+// How many decimal digits n has, for n > 0: from its bit length, 1233 / 4096 being just above
+// log10(2), and one comparison.
+constexpr int DigitCount(std::uint64_t n) {
+    const int guess = (static_cast<int>(std::bit_width(n)) * 1233) >> 12;
+    return guess + (n >= kPowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
+}
+
 // num / den x 10^exponent rounded to a number of significant digits, 1 to 9, ties to even, with
 // trailing zeros dropped; for num and den above 0 and below 10^18.
 constexpr Decimal RoundedFraction(std::uint64_t num, std::uint64_t den, int exponent, int digits) {
-    const auto digitCount = [](std::uint64_t n) {
-        int count = 1;
-        for (; n >= 10; n /= 10) {
-            ++count;
-        }
-        return count;
-    };
-    std::uint64_t low = 1;  // 10^(digits - 1)
-    for (int i = 1; i < digits; ++i) {
-        low *= 10;
-    }
+    const std::uint64_t low = kPowersOfTen[static_cast<std::size_t>(digits - 1)];
     // q = num x 10^s / den has the digits for the right s; the guess from the digit counts is off
-    // by one at most.
-    int s = digits + digitCount(den) - digitCount(num);
+    // by one at most. The power of ten goes to the side where it is whole: num's side, where it
+    // fits in 128 bits, or den's, where the product stays below 10^18 times 10.
+    int s = digits + DigitCount(den) - DigitCount(num);
     for (;;) {
         WideUint scaled = num;
         std::uint64_t divisor = den;
-        for (int e = 0; e < s; ++e) {
-            scaled = scaled * 10;
-        }
-        for (int e = s; e < 0; ++e) {
-            divisor *= 10;
+        if (s > 19) {
+            scaled = WideUint::Product(num, kPowersOfTen[19]) *
+                     kPowersOfTen[static_cast<std::size_t>(s - 19)];
+        } else if (s > 0 && num <= UINT64_MAX / kPowersOfTen[static_cast<std::size_t>(s)]) {
+            scaled = num * kPowersOfTen[static_cast<std::size_t>(s)];
+        } else if (s > 0) {
+            scaled = WideUint::Product(num, kPowersOfTen[static_cast<std::size_t>(s)]);
+        } else if (s < 0) {
+            divisor *= kPowersOfTen[static_cast<std::size_t>(-s)];
         }
         const WideQuotient q = Divide(scaled, divisor);
         if (q.quotient >= low * 10) {
