@@ -63,6 +63,7 @@ FieldWords Labelled(const FieldWords& labels, const SplitMessage& labelled) {
 // field's name has a context naming the field.
 ModelWords::ModelWords(const Translation& t, DecimalMark decimalMark)
     : mark(decimalMark),
+      standardValues(decimalMark),
       labels(Labels(t)),
       // TRANSLATORS: a text the user typed, quoted in a sentence in your language's quotation
       // marks (with the spaces your typography puts inside them). %1$s is the text.

@@ -15,6 +15,7 @@
 #include "fields.h"
 #include "i18n/message_format.h"
 #include "i18n/translation.h"
+#include "standard_value_texts.h"
 #include "standard_values.h"
 
 // A sentence that names two fields, in either order.
@@ -34,10 +35,11 @@ public:
     ModelWords(const Translation& translation, DecimalMark mark);
 
     DecimalMark mark;
-    FieldWords labels;           // the fields' names
-    SplitMessage quote;          // a text of the user's in the language's quotation marks
-    SplitMessage start;          // at start and after Clear, with four examples
-    SplitMessage calculateDoes;  // while a button has the focus
+    StandardValueTexts standardValues;  // the values of E24 and E96 as the parts name them
+    FieldWords labels;                  // the fields' names
+    SplitMessage quote;                 // a text of the user's in the language's quotation marks
+    SplitMessage start;                 // at start and after Clear, with four examples
+    SplitMessage calculateDoes;         // while a button has the focus
     SplitMessage clearDoes;
     SplitMessage cleared;                 // after Escape
     SplitMessage putBackClear;            // after Undo put back what Clear emptied

@@ -51,13 +51,6 @@ std::size_t PanelRoom(const ModelWords& words, const PartsWords& partsWords) {
     return 3 * (nearest + partsWords.keepsUnder.Room(arg)) + pair + rating + none + 4;
 }
 
-// A value with its unit, its number kept with it.
-char16_t* WriteValueAt(char16_t* to, Decimal value, std::u16string_view unit, DecimalMark mark) {
-    char16_t* const end = to + WriteDecimal(value, unit, std::span<char16_t>(to, kValueRoom), mark);
-    KeepNumberWithUnit(to, end);
-    return end;
-}
-
 char16_t* WritePairAt(char16_t* to, const StandardPair& pair) {
     to += WriteResistorCode(pair.smaller, std::span<char16_t>(to, kResistorCodeRoom));
     to = CopyShort(pair.connection == Connection::kSeries ? u" + "sv : u" \u2225 "sv, to);
@@ -112,7 +105,7 @@ char16_t* WriteNearestAt(char16_t* to, const Nearest& n, const std::optional<Set
         return line.WriteAt(at, [&](char16_t* arg, std::size_t index) -> char16_t* {
             switch (index) {
                 case 1:
-                    return WriteValueAt(arg, {n.value.digits, n.value.exponent}, kUnitOhms, mark);
+                    return words.standardValues.WriteAt(arg, n.value);
                 case 2:
                     return WriteDeviation(arg, n.tenths, words);
                 case 3:
@@ -140,7 +133,7 @@ char16_t* WriteNearestAt(char16_t* to, const Nearest& n, const std::optional<Set
             case 0:
                 return writeLine(arg);
             case 1:
-                return WriteValueAt(arg, {up.digits, up.exponent}, kUnitOhms, mark);
+                return words.standardValues.WriteAt(arg, up);
             case 2:
                 return WriteValueAt(arg, current->amps, kUnitAmps, mark);
             case 3:

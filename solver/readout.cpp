@@ -29,15 +29,11 @@ void AppendResistorParts(const ModelWords& words, const StandardParts& parts, st
     const std::uint32_t e96Digits = parts.e96.digits;
     const int e96Exponent = parts.e96.exponent;
     const int e96Tenths = parts.e96Tenths;
-    const DecimalMark mark = words.mark;
     constexpr std::size_t kValueRoom = kWrittenRoom + kUnitOhms.size();
     const std::size_t room =
         std::max({kValueRoom, words.percent.Room(kDeviationNumberRoom), words.exact.Text().size()});
-    const auto resistance = [mark](char16_t* to, std::uint32_t digits, int exponent) {
-        char16_t* const end = to + WriteDecimal({digits, exponent}, kUnitOhms,
-                                                std::span<char16_t>(to, kValueRoom), mark);
-        KeepNumberWithUnit(to, end);
-        return end;
+    const auto resistance = [&words](char16_t* to, std::uint32_t digits, int exponent) {
+        return words.standardValues.WriteAt(to, {digits, exponent});
     };
     // Written straight into their places in the sentence.
     words.standardParts.WriteEach(out, room, [&](char16_t* to, std::size_t arg) -> char16_t* {

@@ -4,10 +4,13 @@
 // written by a press together with the result's text.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "field_state.h"
 #include "model_words.h"
+#include "no_break.h"
+#include "quantity_writer.h"
 
 // Copies a text of a few characters to to, and returns where it ends: a call to the C library's
 // memmove for each would cost more than the copy.
@@ -16,6 +19,16 @@ inline char16_t* CopyShort(std::u16string_view text, char16_t* to) {
         *to++ = c;
     }
     return to;
+}
+
+// Writes a value with its unit at to, which has room for kWrittenRoom characters and the unit's,
+// its number kept with its unit; returns where it ends.
+inline char16_t* WriteValueAt(char16_t* to, Decimal value, std::u16string_view unit,
+                              DecimalMark mark) {
+    char16_t* const end =
+        to + WriteDecimal(value, unit, std::span<char16_t>(to, kWrittenRoom + unit.size()), mark);
+    KeepNumberWithUnit(to, end);
+    return end;
 }
 
 // Writes how far a standard value lies from the value, in percent of it with one decimal, as the

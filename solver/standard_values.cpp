@@ -180,13 +180,13 @@ StandardValue NextStandardAbove(const StandardValue& value, int series) {
     const std::uint32_t* const table = threeDigits ? kE96.data() : kE24.data();
     const std::size_t count = threeDigits ? kE96.size() : kE24.size();
     const std::size_t step = count / static_cast<std::size_t>(series);
-    for (std::size_t i = 0; i < count; i += step) {
-        if (table[i] == v.digits) {
-            return i + step < count ? StandardValue{table[i + step], v.exponent}
-                                    : StandardValue{table[0], v.exponent + 1};
-        }
+    // Where the digits are in the table, found at once, and whether they are the series' own.
+    const std::size_t i = threeDigits ? kE96Index[v.digits - 100] : kE24Index[v.digits - 10];
+    if (table[i] != v.digits || i % step != 0) {
+        return {};
     }
-    return {};
+    return i + step < count ? StandardValue{table[i + step], v.exponent}
+                            : StandardValue{table[0], v.exponent + 1};
 }
 
 std::optional<std::size_t> PowerRatingOf(Decimal watts) {
