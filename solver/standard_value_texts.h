@@ -15,10 +15,10 @@ class StandardValueTexts {
 public:
     explicit StandardValueTexts(DecimalMark mark);
 
-    // Writes the value at to, with room for kRoom characters there, and returns where it ends; a
-    // value of neither series or outside those decades is written as the value's own writer does.
-    // Copied whole from its slot, a value takes 3 ns where its writer takes 13, and a press names
-    // up to eight: that took about 40 ns off the press with the panel.
+    // Writes the value at to, with room for kWrittenRoom characters and the unit there, and
+    // returns where it ends; a value of neither series or outside those decades is written as the
+    // value's own writer does. Copied whole from its slot, a value takes 3 ns where its writer
+    // takes 13, and a press names up to eight: that took about 40 ns off the press with the panel.
     char16_t* WriteAt(char16_t* to, const StandardValue& value) const;
 
     static constexpr std::size_t kRoom = 8;
