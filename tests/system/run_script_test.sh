@@ -3,11 +3,14 @@
 # installs or builds anything, and what it names is there: the setup profile it names asks for
 # the packages that hold xvfb-run and the xauth it needs. With a display, a named platform or
 # arguments for the program, it installs, builds and starts the program as usual. Runs the script
-# in a copy of the tree whose setup, cmake and program only say that they were called.
+# in a copy of the tree whose setup and cmake only say that they were called, with a program that
+# does the same, and once with the real program on a virtual X server of its own, whose window
+# must appear and close on Escape.
 #
-#   run_script_test.sh SOURCE_DIR
+#   run_script_test.sh SOURCE_DIR PROGRAM
 set -u
 src=$(realpath "$1")
+program=$(realpath "$2")
 . "$src/tests/system/checks.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -63,9 +66,49 @@ started "a named platform" "brevant  on no display" QT_QPA_PLATFORM=offscreen ba
 started "arguments for the program" "brevant --version on no display" \
     bash "$tree/scripts/run" --version
 
+# The real program, started by the script on a display as xvfb-run gives one: its window appears,
+# and Escape in its empty fields ends it with status 0.
+cat >"$work/session" <<'SESSION'
+#!/usr/bin/env bash
+. "$2"
+bash "$1" 2>/dev/null &
+pid=$!
+shown_or_ended() {
+    window=$(xdotool search --onlyvisible --name '^Brevant$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] || ! kill -0 "$pid" 2>/dev/null
+}
+wait_until 120 shown_or_ended
+if [ -z "$window" ]; then
+    echo "no window named Brevant appeared" >&2
+    kill "$pid" 2>/dev/null
+    exit 1
+fi
+# No window manager runs here: give the window the keyboard the way one would. Escape again
+# while it runs, in case the first came before the window took keys.
+xdotool mousemove --window "$window" 40 40 windowfocus --sync "$window"
+escaped() {
+    ! kill -0 "$pid" 2>/dev/null || { xdotool key Escape; false; }
+}
+wait_until 60 escaped || { echo "Escape did not end the program" >&2; kill "$pid"; }
+status=0
+wait "$pid" || status=$?
+exit "$status"
+SESSION
+rm "$tree/build/brevant"
+ln -s "$program" "$tree/build/brevant"
+run env LANGUAGE=en timeout 180 bash "$src/scripts/xvfb" bash "$work/session" "$tree/scripts/run" \
+    "$src/tests/system/checks.sh"
+check "the real program on a virtual X server: shown, then closed by Escape" 0 "$status"
+check "the real program: installed, configured and built first" \
+    "setup build|cmake -S . -B build|cmake --build build -j $(nproc) --target brevant" \
+    "$(paste -sd'|' "$calls")"
+
 # The profile it names, on a machine that has none of its packages, asks apt-get for the
 # packages that hold xvfb-run and xauth here.
-wanted=$(dpkg -S "$(command -v xvfb-run)" "$(command -v xauth)" | cut -d: -f1 | sort -u)
+# realpath: where /bin comes before /usr/bin in PATH, dpkg knows the file by its /usr name only.
+wanted=$(dpkg -S "$(realpath "$(command -v xvfb-run)")" "$(realpath "$(command -v xauth)")" |
+    cut -d: -f1 | sort -u)
+check_ok "the packages of xvfb-run and xauth are known here" test -n "$wanted"
 cat >"$work/bin/dpkg-query" <<'EOF'
 #!/bin/sh
 exit 1
