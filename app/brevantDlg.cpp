@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "i18n/message_format.h"
+#include "partsDrawing.h"
 #include "resources/version.h"
 
 BEGIN_MESSAGE_MAP(CBrevantDlg, CDialog)
@@ -82,6 +83,7 @@ void CBrevantDlg::DoDataExchange(CDataExchange* pDX) {
         DDX_Control(pDX, f.nID, this->*f.pEdit);
     }
     DDX_Control(pDX, IDC_STATUS, m_staticStatus);
+    DDX_Control(pDX, IDC_PARTS, m_staticParts);
 }
 
 BOOL CBrevantDlg::OnInitDialog() {
@@ -192,6 +194,30 @@ void CBrevantDlg::UpdateDisplay() {
     // Nothing the status line says is cut: the window grows for it, and past the work area the
     // status line scrolls.
     GrowToShowText(IDC_STATUS, status);
+    // The panel's text is what screen readers read of it, told only when it changes; its drawing
+    // follows the model.
+    const CString parts(m_calculator.Parts());
+    CString shown;
+    m_staticParts.GetWindowTextW(shown);
+    if (shown != parts) {
+        m_staticParts.SetWindowTextW(parts);
+    }
+    GrowToShowText(IDC_PARTS, parts);
+    m_staticParts.Invalidate();
+}
+
+void CBrevantDlg::OnDrawItem(int nIDCtl, DRAWITEMSTRUCT* lpDrawItemStruct) {
+    if (nIDCtl == IDC_PARTS) {
+        DrawPartsPanel(*lpDrawItemStruct->pDC, lpDrawItemStruct->rcItem, m_calculator.PartsLines());
+    }
+}
+
+void CBrevantDlg::OnMeasureItem(int nIDCtl, MEASUREITEMSTRUCT* lpMeasureItemStruct) {
+    if (nIDCtl == IDC_PARTS) {
+        lpMeasureItemStruct->itemHeight = static_cast<UINT>(MeasurePartsPanel(
+            *lpMeasureItemStruct->pDC, static_cast<int>(lpMeasureItemStruct->itemWidth),
+            m_calculator.PartsLines()));
+    }
 }
 
 void CBrevantDlg::SizeForTexts() {
@@ -203,4 +229,5 @@ void CBrevantDlg::SizeForTexts() {
         GrowToShowText(f.nID, digits);
     }
     GrowToShowText(IDC_STATUS, CString(m_calculator.Status()));
+    GrowToShowText(IDC_PARTS, CString(m_calculator.Parts()));
 }

@@ -27,6 +27,7 @@ inline constexpr std::array kControlTexts{
     ControlText{IDC_WATTS_LABEL, window_texts::kWattsLabel},
     ControlText{IDC_CALCULATE, window_texts::kCalculateButton},
     ControlText{IDC_CLEAR, window_texts::kClearButton},
+    ControlText{IDC_PARTS_LABEL, window_texts::kPartsLabel},
     ControlText{IDC_CREDIT_NAME, window_texts::kCreditName},
     ControlText{IDC_CREDIT_FORMULAS, window_texts::kCreditFormulas},
     ControlText{IDC_CREDIT_AUTHORS, window_texts::kCreditAuthors},
@@ -57,6 +58,9 @@ protected:
     BOOL CanEditUndo() const override;
     // Called before each control is drawn: a field's colours say whose its text is.
     CtlColors OnCtlColor(CWnd* pWnd, UINT nCtlColor) override;
+    // Called to draw the panel of parts to buy, and to ask its height at a width.
+    void OnDrawItem(int nIDCtl, DRAWITEMSTRUCT* lpDrawItemStruct) override;
+    void OnMeasureItem(int nIDCtl, MEASUREITEMSTRUCT* lpMeasureItemStruct) override;
 
     // Called when "Calculate" is clicked, or Enter is pressed outside a button.
     void OnCalculate();
@@ -83,6 +87,7 @@ protected:
     CEdit m_editAmps;
     HICON m_hIcon;
     CStatic m_staticStatus;
+    CStatic m_staticParts;
     // The user's language, chosen once for the dialog's texts and the model's.
     Translation m_translation;
     Calculator m_calculator;

@@ -23,6 +23,9 @@ inline constexpr Message kCalculateButton = NC_("button", "&Calculate");
 // TRANSLATORS: a button that empties the four fields; & marks the letter that, with Alt, presses
 // it. The two buttons need different letters.
 inline constexpr Message kClearButton = NC_("button", "C&lear");
+// TRANSLATORS: the heading of the panel under the fields that names the standard resistors and
+// the power rating to buy.
+inline constexpr Message kPartsLabel = N_("Parts to buy");
 // TRANSLATORS: the first credit line; %1$s is the version, such as "1.0".
 inline constexpr Message kCreditName = N_("Brevant %1$s · Ohm's law");
 // TRANSLATORS: the second credit line: Ohm's law and the power law, in the symbols your

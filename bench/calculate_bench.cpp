@@ -1,7 +1,8 @@
 // One whole Calculate press of the calculator model (four readings, the deciding pair, the solve,
 // two six-digit writings, four readouts and the status) against the floor it is built on: four
 // std::from_chars, two six-digit and four shortest std::to_chars calls on the same values,
-// measured in the same run. Goal: the press costs at most three times the floor.
+// measured in the same run. Goal: the press costs at most three times the floor. The same presses
+// with the panel of parts to buy, which the dialog shows after each, are timed beside them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,7 +28,9 @@ std::array<std::array<std::string, 4>, 3> NarrowInputs() {
     return narrow;
 }
 
-void BM_Calculate(benchmark::State& state) {
+// One press of the inputs in turn, and what a dialog reads of it after: the readouts, the status
+// and, where asked, the panel of parts to buy.
+void Press(benchmark::State& state, bool panel) {
     std::size_t i = 0;
     Calculator c;
     for (auto _ : state) {
@@ -39,8 +42,19 @@ void BM_Calculate(benchmark::State& state) {
             benchmark::DoNotOptimize(c.Readout(f).data());
         }
         benchmark::DoNotOptimize(c.Status().data());
+        if (panel) {
+            benchmark::DoNotOptimize(c.Parts().data());
+        }
         i = (i + 1) % kInputs.size();
     }
+}
+
+void BM_Calculate(benchmark::State& state) {
+    Press(state, false);
+}
+
+void BM_CalculateWithParts(benchmark::State& state) {
+    Press(state, true);
 }
 
 // What the floor writes: the values the four fields stand for once the press is done, the two
@@ -99,6 +113,7 @@ void BM_FromCharsToCharsFloor(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Calculate);
+BENCHMARK(BM_CalculateWithParts);
 BENCHMARK(BM_FromCharsToCharsFloor);
 
 // Keeps each benchmark's median time per iteration over its repetitions, so that the ratio can
@@ -127,6 +142,10 @@ public:
                 "Calculate %.0f ns / from_chars+to_chars floor %.0f ns: %.2f, medians of %ld "
                 "repetitions (goal: at most 3.00)\n",
                 calculate.ns, floor.ns, calculate.ns / floor.ns, calculate.repetitions);
+        }
+        if (const Median parts = medians_["BM_CalculateWithParts"]; parts.ns > 0 && floor.ns > 0) {
+            std::printf("with the panel of parts to buy %.0f ns: %.2f\n", parts.ns,
+                        parts.ns / floor.ns);
         }
     }
 

@@ -31,7 +31,7 @@ constexpr afxrc::Dialog kCalculatorDialog{
     .x = 0,
     .y = 0,
     .cx = 120,
-    .cy = 213,
+    .cy = 279,
     .caption = u"Brevant",
     .pointSize = 8,
     .typeface = u"System",
@@ -40,11 +40,12 @@ constexpr afxrc::Dialog kCalculatorDialog{
 // Template order is z-order and tab order: the edits come before their labels, and the buttons
 // follow the fields in the order they stand, Calculate on the left: so Tab walks the dialog as
 // it reads. Alt and a button's marked letter presses it. The status line, under the buttons,
-// shows what it quotes as it stands ("&" included) and has room for eight lines of text at the
-// template's size, the smallest the window takes: what was solved, what was replaced, and the
-// parts to buy; past that the window grows for it, and at the work area's edge it scrolls. The
-// labels, the buttons, the instruction's three lines and the credit lines have room for the
-// longest of the program's translations.
+// shows what it quotes as it stands ("&" included) and has room for three lines of text at the
+// template's size, the smallest the window takes: what was solved, what was replaced, and how a
+// value was read; past that the window grows for it, and at the work area's edge it scrolls.
+// Under it, the panel of parts to buy, which the dialog draws, with room for its usual five
+// parts' lines at their narrowest, after the status in the order screen readers read. The labels, the buttons, the instruction's three lines and the credit
+// lines have room for the longest of the program's translations.
 // clang-format off
 constexpr std::array kCalculatorControls{
     Control{kStaticClass, IDC_INSTRUCTION, u"Enter any two known values to solve for the others", 2, 2, 116, 24, kStatic | SS_CENTER},
@@ -56,17 +57,19 @@ constexpr std::array kCalculatorControls{
     Control{kStaticClass, IDC_AMPS_LABEL, u"Amps", 2, 43, 54, 8, kStatic | SS_RIGHT},
     Control{kStaticClass, IDC_OHMS_LABEL, u"Ohms", 2, 57, 54, 8, kStatic | SS_RIGHT},
     Control{kStaticClass, IDC_WATTS_LABEL, u"Watts (power)", 2, 71, 54, 8, kStatic | SS_RIGHT},
-    Control{kStaticClass, IDC_CREDIT_NAME, BREVANT_CREDIT, 2, 184, 116, 8, kStatic | SS_LEFT},
-    Control{kStaticClass, IDC_CREDIT_FORMULAS, u"V = I \u00d7 R   P = V \u00d7 I", 2, 193, 114, 8, kStatic | SS_LEFT},
-    Control{kStaticClass, IDC_CREDIT_AUTHORS, u"\u00a9 2026 the Brevant authors", 2, 202, 116, 8, kStatic | SS_LEFT},
+    Control{kStaticClass, IDC_CREDIT_NAME, BREVANT_CREDIT, 2, 250, 116, 8, kStatic | SS_LEFT},
+    Control{kStaticClass, IDC_CREDIT_FORMULAS, u"V = I \u00d7 R   P = V \u00d7 I", 2, 259, 114, 8, kStatic | SS_LEFT},
+    Control{kStaticClass, IDC_CREDIT_AUTHORS, u"\u00a9 2026 the Brevant authors", 2, 268, 116, 8, kStatic | SS_LEFT},
     Control{kButtonClass, IDC_CALCULATE, u"&Calculate", 24, 88, 44, 12, kButton},
     Control{kButtonClass, IDC_CLEAR, u"C&lear", 70, 88, 44, 12, kButton},
-    Control{kStaticClass, IDC_STATUS, u"", 2, 104, 116, 64, kStatic | SS_LEFT | SS_NOPREFIX | WS_VSCROLL},
+    Control{kStaticClass, IDC_STATUS, u"", 2, 104, 116, 28, kStatic | SS_LEFT | SS_NOPREFIX | WS_VSCROLL},
+    Control{kStaticClass, IDC_PARTS_LABEL, u"Parts to buy", 2, 136, 116, 8, kStatic | SS_LEFT},
+    Control{kStaticClass, IDC_PARTS, u"", 2, 146, 116, 100, kStatic | SS_OWNERDRAW | SS_NOPREFIX},
 };
 
-// As the window grows, the fields, the instruction and the status line stretch across it, the
-// two buttons share the new width, and the status line takes all the new height; the credit
-// lines stay at the foot. The labels keep their places.
+// As the window grows, the fields, the instruction, the status line and the panel stretch across
+// it, the two buttons share the new width, and the status line and the panel share the new
+// height alike; the credit lines stay at the foot. The labels keep their places.
 constexpr AfxLayoutItem kCalculatorLayout[] = {
     {IDC_INSTRUCTION, 0, 0, 100, 0},
     {IDC_VOLTS, 0, 0, 100, 0},
@@ -75,7 +78,9 @@ constexpr AfxLayoutItem kCalculatorLayout[] = {
     {IDC_WATTS, 0, 0, 100, 0},
     {IDC_CALCULATE, 0, 0, 50, 0},
     {IDC_CLEAR, 50, 0, 50, 0},
-    {IDC_STATUS, 0, 0, 100, 100},
+    {IDC_STATUS, 0, 0, 100, 50},
+    {IDC_PARTS_LABEL, 0, 50, 100, 0},
+    {IDC_PARTS, 0, 50, 100, 50},
     {IDC_CREDIT_NAME, 0, 100, 100, 0},
     {IDC_CREDIT_FORMULAS, 0, 100, 100, 0},
     {IDC_CREDIT_AUTHORS, 0, 100, 100, 0},

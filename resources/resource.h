@@ -19,3 +19,6 @@
 #define IDC_CREDIT_NAME 1012
 #define IDC_CREDIT_FORMULAS 1013
 #define IDC_CREDIT_AUTHORS 1014
+// The panel of parts to buy, and its heading.
+#define IDC_PARTS_LABEL 1015
+#define IDC_PARTS 1016

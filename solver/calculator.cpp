@@ -42,7 +42,7 @@ std::optional<std::size_t> ChooseDecidingPair(const FieldFlags& known, const Fie
 }
 
 Calculator::Calculator(const Translation& translation, DecimalMark mark)
-    : m_words(translation, mark), m_language(translation.Language()) {
+    : m_words(translation, mark), m_partsWords(translation), m_language(translation.Language()) {
     m_status = StartStatus(m_words);
 }
 
@@ -51,6 +51,14 @@ Calculator::Calculator(char16_t decimalMark, std::string_view language)
 
 Calculator::Calculator(char16_t decimalMark)
     : Calculator(Translation(), DecimalMark::Reported(decimalMark)) {}
+
+const PartsPanel& Calculator::Panel() const {
+    if (!m_panelMade) {
+        m_panel.Write(m_words, m_partsWords, m_fields);
+        m_panelMade = true;
+    }
+    return m_panel;
+}
 
 std::u16string_view Calculator::Readout(Field field) const {
     return ReadoutOf(m_words, field, StateOf(field)).View();
@@ -65,6 +73,7 @@ void Calculator::Edit(Field field, std::u16string_view text) {
     state.changed = true;
     state.reading = ReadQuantity(text, field, m_words.mark);
     state.readout.made = false;
+    m_panelMade = false;
     // The results on screen were solved from what the user had before this change.
     if (m_freshResults) {
         for (FieldState& other : m_fields) {
@@ -124,6 +133,7 @@ void Calculator::Empty(bool byEscape) {
         state = FieldState{};
     }
     m_freshResults = false;
+    m_panelMade = false;
 }
 
 bool Calculator::PutBack() {
@@ -134,6 +144,7 @@ bool Calculator::PutBack() {
     m_freshResults = m_emptied->freshResults;
     m_status = (m_emptied->byEscape ? m_words.putBackEscape : m_words.putBackClear).Text();
     m_emptied.reset();
+    m_panelMade = false;
     return true;
 }
 
@@ -170,5 +181,5 @@ void Calculator::Calculate() {
             m_freshResults = true;
         }
     }
-    AppendPartsSentences(m_status, m_words, m_fields);
+    m_panelMade = false;
 }

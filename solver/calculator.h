@@ -1,12 +1,13 @@
 // The calculator behind the dialog's four fields, with no window-system types: whose each text
 // is, what it reads as, which pair of typed values decides a Calculate, the results written
-// back, each field's readout and the status line. The dialog only moves texts between this
-// model and its controls.
+// back, each field's readout, the status line and the panel of parts to buy. The dialog only
+// moves texts between this model and its controls, and draws the bands the panel names.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@
 #include "fields.h"
 #include "i18n/translation.h"
 #include "model_words.h"
+#include "parts_panel.h"
+#include "parts_words.h"
 
 // Per field, in the order of kFields.
 using FieldFlags = std::array<bool, kFieldCount>;
@@ -77,7 +80,14 @@ public:
     // The exact value the field stands for, for people: what its text reads as, or the solved
     // value a result was rounded from; "unknown" when there is none.
     std::u16string_view Readout(Field field) const;
+    // What the status line says: what was done, and how the fields were read.
     const std::u16string& Status() const { return m_status; }
+    // What to buy for the resistance and the power the fields show, typed or solved: a line a
+    // part, or a hint while neither is known.
+    std::u16string_view Parts() const { return Panel().Text(); }
+    // The same lines, each with the colour bands of the one resistor it names, if any, for the
+    // drawing beside it.
+    std::span<const PartsLine> PartsLines() const { return Panel().Lines(); }
     // Whether the field holds a result of the last Calculate rather than the user's text.
     bool IsResult(Field field) const { return StateOf(field).IsResult(); }
     // Whether the field holds a result that a change to the user's fields has since left behind.
@@ -87,6 +97,8 @@ public:
     std::string_view Language() const { return m_language; }
 
 private:
+    // The panel, written now if the fields have changed since.
+    const PartsPanel& Panel() const;
     // Empties every field, keeping what they held for PutBack where any held text.
     void Empty(bool byEscape);
 
@@ -94,12 +106,15 @@ private:
     const FieldState& StateOf(Field field) const { return ForField(m_fields, field); }
 
     ModelWords m_words;
+    PartsWords m_partsWords;
     std::string_view m_language;
     FieldStates m_fields;
     std::optional<Field> m_focus;
     std::u16string m_status;
     // Some result is not yet stale: only then has an edit results to mark.
     bool m_freshResults = false;
+    mutable PartsPanel m_panel;
+    mutable bool m_panelMade = false;
     // What the last Clear or Escape emptied, until an edit or PutBack.
     struct Emptied {
         FieldStates fields;

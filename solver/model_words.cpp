@@ -395,12 +395,7 @@ ModelWords::ModelWords(const Translation& t, DecimalMark decimalMark)
                 : ComposeMessage(powerResistor.Text(), {kPowerRatings.back().written}));
         ratingParts[i] = partsSeparator.Text();
         ratingParts[i] += sentence;
-        // No parts, no sentence of them.
-        if (!sentence.empty()) {
-            ratingStatus[i] = u' ';
-            AppendLabelled(ratingStatus[i], Field::kWatts, sentence);
-            ratingStatus[i] += u'.';
-        }
+        AppendLabelled(ratingPanel[i], Field::kWatts, sentence);
     }
     // A percentage's number keeps its percent sign.
     std::u16string percentText = percent.Text();

@@ -85,9 +85,9 @@ public:
 
     // What a press says the same way every time, composed once: for each power rating of
     // kPowerRatings, then above them all, the parts as a readout ends with them (after the
-    // separator) and the sentence the status line says of them; and the status at start.
+    // separator) and the line the panel of parts to buy shows of them; and the status at start.
     std::array<std::u16string, kPowerRatings.size() + 1> ratingParts;
-    std::array<std::u16string, kPowerRatings.size() + 1> ratingStatus;
+    std::array<std::u16string, kPowerRatings.size() + 1> ratingPanel;
     std::u16string startStatus;
     // The standard resistors of both series as a readout names them, composed once from the
     // messages for one resistor and the list: %1$s and %3$s the E24 and E96 resistances, %2$s and

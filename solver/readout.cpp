@@ -28,36 +28,6 @@ char16_t* CopyShort(const std::u16string& text, char16_t* to) {
     return to;
 }
 
-// Writes how far a standard value lies from the value, in percent of it with one decimal, as the
-// language writes a percentage ("+3.3 %", "\u22120.8 %"), or the word for exact where that rounds
-// to nothing. Written straight into place: digits copied on from a buffer just written would wait
-// for each write to land. Returns where it ends; the number has ten digits at the most, with a
-// sign and a mark.
-constexpr std::size_t kDeviationNumberRoom = 13;
-char16_t* WriteDeviation(char16_t* to, int tenths, const ModelWords& words) {
-    if (tenths == 0) {
-        const std::u16string& exact = words.exact.Text();
-        return std::copy(exact.begin(), exact.end(), to);
-    }
-    to = CopyShort(words.percentBefore, to);
-    const unsigned magnitude =
-        tenths > 0 ? static_cast<unsigned>(tenths) : static_cast<unsigned>(-(tenths + 1)) + 1u;
-    *to++ = tenths > 0 ? u'+' : u'\u2212';
-    unsigned whole = magnitude / 10;
-    std::size_t wholeDigits = 1;
-    for (unsigned rest = whole / 10; rest != 0; rest /= 10) {
-        ++wholeDigits;
-    }
-    to += wholeDigits;
-    for (std::size_t i = 1; i <= wholeDigits; ++i) {
-        to[-static_cast<std::ptrdiff_t>(i)] = static_cast<char16_t>(u'0' + whole % 10);
-        whole /= 10;
-    }
-    *to++ = words.mark.Character();
-    *to++ = static_cast<char16_t>(u'0' + magnitude % 10);
-    return CopyShort(words.percentAfter, to);
-}
-
 // Appends the nearest standard resistors to a resistance where they are sold; returns whether
 // there were any.
 bool AppendResistorParts(const ModelWords& words, Decimal shown, std::u16string& out) {
@@ -143,6 +113,32 @@ void FinishReadout(const ModelWords& words, Field field, Decimal shown, bool sta
 }
 
 }  // namespace
+
+// Written straight into place: digits copied on from a buffer just written would wait for each
+// write to land.
+char16_t* WriteDeviation(char16_t* to, int tenths, const ModelWords& words) {
+    if (tenths == 0) {
+        const std::u16string& exact = words.exact.Text();
+        return std::copy(exact.begin(), exact.end(), to);
+    }
+    to = CopyShort(words.percentBefore, to);
+    const unsigned magnitude =
+        tenths > 0 ? static_cast<unsigned>(tenths) : static_cast<unsigned>(-(tenths + 1)) + 1u;
+    *to++ = tenths > 0 ? u'+' : u'\u2212';
+    unsigned whole = magnitude / 10;
+    std::size_t wholeDigits = 1;
+    for (unsigned rest = whole / 10; rest != 0; rest /= 10) {
+        ++wholeDigits;
+    }
+    to += wholeDigits;
+    for (std::size_t i = 1; i <= wholeDigits; ++i) {
+        to[-static_cast<std::ptrdiff_t>(i)] = static_cast<char16_t>(u'0' + whole % 10);
+        whole /= 10;
+    }
+    *to++ = words.mark.Character();
+    *to++ = static_cast<char16_t>(u'0' + magnitude % 10);
+    return CopyShort(words.percentAfter, to);
+}
 
 const ReadoutText& ReadoutOf(const ModelWords& words, Field field, const FieldState& state) {
     ReadoutText& readout = state.readout;

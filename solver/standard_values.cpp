@@ -1,44 +1,14 @@
 #include "standard_values.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
 
+#include "standard_series.h"
+#include "wide_uint.h"
+
 namespace {
-
-// E24 as IEC 60063 lists it, in tenths: eight of its values (2.7 3.0 3.3 3.6 3.9 4.3 4.7 8.2) are
-// not what the rounded formula gives, so the series is a table. E12 and E6 are every second and
-// fourth value of it.
-constexpr std::array<std::uint32_t, 24> kE24 = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
-                                                33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
-
-// E96 in hundredths; E48 is every second value of it.
-constexpr std::array<std::uint32_t, 96> kE96 = {
-    100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143,
-    147, 150, 154, 158, 162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210,
-    215, 221, 226, 232, 237, 243, 249, 255, 261, 267, 274, 280, 287, 294, 301, 309,
-    316, 324, 332, 340, 348, 357, 365, 374, 383, 392, 402, 412, 422, 432, 442, 453,
-    464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665,
-    681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
-
-// Where in a table of whole numbers each whole number of its decade falls: the index of the
-// last value at or below it. From a value's leading digits, its lower neighbour is found at once.
-template <std::size_t N>
-constexpr auto IndexOf(const std::array<std::uint32_t, N>& values) {
-    constexpr std::uint32_t kFirst = N == 24 ? 10 : 100;
-    std::array<std::uint8_t, kFirst * 9> index{};
-    std::size_t i = 0;
-    for (std::uint32_t whole = kFirst; whole < kFirst * 10; ++whole) {
-        while (i + 1 < N && values[i + 1] <= whole) {
-            ++i;
-        }
-        index[whole - kFirst] = static_cast<std::uint8_t>(i);
-    }
-    return index;
-}
-
-constexpr auto kE24Index = IndexOf(kE24);
-constexpr auto kE96Index = IndexOf(kE96);
 
 // The decimal as a whole number of nine digits, 10^8 <= whole < 10^9, and the power of ten of its
 // first digit: the value is whole x 10^(decade - 8). None for no value or more than nine digits.
@@ -174,13 +144,52 @@ std::optional<StandardParts> StandardPartsOf(Decimal ohms) {
     // Each deviation from where the search found its part, in the value's own units: the part
     // need not be read back into them.
     StandardParts parts;
+    std::uint64_t e12 = 0;
     std::uint64_t e24 = 0;
     std::uint64_t e96 = 0;
+    parts.e12 = NearestIn<12>(value, e12);
     parts.e24 = NearestIn<24>(value, e24);
     parts.e96 = NearestIn<96>(value, e96);
+    parts.e12Tenths = DeviationIn(value, e12 * 10);
     parts.e24Tenths = DeviationIn(value, e24 * 10);
     parts.e96Tenths = DeviationIn(value, e96 * 10);
     return parts;
+}
+
+StandardValue InSeriesDigits(const StandardValue& value, int series) {
+    if (value.digits == 0 ||
+        (series != 6 && series != 12 && series != 24 && series != 48 && series != 96)) {
+        return {};
+    }
+    const std::uint32_t first = series > 24 ? 100 : 10;
+    StandardValue v = value;
+    while (v.digits % 10 == 0 && v.digits >= first * 10) {
+        v.digits /= 10;
+        ++v.exponent;
+    }
+    while (v.digits < first) {
+        v.digits *= 10;
+        --v.exponent;
+    }
+    return v.digits < first * 10 ? v : StandardValue{};
+}
+
+StandardValue NextStandardAbove(const StandardValue& value, int series) {
+    const StandardValue v = InSeriesDigits(value, series);
+    if (v.digits == 0) {
+        return {};
+    }
+    const bool threeDigits = series > 24;
+    const std::uint32_t* const table = threeDigits ? kE96.data() : kE24.data();
+    const std::size_t count = threeDigits ? kE96.size() : kE24.size();
+    const std::size_t step = count / static_cast<std::size_t>(series);
+    for (std::size_t i = 0; i < count; i += step) {
+        if (table[i] == v.digits) {
+            return i + step < count ? StandardValue{table[i + step], v.exponent}
+                                    : StandardValue{table[0], v.exponent + 1};
+        }
+    }
+    return {};
 }
 
 std::optional<std::size_t> PowerRatingOf(Decimal watts) {
@@ -204,4 +213,44 @@ std::optional<std::size_t> PowerRatingOf(Decimal watts) {
         }
     }
     return kPowerRatings.size();
+}
+
+std::optional<std::size_t> PowerRatingOf(Decimal watts, std::uint64_t part, std::uint64_t whole) {
+    NineDigits value;
+    if (!ToNineDigits(watts, value) || part == 0 || whole == 0) {
+        return std::nullopt;
+    }
+    if (value.decade < -2) {
+        return 0;  // below 10 mW, and so every share of it, far within the smallest rating
+    }
+    // Twice the share against each rating, in sixteenths of a watt: 16 x watts x part <= 8 x
+    // rating x whole, where watts = whole x 10^(decade - 8). The power of ten goes to the side
+    // where it is a whole number.
+    const int shift = value.decade - 8;
+    if (shift > 10) {
+        return kPowerRatings.size();  // from 10^19 W: every share of a whole below 2^40 is above
+    }
+    WideUint power = WideUint::Product(16 * value.whole, part);
+    if (shift > 0) {
+        power = power * kPowersOfTen[static_cast<std::size_t>(shift)];
+    }
+    const std::uint64_t scale = shift < 0 ? kPowersOfTen[static_cast<std::size_t>(-shift)] : 1;
+    const auto within = [&](std::size_t i) {
+        return power <= WideUint::Product(kPowerRatings[i].eighths * scale, whole);
+    };
+    // The rating the doubles find, then made exact at its edge, where they may miss by one: two
+    // exact comparisons instead of one a rating.
+    const double sixteenths =
+        power.ToDouble() / static_cast<double>(scale) / static_cast<double>(whole);
+    std::size_t i = 0;
+    while (i < kPowerRatings.size() && sixteenths > kPowerRatings[i].eighths) {
+        ++i;
+    }
+    while (i < kPowerRatings.size() && !within(i)) {
+        ++i;
+    }
+    while (i > 0 && within(i - 1)) {
+        --i;
+    }
+    return i;
 }

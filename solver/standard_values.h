@@ -28,13 +28,24 @@ StandardValue NearestStandard(Decimal ohms, int series);
 // the nearest tenth, halves away from zero: +33 for 620 against 600.
 int DeviationInTenthsOfPercent(Decimal ohms, const StandardValue& standard);
 
+// The value with as many digits as its series writes them, two up to E24 and three in E48 and
+// E96: 8.2 Ω as 82 and -1 in E24, as 820 and -2 in E96. None for a value with more digits, or a
+// series there is none of.
+StandardValue InSeriesDigits(const StandardValue& value, int series);
+
+// The value of the series after a value of it: 91 Ω after 82 Ω in E24, 10 Ω after 9.1 Ω. None for
+// a value that is not in the series, or a series there is none of.
+StandardValue NextStandardAbove(const StandardValue& value, int series);
+
 // Whether resistors of the standard series are sold at this value: from 1 Ω to 10 MΩ.
 bool IsInStandardRange(Decimal ohms);
 
-// The resistors a readout names for a resistance: the nearest E24 and E96 values and how far each
-// lies, as NearestStandard and DeviationInTenthsOfPercent find them; none outside the standard
-// range. One call, so that a press reads the value's digits once.
+// The resistors a readout names for a resistance: the nearest E12, E24 and E96 values and how far
+// each lies, as NearestStandard and DeviationInTenthsOfPercent find them; none outside the
+// standard range. One call, so that a press reads the value's digits once.
 struct StandardParts {
+    StandardValue e12;
+    int e12Tenths = 0;
     StandardValue e24;
     int e24Tenths = 0;
     StandardValue e96;
@@ -63,3 +74,8 @@ inline constexpr std::array<PowerRating, 8> kPowerRatings = {{
 // margin a resistor's dissipation is usually given. kPowerRatings.size() when twice watts is above
 // them all; none when there is no value.
 std::optional<std::size_t> PowerRatingOf(Decimal watts);
+
+// The same for the share of watts that one resistor of several takes, watts x part / whole,
+// exactly; for part <= whole below 2^40. So each of two resistors in series is rated for its own
+// resistance's share. None when there is no value or no share.
+std::optional<std::size_t> PowerRatingOf(Decimal watts, std::uint64_t part, std::uint64_t whole);

@@ -93,19 +93,7 @@ std::u16string FieldStatus(const ModelWords& words, Field field, const FieldStat
     if (const std::u16string_view rest = state.Rest(); !rest.empty()) {
         what = ComposeMessage(words.ignoring.Text(), {what, words.Quote(rest)});
     }
-    if (const std::u16string_view parts = readout.Parts(); !parts.empty()) {
-        what += words.partsSeparator.Text();
-        what += parts;
-    }
     return Labelled(words, field, what);
-}
-
-// " Label: parts." after a press.
-void AppendPartsSentence(std::u16string& out, const ModelWords& words, Field field,
-                         std::u16string_view parts) {
-    out += u' ';
-    words.AppendLabelled(out, field, parts);
-    out += u'.';
 }
 
 }  // namespace
@@ -190,18 +178,5 @@ void WriteSolvedStatus(std::u16string& status, const ModelWords& words, const Fi
             status += u' ';
             ForField(words.replaced, field).AppendTo(status, {words.Quote(state.typed)});
         }
-    }
-}
-
-void AppendPartsSentences(std::u16string& status, const ModelWords& words,
-                          const FieldStates& fields) {
-    if (const FieldState& ohms = ForField(fields, Field::kOhms); ohms.IsResult()) {
-        if (const std::u16string_view parts = ohms.readout.Parts(); !parts.empty()) {
-            AppendPartsSentence(status, words, Field::kOhms, parts);
-        }
-    }
-    if (const FieldState& watts = ForField(fields, Field::kWatts);
-        watts.IsResult() && watts.readout.rating) {
-        status += words.ratingStatus[*watts.readout.rating];
     }
 }

@@ -23,7 +23,3 @@ std::u16string NotSolvedStatus(const ModelWords& words, const FieldStates& field
 // the results write over. Into status, whose room a press keeps.
 void WriteSolvedStatus(std::u16string& status, const ModelWords& words, const FieldStates& fields,
                        Field first, Field second);
-
-// Then, once the results are written: the parts to buy for what was solved, a sentence each.
-void AppendPartsSentences(std::u16string& status, const ModelWords& words,
-                          const FieldStates& fields);

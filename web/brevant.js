@@ -13,6 +13,7 @@ const fields = ['volts', 'amps', 'ohms', 'watts'].map((id) => ({
 }));
 const commands = ['calculate', 'clear'].map((id) => document.getElementById(id));
 const status = document.getElementById('status');
+const parts = document.getElementById('parts');
 
 // The user's decimal mark: a comma where their first language writes one. A tag the browser
 // cannot read is passed over: the number format throws on a list with one anywhere in it.
@@ -82,6 +83,14 @@ class Model {
     text(field) { return this.take(this.c.brevant_text(field)); }
     readout(field) { return this.take(this.c.brevant_readout(field)); }
     status() { return this.take(this.c.brevant_status()); }
+    parts() { return this.take(this.c.brevant_parts()); }
+    partsLineCount() { return this.c.brevant_parts_line_count(); }
+    partsLine(line) { return this.take(this.c.brevant_parts_line(line)); }
+    // The colours of the line's resistor, 0 (black) to 11 (silver) as the code orders them.
+    partsBands(line) {
+        const count = this.c.brevant_parts_bands(line);
+        return Array.from(this.units().subarray(0, count));
+    }
     isResult(field) { return this.c.brevant_is_result(field) !== 0; }
     isStale(field) { return this.c.brevant_is_stale(field) !== 0; }
 }
@@ -125,6 +134,7 @@ function speak() {
         ...fields.map(({ input }) => input.labels[0]),
         ...commands,
         ...document.querySelectorAll('.credit p'),
+        document.getElementById('parts-label'),
     ];
     places.forEach((place, i) => {
         place.textContent = model.windowText(i);
@@ -158,6 +168,46 @@ function show() {
         status.textContent = text;
         placeStatus();
     }
+    showParts();
+}
+
+// The colour code's colours, as the page's style names them.
+const kBandColours = ['black', 'brown', 'red', 'orange', 'yellow', 'green', 'blue', 'violet',
+    'grey', 'white', 'gold', 'silver'];
+let shownParts = null;
+
+// The panel of parts to buy, a paragraph a line, and beside each line that names a resistor its
+// body with its bands, drawn by the style and hidden from screen readers, which read the colours'
+// names in the text. Made again only when the model's panel changes.
+function showParts() {
+    const text = model.parts();
+    if (text === shownParts) {
+        return;
+    }
+    shownParts = text;
+    const lines = [];
+    for (let i = 0, count = model.partsLineCount(); i < count; ++i) {
+        const line = document.createElement('p');
+        line.className = 'part';
+        const bands = model.partsBands(i);
+        if (bands.length > 0) {
+            const resistor = document.createElement('span');
+            resistor.className = `resistor bands-${bands.length}`;
+            resistor.setAttribute('aria-hidden', 'true');
+            for (const band of bands) {
+                const drawn = document.createElement('span');
+                drawn.className = `band ${kBandColours[band]}`;
+                resistor.append(drawn);
+            }
+            line.append(resistor);
+        }
+        const words = document.createElement('span');
+        words.className = 'part-text';
+        words.textContent = model.partsLine(i);
+        line.append(words);
+        lines.push(line);
+    }
+    parts.replaceChildren(...lines);
 }
 
 // On a phone, while a field is typed in and the keyboard leaves only a short part of the page in

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,10 +33,10 @@ constexpr std::u16string_view kShownVersion =
 
 // The window's words in the page's order, as brevant_window_text numbers them.
 constexpr std::array kWindowMessages = {
-    window_texts::kInstruction,  window_texts::kVoltsLabel, window_texts::kAmpsLabel,
-    window_texts::kOhmsLabel,    window_texts::kWattsLabel, window_texts::kCalculateButton,
-    window_texts::kClearButton,  window_texts::kCreditName, window_texts::kCreditFormulas,
-    window_texts::kCreditAuthors};
+    window_texts::kInstruction,   window_texts::kVoltsLabel, window_texts::kAmpsLabel,
+    window_texts::kOhmsLabel,     window_texts::kWattsLabel, window_texts::kCalculateButton,
+    window_texts::kClearButton,   window_texts::kCreditName, window_texts::kCreditFormulas,
+    window_texts::kCreditAuthors, window_texts::kPartsLabel};
 constexpr std::size_t kFirstButton = 5;
 constexpr std::size_t kButtonCount = 2;
 constexpr std::size_t kCreditName = 7;
@@ -240,6 +241,31 @@ BREVANT_EXPORT(brevant_readout) std::uint32_t brevant_readout(std::uint32_t fiel
 
 BREVANT_EXPORT(brevant_status) std::uint32_t brevant_status(void) {
     return Give(Model().Status());
+}
+
+BREVANT_EXPORT(brevant_parts) std::uint32_t brevant_parts(void) {
+    return Give(Model().Parts());
+}
+
+BREVANT_EXPORT(brevant_parts_line_count) std::uint32_t brevant_parts_line_count(void) {
+    return static_cast<std::uint32_t>(Model().PartsLines().size());
+}
+
+BREVANT_EXPORT(brevant_parts_line) std::uint32_t brevant_parts_line(std::uint32_t line) {
+    const auto lines = Model().PartsLines();
+    return line < lines.size() ? Give(lines[line].text) : 0;
+}
+
+BREVANT_EXPORT(brevant_parts_bands) std::uint32_t brevant_parts_bands(std::uint32_t line) {
+    const auto lines = Model().PartsLines();
+    if (line >= lines.size()) {
+        return 0;
+    }
+    const std::span<const BandColour> bands = lines[line].bands.View();
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        g_buffer[i] = static_cast<char16_t>(bands[i]);
+    }
+    return static_cast<std::uint32_t>(bands.size());
 }
 
 BREVANT_EXPORT(brevant_is_result) std::int32_t brevant_is_result(std::uint32_t field) {

@@ -33,9 +33,10 @@ uint32_t brevant_language(void);
 
 // The window's words in that language, numbered as the page lays them out: 0 the instruction,
 // 1 to 4 the fields' labels, 5 and 6 the commands' buttons, 7 to 9 the credit lines, the first
-// with the program's version in it. A button's text comes without the '&' of its mnemonic;
-// brevant_access_key gives the letter that '&' marks, as a code unit, or 0 for a text with none,
-// and leaves the text in the buffer as brevant_window_text does.
+// with the program's version in it, 10 the heading of the panel of parts to buy. A button's text
+// comes without the '&' of its mnemonic; brevant_access_key gives the letter that '&' marks, as a
+// code unit, or 0 for a text with none, and leaves the text in the buffer as brevant_window_text
+// does.
 uint32_t brevant_window_text(uint32_t text);
 uint32_t brevant_access_key(uint32_t text);
 
@@ -64,6 +65,15 @@ int32_t brevant_put_back(void);
 uint32_t brevant_text(uint32_t field);
 uint32_t brevant_readout(uint32_t field);
 uint32_t brevant_status(void);
+
+// The panel of parts to buy: its lines, and the one text they make together, as the dialog's
+// panel has them. brevant_parts_bands writes the colour bands of the line's resistor into the
+// buffer, a code unit each from 0 (black) to 11 (silver) in the order of BandColour, and returns
+// how many: 4, 5, or 0 for a line that names no one resistor, or a line there is not.
+uint32_t brevant_parts(void);
+uint32_t brevant_parts_line_count(void);
+uint32_t brevant_parts_line(uint32_t line);
+uint32_t brevant_parts_bands(uint32_t line);
 
 int32_t brevant_is_result(uint32_t field);
 int32_t brevant_is_stale(uint32_t field);

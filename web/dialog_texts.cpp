@@ -1,9 +1,10 @@
 // Writes what a person reads in dialog template 102, as JSON, for the check that the web page
 // shows the same: the caption, the controls in tab order (each edit by its label, each button
-// by its text), and the other texts in template order. Built and run natively, with the very
-// template reader the dialog manager uses.
+// by its text), and the other texts as they stand in the dialog, from the top down. Built and run
+// natively, with the very template reader the dialog manager uses.
 //
 //   dialog_texts > dialog_texts.json
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -60,7 +61,7 @@ int main() {
         }
     }
     std::vector<std::string> tabOrder;
-    std::vector<std::string> texts;
+    std::vector<const DialogTemplateItem*> statics;
     for (std::size_t i = 0; i < t->items.size(); ++i) {
         const DialogTemplateItem& item = t->items[i];
         if (item.style & WS_TABSTOP) {
@@ -71,8 +72,15 @@ int main() {
             tabOrder.push_back("{\"kind\": \"" + std::string(edit ? "edit" : "button") +
                                "\", \"name\": " + Json(name) + "}");
         } else if (item.classAtom == kStaticClass && !isLabel[i] && !item.text.empty()) {
-            texts.push_back(Json(item.text));
+            statics.push_back(&item);
         }
+    }
+    std::stable_sort(
+        statics.begin(), statics.end(),
+        [](const DialogTemplateItem* a, const DialogTemplateItem* b) { return a->y < b->y; });
+    std::vector<std::string> texts;
+    for (const DialogTemplateItem* item : statics) {
+        texts.push_back(Json(item->text));
     }
     std::printf("{\n  \"caption\": %s,\n  \"tabOrder\": %s,\n  \"texts\": %s\n}\n",
                 Json(t->caption).c_str(), JsonList(tabOrder).c_str(), JsonList(texts).c_str());

@@ -46,7 +46,8 @@ public:
     // A dialog whose template has WS_THICKFRAME can be resized, never below the template's size,
     // and its controls follow the window as its layout resource says. This grows the window, as
     // far as the work area allows, until the control with this id shows the text whole: an edit
-    // on one line, a static with its words wrapped and a margin under its last line. It never
+    // on one line, a static with its words wrapped and a margin under its last line, an
+    // owner-drawn static its drawing as OnMeasureItem measures it. It never
     // makes the window smaller. Returns whether the text shows whole at the size it reached; a
     // static with WS_VSCROLL scrolls what still does not.
     BOOL GrowToShowText(int nID, LPCTSTR lpszText);

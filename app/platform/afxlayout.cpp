@@ -107,8 +107,12 @@ BOOL CDialog::GrowToShowText(int nID, LPCTSTR lpszText) {
     if (edit) {
         missing = backend::WidthToShow(control, text) - (box.right - box.left);
     } else {
-        missing = backend::HeightToShow(control, text, box.right - box.left) +
-                  MapDialogRect(units, 0, 0, 0, kMarginUnderText).cy - (box.bottom - box.top);
+        // A static its dialog draws is as tall as the dialog measures its drawing.
+        const int needed = backend::IsOwnerDrawn(control)
+                               ? MeasureItem(*this, control, box.right - box.left)
+                               : backend::HeightToShow(control, text, box.right - box.left);
+        missing =
+            needed + MapDialogRect(units, 0, 0, 0, kMarginUnderText).cy - (box.bottom - box.top);
     }
     if (missing <= 0) {
         return TRUE;

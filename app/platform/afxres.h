@@ -33,6 +33,7 @@ inline constexpr DWORD WS_EX_APPWINDOW = 0x00040000;
 inline constexpr DWORD SS_LEFT = 0x0;
 inline constexpr DWORD SS_CENTER = 0x1;
 inline constexpr DWORD SS_RIGHT = 0x2;
+inline constexpr DWORD SS_OWNERDRAW = 0xD;  // drawn by its dialog (see afxdraw.h)
 inline constexpr DWORD SS_TYPEMASK = 0x1F;
 inline constexpr DWORD SS_NOPREFIX = 0x80;  // "&" shows as itself, not as the next letter's mark
 inline constexpr DWORD ES_LEFT = 0x0;

@@ -6,6 +6,7 @@
 
 #include "afxapp.h"    // CWinApp, the command line and AfxWinMain
 #include "afxdlg.h"    // CDialog and data exchange
+#include "afxdraw.h"   // owner-drawn controls: colours and the drawing context
 #include "afxmsg.h"    // CCmdTarget and message maps
 #include "afxstr.h"    // CString
 #include "afxtypes.h"  // integers, text units, handles, command codes and system colours

@@ -143,6 +143,10 @@ CtlColors CWnd::OnCtlColor(CWnd*, UINT nCtlColor) {
     return DesktopColors(nCtlColor);
 }
 
+void CWnd::OnDrawItem(int, DRAWITEMSTRUCT*) {}
+
+void CWnd::OnMeasureItem(int, MEASUREITEMSTRUCT*) {}
+
 // Data exchange belongs to dialogs, whose templates make the controls it binds.
 void CWnd::DoDataExchange(CDataExchange*) {}
 
@@ -160,6 +164,22 @@ void DetachWindow(HWND hWnd) {
         app->RemoveFromMap(hWnd, wnd);
         wnd->m_hWnd = nullptr;
     }
+}
+
+void DrawItem(CDialog& dialog, HWND control, CDC& dc) {
+    const RECT client = backend::ClientRect(control);
+    const int id = backend::ControlId(control);
+    DRAWITEMSTRUCT item{ODT_STATIC, static_cast<UINT>(id), control, &dc, client};
+    dialog.OnDrawItem(id, &item);
+}
+
+int MeasureItem(CDialog& dialog, HWND control, int width) {
+    const std::unique_ptr<CDC> dc = backend::MeasuringContext(control);
+    const int id = backend::ControlId(control);
+    MEASUREITEMSTRUCT item{ODT_STATIC, static_cast<UINT>(id), static_cast<UINT>(std::max(width, 0)),
+                           0, dc.get()};
+    dialog.OnMeasureItem(id, &item);
+    return static_cast<int>(item.itemHeight);
 }
 
 POINT ToolTipPosition(HWND control, int width, int height) {

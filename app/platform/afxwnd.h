@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "afxdraw.h"
 #include "afxmsg.h"
 #include "afxstr.h"
 
@@ -55,6 +56,10 @@ public:
     // whether in italic. The default is the desktop's own for that kind of control (CTLCOLOR_EDIT
     // or CTLCOLOR_STATIC), upright.
     virtual CtlColors OnCtlColor(CWnd* pWnd, UINT nCtlColor);
+    // Called to draw one of this window's owner-drawn controls (SS_OWNERDRAW), and to ask how
+    // tall its drawing is at a width. The defaults draw nothing and need no height.
+    virtual void OnDrawItem(int nIDCtl, DRAWITEMSTRUCT* lpDrawItemStruct);
+    virtual void OnMeasureItem(int nIDCtl, MEASUREITEMSTRUCT* lpMeasureItemStruct);
 
 protected:
     // Called by UpdateData to bind controls to members and move data between them.

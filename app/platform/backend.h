@@ -11,11 +11,13 @@
 // calls at the end of this header. No toolkit types.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "afxdlg.h"
+#include "afxdraw.h"
 #include "afxres.h"
 #include "dlgtemplate.h"
 #include "i18n/message.h"
@@ -131,6 +133,12 @@ DialogBaseUnits BaseUnits(HWND dialog);
 // box of this width for the text with its words wrapped as the static wraps them.
 int WidthToShow(HWND edit, std::u16string_view text);
 int HeightToShow(HWND control, std::u16string_view text, int width);
+// Whether the control is a static its dialog draws (SS_OWNERDRAW), which the back end draws by
+// afx::DrawItem whenever it is shown, its text still what screen readers read.
+bool IsOwnerDrawn(HWND control);
+// A drawing context of the control's font and colours that draws nothing, for measuring outside
+// a drawing.
+std::unique_ptr<CDC> MeasuringContext(HWND control);
 // Moves the window's frame to this top-left corner.
 void MoveWindow(HWND window, int x, int y);
 // The window that owns this one, or null.
@@ -183,6 +191,12 @@ bool CanEditUndo(const CDialog& dialog);
 // The push button whose text marks this letter with "&", in any case, or 0 for none: what Alt
 // and the letter press.
 UINT CommandForMnemonic(const CDialog& dialog, char16_t letter);
+
+// Draws one of the dialog's owner-drawn statics through its OnDrawItem, with the back end's
+// drawing context for it, over the control's whole client area.
+void DrawItem(CDialog& dialog, HWND control, CDC& dc);
+// The height the dialog's OnMeasureItem gives for an owner-drawn static at this width.
+int MeasureItem(CDialog& dialog, HWND control, int width);
 
 // The colours the dialog draws one of its controls in, asked of its OnCtlColor.
 CtlColors ControlColors(CDialog& dialog, HWND control);

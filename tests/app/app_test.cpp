@@ -222,8 +222,7 @@ TEST(Calculator, ReadoutsFollowTheFieldsAndShowTheExactResults) {
         if (d.ShowsAccessibleProperties()) {
             EXPECT_EQ(d.AccessibleName(IDC_AMPS), u"Amps");
             EXPECT_EQ(d.AccessibleDescription(IDC_AMPS), NoBreak(u"333.33334~mA"));
-            EXPECT_EQ(d.AccessibleName(IDC_STATUS),
-                      u"Solved from Volts and Ohms. Watts: a 1\u00a0W resistor or larger.");
+            EXPECT_EQ(d.AccessibleName(IDC_STATUS), u"Solved from Volts and Ohms.");
         }
 
         d.Click(IDC_CLEAR);
@@ -232,10 +231,13 @@ TEST(Calculator, ReadoutsFollowTheFieldsAndShowTheExactResults) {
     });
 }
 
-// What resistor to buy for 20 mA from 12 V: the nearest standard values beside the exact one,
-// and the rating for the power it turns into heat.
+// What resistor to buy for 20 mA from 12 V: the nearest standard values of three series with
+// their colour bands, the pair that makes 600 Ω, and the rating for the power it turns into heat,
+// in the panel under the status line; the status line says what was done, and names no parts.
 TEST(Calculator, ShowsThePartsToBuy) {
     RunProgram([](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_PARTS_LABEL), u"Parts to buy");
+        EXPECT_EQ(d.Text(IDC_PARTS), u"Shown once Ohms or Watts is known.");
         d.Keys(u"12");
         d.Key(TestKey::kTab);
         d.Keys(u"20m");
@@ -245,17 +247,26 @@ TEST(Calculator, ShowsThePartsToBuy) {
         EXPECT_EQ(Readouts(d)[2],
                   NoBreak(u"600~\u03a9; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 (+0.7~%)"));
         EXPECT_EQ(Readouts(d)[3], NoBreak(u"240~mW; a 1/2~W resistor or larger"));
-        EXPECT_EQ(
-            Status(d),
-            u"Solved from Volts and Amps. Ohms: E24\u00a0620\u00a0\u03a9 (+3.3\u00a0%), "
-            u"E96\u00a0604\u00a0\u03a9 (+0.7\u00a0%). Watts: a 1/2\u00a0W resistor or larger.");
-        EXPECT_TRUE(d.DrawsEveryCharacter(IDC_STATUS));
-        // The focus in Ohms tells the same.
+        EXPECT_EQ(Status(d), u"Solved from Volts and Amps.");
+        const Text parts = NoBreak(
+            u"E12 560~\u03a9 (\u22126.7~%, 21.4~mA): green, blue, brown, gold; 680~\u03a9 keeps it "
+            u"under 20~mA (17.6~mA)\n"
+            u"E24 620~\u03a9 (+3.3~%, 19.4~mA): blue, red, brown, gold\n"
+            u"E96 604~\u03a9 (+0.7~%, 19.9~mA): blue, black, yellow, black, brown\n"
+            u"E24 pair 300 + 300 = 600~\u03a9 (exact), 1/4~W each\n"
+            u"Watts: a 1/2~W resistor or larger");
+        EXPECT_EQ(d.Text(IDC_PARTS), parts);
+        if (d.ShowsAccessibleProperties()) {
+            EXPECT_EQ(d.AccessibleName(IDC_PARTS), parts);
+        }
+        EXPECT_TRUE(d.DrawsEveryCharacter(IDC_PARTS));
+        // The panel stands whole in the window, under the status line.
+        const DialogDriver::Box panel = d.ControlBox(IDC_PARTS);
+        EXPECT_TRUE(d.ClientBox().Contains(panel));
+        EXPECT_GE(panel.top, d.ControlBox(IDC_STATUS).bottom);
+        // The focus in Ohms tells its value alone.
         d.Key(TestKey::kTab);
-        EXPECT_EQ(Status(d),
-                  u"Ohms: 600\u00a0\u03a9; E24\u00a0620\u00a0\u03a9 (+3.3\u00a0%), "
-                  u"E96\u00a0604\u00a0\u03a9 (+0.7\u00a0%)");
-        // The longest status line still fits: every line of it shows.
+        EXPECT_EQ(Status(d), u"Ohms: 600\u00a0\u03a9");
         d.Click(IDC_CLEAR);
         TypeInto(d, IDC_OHMS, u"1234567890123456789 mOhm");
         TypeInto(d, IDC_WATTS, u"1234567890123456789 mW");
@@ -264,12 +275,33 @@ TEST(Calculator, ShowsThePartsToBuy) {
         TypeInto(d, IDC_AMPS, u"400u");
         d.Key(TestKey::kEnter);
         // A cut quote ends at its cut mark, inside the quotation marks.
-        EXPECT_PRED2(
-            Has, Status(d),
-            u"Ohms \"1234567890123456\u2026\" was replaced. Watts \"1234567890123456\u2026\" "
-            u"was replaced. ");
-        EXPECT_PRED2(Has, Status(d), u"Watts: a power resistor rated above 25\u00a0W.");
+        EXPECT_EQ(Status(d), u"Solved from Volts and Amps. Ohms \"1234567890123456\u2026\" was "
+                             u"replaced. Watts \"1234567890123456\u2026\" was replaced.");
         EXPECT_TRUE(d.TextFits(IDC_STATUS));
+        EXPECT_EQ(d.Text(IDC_PARTS),
+                  NoBreak(u"Resistors of the standard series are not sold at 250~M\u03a9.\n"
+                          u"Watts: a power resistor rated above 25~W"));
+        EscapeOut(d);
+    });
+}
+
+// The same in German: the panel's sentences and the colours as German textbooks name them, with
+// the decimal mark of the user's number settings.
+TEST(Calculator, ShowsThePartsToBuyInGerman) {
+    CBrevantDlg dialog("de");
+    RunModal(dialog, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_PARTS_LABEL), u"Benötigte Bauteile");
+        TypeInto(d, IDC_VOLTS, u"12");
+        TypeInto(d, IDC_AMPS, u"20m");
+        d.Key(TestKey::kEnter);
+        const Text parts = d.Text(IDC_PARTS);
+        EXPECT_PRED2(Has, parts,
+                     NoBreak(u"E12 560~\u03a9 (\u22126.7~%, 21.4~mA): grün, blau, braun, gold; "
+                             u"mit 680~\u03a9 bleibt der Strom unter 20~mA (17.6~mA)"));
+        EXPECT_PRED2(
+            Has, parts,
+            NoBreak(u"E96 604~\u03a9 (+0.7~%, 19.9~mA): blau, schwarz, gelb, schwarz, braun"));
+        EXPECT_PRED2(Has, parts, NoBreak(u"E24-Paar 300 + 300 = 600~\u03a9 (exakt), je 1/4~W"));
         EscapeOut(d);
     });
 }

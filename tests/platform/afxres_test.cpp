@@ -25,10 +25,10 @@ TEST(Resources, IdentifiersHaveTheirValues) {
     EXPECT_EQ(IDR_MAINFRAME, 128);
     EXPECT_EQ((std::array{IDC_VOLTS, IDC_AMPS, IDC_OHMS, IDC_WATTS, IDC_CALCULATE, IDC_CLEAR}),
               (std::array{1000, 1001, 1002, 1003, 1004, 1005}));
-    EXPECT_EQ(
-        (std::array{IDC_STATUS, IDC_INSTRUCTION, IDC_VOLTS_LABEL, IDC_AMPS_LABEL, IDC_OHMS_LABEL,
-                    IDC_WATTS_LABEL, IDC_CREDIT_NAME, IDC_CREDIT_FORMULAS, IDC_CREDIT_AUTHORS}),
-        (std::array{1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014}));
+    EXPECT_EQ((std::array{IDC_STATUS, IDC_INSTRUCTION, IDC_VOLTS_LABEL, IDC_AMPS_LABEL,
+                          IDC_OHMS_LABEL, IDC_WATTS_LABEL, IDC_CREDIT_NAME, IDC_CREDIT_FORMULAS,
+                          IDC_CREDIT_AUTHORS, IDC_PARTS_LABEL, IDC_PARTS}),
+              (std::array{1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015, 1016}));
 }
 
 TEST(Resources, DialogTemplateReadsBackInTheStandardForm) {
@@ -44,7 +44,7 @@ TEST(Resources, DialogTemplateReadsBackInTheStandardForm) {
     ASSERT_TRUE(t.has_value());
     EXPECT_EQ(t->style, 0x90C40040u);  // resizable: WS_THICKFRAME
     EXPECT_EQ(t->exStyle, 0x80040000u);
-    EXPECT_EQ((std::array{t->x, t->y, t->cx, t->cy}), (std::array<short, 4>{0, 0, 120, 213}));
+    EXPECT_EQ((std::array{t->x, t->y, t->cx, t->cy}), (std::array<short, 4>{0, 0, 120, 279}));
     EXPECT_EQ(t->caption, u"Brevant");
     EXPECT_EQ(t->pointSize, 8);
     EXPECT_EQ(t->typeface, u"System");

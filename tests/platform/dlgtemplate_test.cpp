@@ -82,7 +82,7 @@ TEST(DialogTemplate, WritesBackWhatItRead) {
     EXPECT_EQ(back->typeface, u"MS Shell Dlg");
     ASSERT_EQ(back->items.size(), t.items.size());
     EXPECT_EQ(back->items[1].text, u"odd length");
-    EXPECT_EQ(back->items.back().id, IDC_STATUS);
+    EXPECT_EQ(back->items.back().id, IDC_PARTS);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_TEST_EDIT, IDC_TEST_EDIT + 5, OnEditLeave)
 END_MESSAGE_MAP()
 
 // clang-format off
-const ExpectedItem kExpectedItems[15] = {
+const ExpectedItem kExpectedItems[17] = {
     {kStaticClass, 1007, u"Enter any two known values to solve for the others", 2, 2, 116, 24, 0x50020001},
     {kEditClass, 1000, u"", 60, 27, 54, 12, 0x50810080},
     {kEditClass, 1001, u"", 60, 41, 54, 12, 0x50810080},
@@ -81,11 +81,13 @@ const ExpectedItem kExpectedItems[15] = {
     {kStaticClass, 1009, u"Amps", 2, 43, 54, 8, 0x50020002},
     {kStaticClass, 1010, u"Ohms", 2, 57, 54, 8, 0x50020002},
     {kStaticClass, 1011, u"Watts (power)", 2, 71, 54, 8, 0x50020002},
-    {kStaticClass, 1012, nullptr, 2, 184, 116, 8, 0x50020000},
-    {kStaticClass, 1013, nullptr, 2, 193, 114, 8, 0x50020000},
-    {kStaticClass, 1014, nullptr, 2, 202, 116, 8, 0x50020000},
+    {kStaticClass, 1012, nullptr, 2, 250, 116, 8, 0x50020000},
+    {kStaticClass, 1013, nullptr, 2, 259, 114, 8, 0x50020000},
+    {kStaticClass, 1014, nullptr, 2, 268, 116, 8, 0x50020000},
     {kButtonClass, 1004, u"&Calculate", 24, 88, 44, 12, 0x50010000},
     {kButtonClass, 1005, u"C&lear", 70, 88, 44, 12, 0x50010000},
-    {kStaticClass, 1006, u"", 2, 104, 116, 64, 0x50220080},
+    {kStaticClass, 1006, u"", 2, 104, 116, 28, 0x50220080},
+    {kStaticClass, 1015, u"Parts to buy", 2, 136, 116, 8, 0x50020000},
+    {kStaticClass, 1016, u"", 2, 146, 116, 100, 0x5002008D},  // drawn by the dialog
 };
 // clang-format on

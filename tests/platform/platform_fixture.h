@@ -70,7 +70,8 @@ public:
     std::vector<std::string> focus;
 };
 
-// The calculator's template with nothing of the calculator's code: what the class library builds alone.
+// The calculator's template with nothing of the calculator's code: what the class library builds
+// alone.
 class CTemplateOnlyDlg : public CDialog {
 public:
     CTemplateOnlyDlg() : CDialog(IDD_BREVANT_DIALOG) {}
@@ -85,4 +86,4 @@ struct ExpectedItem {
     DWORD style;
 };
 
-extern const ExpectedItem kExpectedItems[15];
+extern const ExpectedItem kExpectedItems[17];

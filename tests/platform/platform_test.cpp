@@ -149,8 +149,9 @@ TEST(ClassLibrary, ControlsFollowAResizedWindow) {
         EXPECT_GT(smallest.Width(), 1);
         const auto boxes = [&d] {
             std::vector<Box> all;
-            for (int id : {IDC_VOLTS, IDC_WATTS, IDC_VOLTS_LABEL, IDC_CALCULATE, IDC_CLEAR,
-                           IDC_STATUS, IDC_CREDIT_AUTHORS, IDC_INSTRUCTION}) {
+            for (int id :
+                 {IDC_VOLTS, IDC_WATTS, IDC_VOLTS_LABEL, IDC_CALCULATE, IDC_CLEAR, IDC_STATUS,
+                  IDC_CREDIT_AUTHORS, IDC_INSTRUCTION, IDC_PARTS_LABEL, IDC_PARTS}) {
                 Box b = d.ControlBox(id);
                 const Box client = d.ClientBox();
                 all.push_back({b.left - client.left, b.top - client.top, b.right - client.left,
@@ -164,15 +165,17 @@ TEST(ClassLibrary, ControlsFollowAResizedWindow) {
         EXPECT_EQ(d.ClientBox().Height(), smallest.Height() + 40);
         const std::vector<Box> after = boxes();
         // How each moved: left, top, right, bottom.
-        const std::array<std::array<int, 4>, 8> moved = {{
+        const std::array<std::array<int, 4>, 10> moved = {{
             {0, 0, 60, 0},    // a field stretches across
             {0, 0, 60, 0},    // every field
             {0, 0, 0, 0},     // its label stays
             {0, 0, 30, 0},    // the buttons share the new width
             {30, 0, 60, 0},   //
-            {0, 0, 60, 40},   // the status line takes the height
+            {0, 0, 60, 20},   // the status line and the parts panel share the height
             {0, 40, 60, 40},  // the credits stay at the foot
             {0, 0, 60, 0},    // the instruction stretches across
+            {0, 20, 60, 20},  // the panel's heading goes down with it
+            {0, 20, 60, 40},  //
         }};
         for (std::size_t i = 0; i < moved.size(); ++i) {
             SCOPED_TRACE(i);
@@ -204,7 +207,9 @@ TEST(ClassLibrary, AStaticGrowsTheWindowForItsTextAndThenScrolls) {
         using Box = DialogDriver::Box;
         const Box opened = d.ClientBox();
         std::u16string text;
-        for (int line = 1; line <= 12; ++line) {
+        // Ten sentences: taller than the status line's box, and, with the window's growth shared
+        // with the panel below, still within the work area.
+        for (int line = 1; line <= 10; ++line) {
             text += u"A sentence of the status line, number " +
                     std::u16string(1, u'0' + line % 10) + u". ";
         }
@@ -237,6 +242,66 @@ TEST(ClassLibrary, AStaticGrowsTheWindowForItsTextAndThenScrolls) {
         if (d.ShowsAccessibleProperties()) {
             EXPECT_EQ(d.AccessibleName(IDC_STATUS), endless);
         }
+        d.Key(TestKey::kEscape);
+    });
+}
+
+// A dialog that draws its owner-drawn static with each of the drawing context's operations, and
+// measures it as a tall drawing.
+class COwnerDrawTestDlg : public CTemplateOnlyDlg {
+public:
+    static constexpr int kTall = 220;
+    int drawn = 0;
+    RECT drawnIn{};
+    int textHeight = 0;
+    COLORREF face = 0;
+
+    void OnDrawItem(int nIDCtl, DRAWITEMSTRUCT* item) override {
+        if (nIDCtl != IDC_PARTS || item->CtlType != ODT_STATIC || item->CtlID != IDC_PARTS) {
+            return;
+        }
+        ++drawn;
+        drawnIn = item->rcItem;
+        CDC& dc = *item->pDC;
+        face = dc.GetSysColor(COLOR_BTNFACE);
+        dc.FillSolidRect(item->rcItem, face);
+        dc.FillSolidRect({2, 2, 12, 12}, RGB(255, 0, 0));
+        dc.FillSolidRect({20, 2, 30, 12}, RGB(0, 0, 255));
+        dc.FrameRect({20, 2, 30, 12}, RGB(0, 255, 0));
+        textHeight = dc.DrawTextW(u"600 \u03a9", {40, 0, item->rcItem.right, 100},
+                                  dc.GetSysColor(COLOR_WINDOWTEXT), 0);
+    }
+    void OnMeasureItem(int nIDCtl, MEASUREITEMSTRUCT* item) override {
+        if (nIDCtl == IDC_PARTS && item->itemWidth > 0) {
+            item->itemHeight = kTall;
+        }
+    }
+};
+
+// An owner-drawn static is drawn by its dialog over its whole client area, in the colours it
+// draws with, a frame inside its rectangle; and its dialog's measure grows the window for it.
+TEST(ClassLibrary, AnOwnerDrawnStaticIsDrawnAndMeasuredByItsDialog) {
+    COwnerDrawTestDlg dialog;
+    RunModal(dialog, [&dialog](DialogDriver& d) {
+        using Box = DialogDriver::Box;
+        const DialogDriver::Image image = d.Grab(IDC_PARTS);
+        EXPECT_GT(dialog.drawn, 0);
+        const Box box = d.ControlBox(IDC_PARTS);
+        EXPECT_EQ(dialog.drawnIn.right - dialog.drawnIn.left, box.Width());
+        EXPECT_EQ(dialog.drawnIn.bottom - dialog.drawnIn.top, box.Height());
+        ASSERT_GE(image.width, 31);
+        ASSERT_GE(image.height, 13);
+        EXPECT_EQ(image.At(5, 5), 0xFF0000u);
+        EXPECT_EQ(image.At(20, 2), 0x00FF00u);   // the frame's corner
+        EXPECT_EQ(image.At(29, 11), 0x00FF00u);  // and the other, inside
+        EXPECT_EQ(image.At(25, 7), 0x0000FFu);   // what it frames
+        EXPECT_EQ(image.At(15, 5), (GetRValue(dialog.face) << 16) | (GetGValue(dialog.face) << 8) |
+                                       GetBValue(dialog.face));
+        EXPECT_GT(dialog.textHeight, 0);
+        const Box opened = d.ClientBox();
+        EXPECT_TRUE(dialog.GrowToShowText(IDC_PARTS, u""));
+        EXPECT_GE(d.ControlBox(IDC_PARTS).Height(), COwnerDrawTestDlg::kTall);
+        EXPECT_GT(d.ClientBox().Height(), opened.Height());
         d.Key(TestKey::kEscape);
     });
 }

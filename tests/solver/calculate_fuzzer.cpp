@@ -97,6 +97,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     c.Calculate();
+    // The panel of parts to buy names a line for whatever the fields hold, and its lines are its
+    // text.
+    std::size_t lineLengths = 0;
+    for (const PartsLine& line : c.PartsLines()) {
+        Check(!line.text.empty() &&
+              (line.bands.count == 0 || line.bands.count == 4 || line.bands.count == 5));
+        lineLengths += line.text.size() + 1;
+    }
+    Check(lineLengths == c.Parts().size() + 1);
 
     int results = 0;
     for (std::size_t i = 0; i < kFieldCount; ++i) {

@@ -66,8 +66,7 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
     Type(c, Field::kOhms, u"4k7");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"2.55319 mA", u"4k7", u"30.6383 mW"}));
-    EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Volts and Ohms. Watts: a 1/8~W resistor or larger."));
+    EXPECT_EQ(c.Status(), NoBreak(u"Solved from Volts and Ohms."));
     EXPECT_TRUE(c.IsResult(Field::kAmps) && c.IsResult(Field::kWatts));
     EXPECT_FALSE(c.IsResult(Field::kVolts) || c.IsResult(Field::kOhms));
 
@@ -75,14 +74,10 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
     Type(c, Field::kAmps, u"10m");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"10m", u"1.2 k\u03a9", u"120 mW"}));
-    const std::u16string parts = NoBreak(
-        u" Ohms: E24~1.2~k\u03a9 (exact), E96~1.21~k\u03a9 (+0.8~%). Watts: a 1/4~W "
-        u"resistor or larger.");
-    EXPECT_EQ(c.Status(),
-              u"Solved from Volts and Amps. Ohms \"4k7\" was replaced." + std::u16string(parts));
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Amps. Ohms \"4k7\" was replaced.");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"10m", u"1.2 k\u03a9", u"120 mW"}));
-    EXPECT_EQ(c.Status(), u"Solved from Volts and Amps." + std::u16string(parts));
+    EXPECT_EQ(c.Status(), u"Solved from Volts and Amps.");
 
     // Three typed values: the rules' first pair decides and the third is replaced.
     c.Clear();
@@ -91,8 +86,7 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
     Type(c, Field::kOhms, u"4");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"3 A", u"4", u"36 W"}));
-    EXPECT_EQ(c.Status(), NoBreak(u"Solved from Volts and Ohms. Watts \"100\" was replaced. Watts: "
-                                  u"a power resistor rated above 25~W."));
+    EXPECT_EQ(c.Status(), NoBreak(u"Solved from Volts and Ohms. Watts \"100\" was replaced."));
 
     // Small values survive a second press: results are not read back in.
     for (const auto& [typed, shown] : {
@@ -113,8 +107,7 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
         EXPECT_EQ(Texts(c), shown);
     }
     // 50 GΩ is far above the resistors sold in the standard series.
-    EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Volts and Amps. Watts: a 1/8~W resistor or larger."));
+    EXPECT_EQ(c.Status(), NoBreak(u"Solved from Volts and Amps."));
 
     // Fewer than two known values: nothing is written, and the status says why.
     c.Clear();
@@ -133,8 +126,7 @@ TEST(Calculator, KeepsWhatWasTypedAndFillsInTheRest) {
     Type(c, Field::kWatts, u" ");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"3 A", u"4", u"36 W"}));
-    EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Volts and Ohms. Watts: a power resistor rated above 25~W."));
+    EXPECT_EQ(c.Status(), NoBreak(u"Solved from Volts and Ohms."));
 
     c.Clear();
     EXPECT_EQ(Texts(c), Shown{});
@@ -154,9 +146,8 @@ TEST(Calculator, TypingShowsTheReadingInThatFieldsReadoutAndStatus) {
         {Field::kVolts, u"1.5 V", u"1.5~V", u"Volts: 1.5~V"},
         {Field::kAmps, u"220mA", u"220~mA", u"Amps: 220~mA"},
         {Field::kOhms, u"4k7", u"4.7~k\u03a9; E24~4.7~k\u03a9 (exact), E96~4.75~k\u03a9 (+1.1~%)",
-         u"Ohms: 4.7~k\u03a9; E24~4.7~k\u03a9 (exact), E96~4.75~k\u03a9 (+1.1~%)"},
-        {Field::kWatts, u"0.25", u"250~mW; a 1/2~W resistor or larger",
-         u"Watts: 250~mW; a 1/2~W resistor or larger"},
+         u"Ohms: 4.7~k\u03a9"},
+        {Field::kWatts, u"0.25", u"250~mW; a 1/2~W resistor or larger", u"Watts: 250~mW"},
     };
     for (const Case& k : cases) {
         Calculator c;
@@ -185,13 +176,10 @@ TEST(Calculator, StatusTellsHowAFieldWasRead) {
         {Field::kAmps, u" 12 V please",
          u"Amps: \"12 V\" is a voltage, not a current, ignoring \"please\""},
         {Field::kAmps, u"100 microamps", u"Amps: 100~\u00b5A"},
-        {Field::kOhms, u"4.7 k\u2126",
-         u"Ohms: 4.7~k\u03a9; E24~4.7~k\u03a9 (exact), E96~4.75~k\u03a9 (+1.1~%)"},
-        {Field::kOhms, u"10 kOhms ",
-         u"Ohms: 10~k\u03a9; E24~10~k\u03a9 (exact), E96~10~k\u03a9 (exact)"},
-        {Field::kOhms, u"4k7 x",
-         u"Ohms: 4.7~k\u03a9, ignoring \"x\"; E24~4.7~k\u03a9 (exact), E96~4.75~k\u03a9 (+1.1~%)"},
-        {Field::kWatts, u"5 Watts", u"Watts: 5~W; a 10~W resistor or larger"},
+        {Field::kOhms, u"4.7 k\u2126", u"Ohms: 4.7~k\u03a9"},
+        {Field::kOhms, u"10 kOhms ", u"Ohms: 10~k\u03a9"},
+        {Field::kOhms, u"4k7 x", u"Ohms: 4.7~k\u03a9, ignoring \"x\""},
+        {Field::kWatts, u"5 Watts", u"Watts: 5~W"},
         {Field::kVolts, u"5-2", u"Volts: 3~V"},
         {Field::kVolts, u"1,5", u"Volts: 1.5~V"},
         {Field::kVolts, u"2 147 483 647 V", u"Volts: 2.1474836~GV"},
@@ -230,17 +218,16 @@ TEST(Calculator, ReadsExpressionsAndSaysHow) {
         {Field::kVolts, u"12 V - 0.7 V", u"11.3~V", u"Volts: 11.3~V"},
         {Field::kOhms, u"1k+470",
          u"1.47~k\u03a9; E24~1.5~k\u03a9 (+2.0~%), E96~1.47~k\u03a9 (exact)",
-         u"Ohms: 1.47~k\u03a9; E24~1.5~k\u03a9 (+2.0~%), E96~1.47~k\u03a9 (exact)"},
+         u"Ohms: 1.47~k\u03a9"},
         {Field::kOhms, u"4k7||10k",
          u"3.1972788~k\u03a9; E24~3.3~k\u03a9 (+3.2~%), E96~3.16~k\u03a9 (\u22121.2~%)",
-         u"Ohms: 3.1972788~k\u03a9; E24~3.3~k\u03a9 (+3.2~%), E96~3.16~k\u03a9 (\u22121.2~%)"},
+         u"Ohms: 3.1972788~k\u03a9"},
         {Field::kOhms, u"4k7 // 10k",
          u"3.1972788~k\u03a9; E24~3.3~k\u03a9 (+3.2~%), E96~3.16~k\u03a9 (\u22121.2~%)",
-         u"Ohms: 3.1972788~k\u03a9; E24~3.3~k\u03a9 (+3.2~%), E96~3.16~k\u03a9 (\u22121.2~%)"},
-        {Field::kWatts, u"1/4 W", u"250~mW; a 1/2~W resistor or larger",
-         u"Watts: 250~mW; a 1/2~W resistor or larger"},
+         u"Ohms: 3.1972788~k\u03a9"},
+        {Field::kWatts, u"1/4 W", u"250~mW; a 1/2~W resistor or larger", u"Watts: 250~mW"},
         {Field::kOhms, u"(5-2)/20m", u"150~\u03a9; E24~150~\u03a9 (exact), E96~150~\u03a9 (exact)",
-         u"Ohms: 150~\u03a9; E24~150~\u03a9 (exact), E96~150~\u03a9 (exact)"},
+         u"Ohms: 150~\u03a9"},
         {Field::kVolts, u"-2*-3", u"6~V", u"Volts: 6~V"},
         {Field::kVolts, u"1/0", u"unknown",
          u"Volts: above 3.40282e+38~V, too large for single precision"},
@@ -248,8 +235,7 @@ TEST(Calculator, ReadsExpressionsAndSaysHow) {
         {Field::kVolts, u"\u221212", u"unknown", u"Volts: only values above zero count"},
         {Field::kVolts, u"2147483647 + 1", u"2.1474836~GV", u"Volts: 2.1474836~GV"},
         {Field::kVolts, u"2147483647*1", u"2.1474836~GV", u"Volts: 2.1474836~GV"},
-        {Field::kWatts, u"1e-12*1e3", u"1~nW; a 1/8~W resistor or larger",
-         u"Watts: 1~nW; a 1/8~W resistor or larger"},
+        {Field::kWatts, u"1e-12*1e3", u"1~nW; a 1/8~W resistor or larger", u"Watts: 1~nW"},
         {Field::kVolts, u"1e-30*1e-30", u"unknown",
          u"Volts: below 1.17549e-38~V, too small for single precision"},
         {Field::kVolts, u"1e320+1", u"unknown",
@@ -260,37 +246,33 @@ TEST(Calculator, ReadsExpressionsAndSaysHow) {
         {Field::kVolts, u"5 V - 2 V", u"3~V", u"Volts: 3~V"},
         // Units in arithmetic, each example in the field it is typed in.
         {Field::kOhms, u"12 V / 20 mA",
-         u"600~\u03a9; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 (+0.7~%)",
-         u"Ohms: 600~\u03a9; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 (+0.7~%)"},
+         u"600~\u03a9; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 (+0.7~%)", u"Ohms: 600~\u03a9"},
         {Field::kWatts, u"230 V * 10 A", u"2.3~kW; a power resistor rated above 25~W",
-         u"Watts: 2.3~kW; a power resistor rated above 25~W"},
+         u"Watts: 2.3~kW"},
         {Field::kVolts, u"20 mA * 150", u"3~V", u"Volts: 3~V, reading \"150\" as 150~\u03a9"},
         {Field::kOhms, u"(12 V - 0.7 V) / 20 mA",
          u"565~\u03a9; E24~560~\u03a9 (\u22120.9~%), E96~562~\u03a9 (\u22120.5~%)",
-         u"Ohms: 565~\u03a9; E24~560~\u03a9 (\u22120.9~%), E96~562~\u03a9 (\u22120.5~%)"},
+         u"Ohms: 565~\u03a9"},
         {Field::kVolts, u"12 V + 2 A", u"unknown", u"Volts: \"12 V + 2 A\" adds unlike units"},
         {Field::kVolts, u"12 V - 0.7", u"11.3~V", u"Volts: 11.3~V"},
         {Field::kOhms, u"12 V / 20 mA + 100",
          u"700~\u03a9; E24~680~\u03a9 (\u22122.9~%), E96~698~\u03a9 (\u22120.3~%)",
-         u"Ohms: 700~\u03a9; E24~680~\u03a9 (\u22122.9~%), E96~698~\u03a9 (\u22120.3~%)"},
+         u"Ohms: 700~\u03a9"},
         {Field::kOhms, u"12/20m", u"600~\u03a9; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 (+0.7~%)",
-         u"Ohms: 600~\u03a9; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 (+0.7~%)"},
+         u"Ohms: 600~\u03a9"},
         {Field::kOhms, u"4k7 \u2225 10k \u03a9",
          u"3.1972788~k\u03a9; E24~3.3~k\u03a9 (+3.2~%), E96~3.16~k\u03a9 (\u22121.2~%)",
-         u"Ohms: 3.1972788~k\u03a9; E24~3.3~k\u03a9 (+3.2~%), E96~3.16~k\u03a9 (\u22121.2~%)"},
+         u"Ohms: 3.1972788~k\u03a9"},
         {Field::kOhms, u"2 \u00d7 12 V / 20 mA",
-         u"1.2~k\u03a9; E24~1.2~k\u03a9 (exact), E96~1.21~k\u03a9 (+0.8~%)",
-         u"Ohms: 1.2~k\u03a9; E24~1.2~k\u03a9 (exact), E96~1.21~k\u03a9 (+0.8~%)"},
+         u"1.2~k\u03a9; E24~1.2~k\u03a9 (exact), E96~1.21~k\u03a9 (+0.8~%)", u"Ohms: 1.2~k\u03a9"},
         {Field::kOhms, u"12 V / 20m",
          u"600~\u03a9; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 (+0.7~%)",
-         u"Ohms: 600~\u03a9, reading \"20m\" as 20~mA; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 "
-         u"(+0.7~%)"},
+         u"Ohms: 600~\u03a9, reading \"20m\" as 20~mA"},
         {Field::kOhms, u"(12 - 0.7) / 20 mA",
          u"565~\u03a9; E24~560~\u03a9 (\u22120.9~%), E96~562~\u03a9 (\u22120.5~%)",
-         u"Ohms: 565~\u03a9, reading \"(12 - 0.7)\" as 11.3~V; E24~560~\u03a9 (\u22120.9~%), "
-         u"E96~562~\u03a9 (\u22120.5~%)"},
+         u"Ohms: 565~\u03a9, reading \"(12 - 0.7)\" as 11.3~V"},
         {Field::kWatts, u"12 V \u00d7 12 V / 4k7", u"30.638298~mW; a 1/8~W resistor or larger",
-         u"Watts: 30.638298~mW, reading \"4k7\" as 4.7~k\u03a9; a 1/8~W resistor or larger"},
+         u"Watts: 30.638298~mW, reading \"4k7\" as 4.7~k\u03a9"},
         {Field::kOhms, u"12 V", u"unknown", u"Ohms: \"12 V\" is a voltage, not a resistance"},
         {Field::kWatts, u"12 V \u00d7 12 V", u"unknown",
          u"Watts: \"12 V \u00d7 12 V\" is in V\u00b2, not a power"},
@@ -306,25 +288,21 @@ TEST(Calculator, ReadsExpressionsAndSaysHow) {
         // The parallel binds looser than products and tighter than sums.
         {Field::kOhms, u"2 \u00d7 1k \u2225 1k",
          u"666.6667~\u03a9; E24~680~\u03a9 (+2.0~%), E96~665~\u03a9 (\u22120.3~%)",
-         u"Ohms: 666.6667~\u03a9; E24~680~\u03a9 (+2.0~%), E96~665~\u03a9 (\u22120.3~%)"},
+         u"Ohms: 666.6667~\u03a9"},
         {Field::kOhms, u"1k + 2k \u2225 2k",
-         u"2~k\u03a9; E24~2~k\u03a9 (exact), E96~2~k\u03a9 (exact)",
-         u"Ohms: 2~k\u03a9; E24~2~k\u03a9 (exact), E96~2~k\u03a9 (exact)"},
+         u"2~k\u03a9; E24~2~k\u03a9 (exact), E96~2~k\u03a9 (exact)", u"Ohms: 2~k\u03a9"},
         // Fractions of a unit, as ratings are written.
-        {Field::kWatts, u"1/8 W", u"125~mW; a 1/4~W resistor or larger",
-         u"Watts: 125~mW; a 1/4~W resistor or larger"},
+        {Field::kWatts, u"1/8 W", u"125~mW; a 1/4~W resistor or larger", u"Watts: 125~mW"},
         {Field::kAmps, u"3/4 A", u"750~mA", u"Amps: 750~mA"},
-        {Field::kWatts, u"1/4 kW", u"250~W; a power resistor rated above 25~W",
-         u"Watts: 250~W; a power resistor rated above 25~W"},
+        {Field::kWatts, u"1/4 kW", u"250~W; a power resistor rated above 25~W", u"Watts: 250~W"},
         {Field::kAmps, u"1/4 W / 5 V", u"50~mA", u"Amps: 50~mA"},
         // The prefix words of every language the program speaks.
         {Field::kAmps, u"20 miliamperios", u"20~mA", u"Amps: 20~mA"},
         {Field::kAmps, u"100 mikroamper\u00f3w", u"100~\u00b5A", u"Amps: 100~\u00b5A"},
         {Field::kOhms, u"2,2 M\u00c9GOHMS",
-         u"2.2~M\u03a9; E24~2.2~M\u03a9 (exact), E96~2.21~M\u03a9 (+0.5~%)",
-         u"Ohms: 2.2~M\u03a9; E24~2.2~M\u03a9 (exact), E96~2.21~M\u03a9 (+0.5~%)"},
+         u"2.2~M\u03a9; E24~2.2~M\u03a9 (exact), E96~2.21~M\u03a9 (+0.5~%)", u"Ohms: 2.2~M\u03a9"},
         {Field::kWatts, u"2 quilowatts", u"2~kW; a power resistor rated above 25~W",
-         u"Watts: 2~kW; a power resistor rated above 25~W"},
+         u"Watts: 2~kW"},
         // Prefix words count where their word ends or a unit follows.
         {Field::kVolts, u"2 kilovolts", u"2~kV", u"Volts: 2~kV"},
         {Field::kAmps, u"100 microamps", u"100~\u00b5A", u"Amps: 100~\u00b5A"},
@@ -337,17 +315,15 @@ TEST(Calculator, ReadsExpressionsAndSaysHow) {
         {Field::kVolts, u"10 kilohm", u"unknown",
          u"Volts: \"10 kilohm\" is a resistance, not a voltage"},
         {Field::kOhms, u"2 megohm", u"2~M\u03a9; E24~2~M\u03a9 (exact), E96~2~M\u03a9 (exact)",
-         u"Ohms: 2~M\u03a9; E24~2~M\u03a9 (exact), E96~2~M\u03a9 (exact)"},
+         u"Ohms: 2~M\u03a9"},
         {Field::kOhms, u"5 microhm",
          u"5~\u03a9; E24~5.1~\u03a9 (+2.0~%), E96~4.99~\u03a9 (\u22120.2~%)",
-         u"Ohms: 5~\u03a9, ignoring \"microhm\"; E24~5.1~\u03a9 (+2.0~%), E96~4.99~\u03a9 "
-         u"(\u22120.2~%)"},
+         u"Ohms: 5~\u03a9, ignoring \"microhm\""},
         // The whole range of single precision, and past it no value at all.
         {Field::kOhms, u"10G", u"10~G\u03a9", u"Ohms: 10~G\u03a9"},
         {Field::kAmps, u"5 pA", u"5~pA", u"Amps: 5~pA"},
         {Field::kAmps, u"2 TA", u"2~TA", u"Amps: 2~TA"},
-        {Field::kWatts, u"4e21", u"4e+21~W; a power resistor rated above 25~W",
-         u"Watts: 4e+21~W; a power resistor rated above 25~W"},
+        {Field::kWatts, u"4e21", u"4e+21~W; a power resistor rated above 25~W", u"Watts: 4e+21~W"},
         {Field::kAmps, u"5e-19", u"5e-19~A", u"Amps: 5e-19~A"},
         {Field::kVolts, u"1e309+8", u"unknown",
          u"Volts: above 3.40282e+38~V, too large for single precision"},
@@ -358,10 +334,9 @@ TEST(Calculator, ReadsExpressionsAndSaysHow) {
         {Field::kAmps, u"1e-39", u"unknown",
          u"Amps: below 1.17549e-38~A, too small for single precision"},
         // The other mark groups thousands.
-        {Field::kWatts, u"1,500 W", u"1.5~kW; a power resistor rated above 25~W",
-         u"Watts: 1.5~kW; a power resistor rated above 25~W"},
+        {Field::kWatts, u"1,500 W", u"1.5~kW; a power resistor rated above 25~W", u"Watts: 1.5~kW"},
         {Field::kOhms, u"1.000", u"1~\u03a9; E24~1~\u03a9 (exact), E96~1~\u03a9 (exact)",
-         u"Ohms: 1~\u03a9; E24~1~\u03a9 (exact), E96~1~\u03a9 (exact)"},
+         u"Ohms: 1~\u03a9"},
     };
     for (const Case& k : cases) {
         Calculator c;
@@ -381,17 +356,14 @@ TEST(Calculator, SolvesEverydayMistakesAndRefusesWhatCannotBeRead) {
     Type(c, Field::kAmps, u"20mA");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"5-2", u"20mA", u"150 \u03a9", u"60 mW"}));
-    EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Volts and Amps. Ohms: E24~150~\u03a9 (exact), E96~150~\u03a9 "
-                      u"(exact). Watts: a 1/8~W resistor or larger."));
+    EXPECT_EQ(c.Status(), NoBreak(u"Solved from Volts and Amps."));
 
     c.Clear();
     Type(c, Field::kOhms, u"12 V / 20 mA");
     Type(c, Field::kVolts, u"12");
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"20 mA", u"12 V / 20 mA", u"240 mW"}));
-    EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Volts and Ohms. Watts: a 1/2~W resistor or larger."));
+    EXPECT_EQ(c.Status(), NoBreak(u"Solved from Volts and Ohms."));
 
     c.Clear();
     Type(c, Field::kVolts, u"12");
@@ -399,8 +371,7 @@ TEST(Calculator, SolvesEverydayMistakesAndRefusesWhatCannotBeRead) {
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"20 mA", u"12 V / 20m", u"240 mW"}));
     EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Volts and Ohms. Ohms: 600~\u03a9, reading \"20m\" as 20~mA. "
-                      u"Watts: a 1/2~W resistor or larger."));
+              NoBreak(u"Solved from Volts and Ohms. Ohms: 600~\u03a9, reading \"20m\" as 20~mA."));
 
     c.Clear();
     Type(c, Field::kVolts, u"12");
@@ -409,8 +380,8 @@ TEST(Calculator, SolvesEverydayMistakesAndRefusesWhatCannotBeRead) {
     EXPECT_EQ(Texts(c), (Shown{u"12", u"12 V", u"", u""}));
     EXPECT_EQ(c.Readout(Field::kAmps), u"unknown");
     EXPECT_EQ(c.Status(),
-              u"Two known values needed: only Volts is known. Amps: \"12 V\" is a "
-              u"voltage, not a current.");
+              u"Two known values needed: only Volts is known. Amps: \"12 V\" is a voltage, not a "
+              u"current.");
 
     c.Clear();
     Type(c, Field::kVolts, u"500");
@@ -424,9 +395,8 @@ TEST(Calculator, SolvesEverydayMistakesAndRefusesWhatCannotBeRead) {
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"1e309+8", u"1", u"", u""}));
     EXPECT_EQ(c.Readout(Field::kVolts), u"unknown");
-    EXPECT_EQ(c.Status(),
-              NoBreak(u"Two known values needed: only Amps is known. Volts: above 3.40282e+38~V, "
-                      u"too large for single precision."));
+    EXPECT_EQ(c.Status(), NoBreak(u"Two known values needed: only Amps is known. Volts: above "
+                                  u"3.40282e+38~V, too large for single precision."));
 }
 
 // A pair whose solve would leave single precision's range writes nothing and names the pair; at
@@ -527,17 +497,14 @@ TEST(Calculator, RepeatsWhatWasIgnoredAfterCalculate) {
     Type(c, Field::kAmps, u"2");
     c.Calculate();
     EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Volts and Amps. Volts: 12~V, ignoring \"please\". Ohms: "
-                      u"E24~6.2~\u03a9 (+3.3~%), E96~6.04~\u03a9 (+0.7~%). Watts: a power "
-                      u"resistor rated above 25~W."));
+              NoBreak(u"Solved from Volts and Amps. Volts: 12~V, ignoring \"please\"."));
     c.Clear();
     Type(c, Field::kWatts, u"100 W?");
     Type(c, Field::kOhms, u"4 \u03a9 (brown)");
     Type(c, Field::kAmps, u"7 A");
     c.Calculate();
-    EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Ohms and Amps. Ohms: 4~\u03a9, ignoring \"(brown)\". Watts "
-                      u"\"100 W?\" was replaced. Watts: a power resistor rated above 25~W."));
+    EXPECT_EQ(c.Status(), NoBreak(u"Solved from Ohms and Amps. Ohms: 4~\u03a9, ignoring "
+                                  u"\"(brown)\". Watts \"100 W?\" was replaced."));
 }
 
 // The notes of the pair's second field too, quoted, cut and cleaned as the focus status quotes
@@ -563,9 +530,8 @@ TEST(Calculator, RepeatsTheNotesOfBothFieldsOfThePair) {
         const std::u16string focused = c.Status();
         c.Leave(Field::kAmps);
         c.Calculate();
-        EXPECT_TRUE(
-            c.Status().starts_with(u"Solved from Volts and Amps. " + NoBreak(k.notes) + u" Ohms: "))
-            << Printable(c.Status());
+        // The status line ends with them: it names no parts.
+        EXPECT_EQ(c.Status(), u"Solved from Volts and Amps. " + NoBreak(k.notes));
         // Said as the focus status said it.
         EXPECT_NE(c.Status().find(focused + u"."), std::u16string::npos) << Printable(focused);
     }
@@ -710,17 +676,12 @@ TEST(Calculator, WritesTheUsersDecimalMark) {
     c.Calculate();
     EXPECT_EQ(Texts(c), (Shown{u"12", u"6,52174 mA", u"1.840", u"78,2609 mW"}));
     EXPECT_EQ(c.Readout(Field::kAmps), NoBreak(u"6,521739~mA"));
-    EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Volts and Ohms. Watts: a 1/4~W resistor or larger."));
+    EXPECT_EQ(c.Status(), NoBreak(u"Solved from Volts and Ohms."));
     c.Focus(Field::kOhms);
-    EXPECT_EQ(
-        c.Status(),
-        NoBreak(
-            u"Ohms: 1,84~k\u03a9; E24~1,8~k\u03a9 (\u22122,2~%), E96~1,82~k\u03a9 (\u22121,1~%)"));
+    EXPECT_EQ(c.Status(), NoBreak(u"Ohms: 1,84~k\u03a9"));
     c.Edit(Field::kOhms, u"1e39");
-    EXPECT_EQ(c.Status(),
-              NoBreak(u"Ohms: above 3,40282e+38~\u03a9, too large for single precision. "
-                      u"Press Calculate to update Amps and Watts."));
+    EXPECT_EQ(c.Status(), NoBreak(u"Ohms: above 3,40282e+38~\u03a9, too large for single "
+                                  u"precision. Press Calculate to update Amps and Watts."));
     // A result pasted back into a field reads as the value it shows.
     Calculator again(u',');
     Type(again, Field::kAmps, c.Text(Field::kAmps));
@@ -746,7 +707,7 @@ TEST(Calculator, StatusFollowsTheFocusNotChangesMadeElsewhere) {
     EXPECT_EQ(c.Status(), NoBreak(u"Amps: 4~A"));
     c.Leave(Field::kAmps);
     c.Focus(Field::kWatts);
-    EXPECT_EQ(c.Status(), NoBreak(u"Watts: 48~W; a power resistor rated above 25~W"));
+    EXPECT_EQ(c.Status(), NoBreak(u"Watts: 48~W"));
 }
 
 // A result stays on screen after the user changes a value it was solved from, but is told apart
@@ -770,8 +731,7 @@ TEST(Calculator, MarksResultsThatAChangeLeftBehind) {
     c.Leave(Field::kVolts);
     Type(c, Field::kAmps, u"2");
     c.Focus(Field::kWatts);
-    EXPECT_EQ(c.Status(), NoBreak(u"Watts: 1.5~kW; a power resistor rated above 25~W. Press "
-                                  u"Calculate to update Ohms."));
+    EXPECT_EQ(c.Status(), NoBreak(u"Watts: 1.5~kW. Press Calculate to update Ohms."));
     // A press that cannot solve writes nothing, so what it left stays behind.
     c.Leave(Field::kWatts);
     Type(c, Field::kVolts, u"");
@@ -875,8 +835,8 @@ TEST(Calculator, SaysWhatIsMissingWhenNothingCanBeSolved) {
         {{nullptr, nullptr, nullptr, nullptr}, u"Two known values needed: none is known yet."},
         {{u"12", nullptr, nullptr, nullptr}, u"Two known values needed: only Volts is known."},
         {{u"", u"abc", u"-4", u"1e-40"},
-         u"Two known values needed: none is known yet. Amps has no number. Ohms: only values "
-         u"above zero count. Watts: below 1.17549e-38~W, too small for single precision."},
+         u"Two known values needed: none is known yet. Amps has no number. Ohms: only values above "
+         u"zero count. Watts: below 1.17549e-38~W, too small for single precision."},
         {{u"12", u"12 V", u"12 V + 2 A", u"12 V \u00d7 12 V"},
          u"Two known values needed: only Volts is known. Amps: \"12 V\" is a voltage, not a "
          u"current. Ohms: \"12 V + 2 A\" adds unlike units. Watts: \"12 V \u00d7 12 V\" is in "
@@ -952,9 +912,7 @@ TEST(Calculator, ShowsThePartsToBuy) {
               NoBreak(u"600~\u03a9; E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 (+0.7~%)"));
     EXPECT_EQ(c.Text(Field::kWatts), u"240 mW");
     EXPECT_EQ(c.Readout(Field::kWatts), NoBreak(u"240~mW; a 1/2~W resistor or larger"));
-    EXPECT_EQ(c.Status(),
-              NoBreak(u"Solved from Volts and Amps. Ohms: E24~620~\u03a9 (+3.3~%), E96~604~\u03a9 "
-                      u"(+0.7~%). Watts: a 1/2~W resistor or larger."));
+    EXPECT_EQ(c.Status(), NoBreak(u"Solved from Volts and Amps."));
     // Nothing is added for a value that is not known, nor to the other fields.
     EXPECT_EQ(c.Readout(Field::kVolts), NoBreak(u"12~V"));
     Type(c, Field::kOhms, u"abc");

@@ -32,8 +32,7 @@ TEST(ModelWords, SpeakEachLanguage) {
     };
     const Row rows[] = {
         {"en_GB", "en", u"Type two values, such as \"12\", \"1,5~V\", \"220mA\" or \"4k7\".",
-         u"Solved from Volts and Ohms. Watts: a 1/8~W resistor or larger.",
-         u"Ohms: 4,7~k\u03a9; E24~4,7~k\u03a9 (exact), E96~4,75~k\u03a9 (+1,1~%)",
+         u"Solved from Volts and Ohms.", u"Ohms: 4,7~k\u03a9",
          u"2,5531915~mA. This result was calculated before your change.",
          u"Volts: 24~V. Press Calculate to update Amps and Watts.",
          u"Two known values needed: none is known yet. Volts has no number. Ohms: only values "
@@ -41,9 +40,7 @@ TEST(ModelWords, SpeakEachLanguage) {
         {"de_DE.UTF-8", "de",
          u"Geben Sie zwei Werte ein, etwa \u201e12\u201c, \u201e1,5~V\u201c, \u201e220mA\u201c "
          u"oder \u201e4k7\u201c.",
-         u"Berechnet aus Spannung und Widerstand. Leistung: ein Widerstand mit mindestens 1/8~W "
-         u"Belastbarkeit.",
-         u"Widerstand: 4,7~k\u03a9; E24~4,7~k\u03a9 (exakt), E96~4,75~k\u03a9 (+1,1~%)",
+         u"Berechnet aus Spannung und Widerstand.", u"Widerstand: 4,7~k\u03a9",
          u"2,5531915~mA. Dieses Ergebnis wurde vor Ihrer \u00c4nderung berechnet.",
          u"Spannung: 24~V. Dr\u00fccken Sie Berechnen, um Strom und Leistung zu aktualisieren.",
          u"Zwei bekannte Werte n\u00f6tig: Noch keiner ist bekannt. Spannung enth\u00e4lt keine "
@@ -51,10 +48,8 @@ TEST(ModelWords, SpeakEachLanguage) {
         {"fr-FR", "fr",
          u"Saisissez deux valeurs, par exemple \u00ab~12~\u00bb, \u00ab~1,5~V~\u00bb, "
          u"\u00ab~220mA~\u00bb ou \u00ab~4k7~\u00bb.",
-         u"Calcul\u00e9 \u00e0 partir de la tension et de la r\u00e9sistance. Puissance~: une "
-         u"r\u00e9sistance de 1/8~W ou plus.",
-         u"R\u00e9sistance~: 4,7~k\u03a9\u202f; E24~4,7~k\u03a9 (exact), E96~4,75~k\u03a9 "
-         u"(+1,1\u202f%)",
+         u"Calcul\u00e9 \u00e0 partir de la tension et de la r\u00e9sistance.",
+         u"R\u00e9sistance~: 4,7~k\u03a9",
          u"2,5531915~mA. Ce r\u00e9sultat a \u00e9t\u00e9 calcul\u00e9 avant votre modification.",
          u"Tension~: 24~V. Appuyez sur Calculer pour mettre \u00e0 jour le courant et la "
          u"puissance.",
@@ -62,11 +57,9 @@ TEST(ModelWords, SpeakEachLanguage) {
          u"contient aucun nombre. R\u00e9sistance~: seules les valeurs sup\u00e9rieures \u00e0 "
          u"z\u00e9ro comptent."},
         {"es", "es",
-         u"Escriba dos valores, por ejemplo \u00ab12\u00bb, \u00ab1,5~V\u00bb, \u00ab220mA\u00bb "
-         u"o \u00ab4k7\u00bb.",
-         u"Calculado a partir de la tensi\u00f3n y la resistencia. Potencia: una resistencia de "
-         u"al menos 1/8~W.",
-         u"Resistencia: 4,7~k\u03a9; E24~4,7~k\u03a9 (exacto), E96~4,75~k\u03a9 (+1,1~%)",
+         u"Escriba dos valores, por ejemplo \u00ab12\u00bb, \u00ab1,5~V\u00bb, \u00ab220mA\u00bb o "
+         u"\u00ab4k7\u00bb.",
+         u"Calculado a partir de la tensi\u00f3n y la resistencia.", u"Resistencia: 4,7~k\u03a9",
          u"2,5531915~mA. Este resultado se calcul\u00f3 antes de su cambio.",
          u"Tensi\u00f3n: 24~V. Pulse Calcular para actualizar la corriente y la potencia.",
          u"Se necesitan dos valores conocidos: a\u00fan no se conoce ninguno. La tensi\u00f3n no "
@@ -75,8 +68,7 @@ TEST(ModelWords, SpeakEachLanguage) {
         {"it_IT", "it",
          u"Inserire due valori, ad esempio \u00ab12\u00bb, \u00ab1,5~V\u00bb, \u00ab220mA\u00bb o "
          u"\u00ab4k7\u00bb.",
-         u"Calcolato da tensione e resistenza. Potenza: un resistore da 1/8~W o superiore.",
-         u"Resistenza: 4,7~k\u03a9; E24~4,7~k\u03a9 (esatto), E96~4,75~k\u03a9 (+1,1%)",
+         u"Calcolato da tensione e resistenza.", u"Resistenza: 4,7~k\u03a9",
          u"2,5531915~mA. Questo risultato \u00e8 stato calcolato prima della modifica.",
          u"Tensione: 24~V. Premere Calcola per aggiornare corrente e potenza.",
          u"Servono due valori noti: ancora nessuno \u00e8 noto. La tensione non contiene un "
@@ -84,9 +76,8 @@ TEST(ModelWords, SpeakEachLanguage) {
         {"pt-BR", "pt_BR",
          u"Digite dois valores, como \u201c12\u201d, \u201c1,5~V\u201d, \u201c220mA\u201d ou "
          u"\u201c4k7\u201d.",
-         u"Calculado a partir da tens\u00e3o e da resist\u00eancia. Pot\u00eancia: um resistor de "
-         u"pelo menos 1/8~W.",
-         u"Resist\u00eancia: 4,7~k\u03a9; E24~4,7~k\u03a9 (exato), E96~4,75~k\u03a9 (+1,1%)",
+         u"Calculado a partir da tens\u00e3o e da resist\u00eancia.",
+         u"Resist\u00eancia: 4,7~k\u03a9",
          u"2,5531915~mA. Este resultado foi calculado antes da sua altera\u00e7\u00e3o.",
          u"Tens\u00e3o: 24~V. Pressione Calcular para atualizar a corrente e a pot\u00eancia.",
          u"S\u00e3o necess\u00e1rios dois valores conhecidos: nenhum \u00e9 conhecido ainda. A "
@@ -95,8 +86,7 @@ TEST(ModelWords, SpeakEachLanguage) {
         {"nl_NL", "nl",
          u"Voer twee waarden in, bijvoorbeeld \u201812\u2019, \u20181,5~V\u2019, \u2018220mA\u2019 "
          u"of \u20184k7\u2019.",
-         u"Berekend uit spanning en weerstand. Vermogen: een weerstand van 1/8~W of meer.",
-         u"Weerstand: 4,7~k\u03a9; E24~4,7~k\u03a9 (exact), E96~4,75~k\u03a9 (+1,1%)",
+         u"Berekend uit spanning en weerstand.", u"Weerstand: 4,7~k\u03a9",
          u"2,5531915~mA. Dit resultaat is berekend v\u00f3\u00f3r uw wijziging.",
          u"Spanning: 24~V. Druk op Berekenen om stroom en vermogen bij te werken.",
          u"Twee bekende waarden nodig: nog geen enkele is bekend. Spanning bevat geen getal. "
@@ -104,9 +94,7 @@ TEST(ModelWords, SpeakEachLanguage) {
         {"pl", "pl",
          u"Wpisz dwie warto\u015bci, np. \u201e12\u201d, \u201e1,5~V\u201d, \u201e220mA\u201d lub "
          u"\u201e4k7\u201d.",
-         u"Obliczono z napi\u0119cia i rezystancji. Moc: rezystor o mocy co najmniej 1/8~W.",
-         u"Rezystancja: 4,7~k\u03a9; E24~4,7~k\u03a9 (dok\u0142adnie), E96~4,75~k\u03a9 "
-         u"(+1,1%)",
+         u"Obliczono z napi\u0119cia i rezystancji.", u"Rezystancja: 4,7~k\u03a9",
          u"2,5531915~mA. Ten wynik obliczono przed Twoj\u0105 zmian\u0105.",
          u"Napi\u0119cie: 24~V. Naci\u015bnij Oblicz, aby zaktualizowa\u0107 pr\u0105d i moc.",
          u"Potrzebne s\u0105 dwie znane warto\u015bci: \u017cadna nie jest jeszcze znana. "
@@ -215,7 +203,7 @@ TEST(ModelWords, AgreeWithEachFieldsName) {
           u"Amps: above 3,40282e+38~A, too large for single precision\n",
           u"Volts: \"1 V + 1 A\" adds unlike units\n",
           u"Volts: \"1 V \u00d7 1 A\" is a power, not a voltage\n",
-          u"Ohms: 600~\u03a9, reading \"20m\" as 20~mA; E24", u"Watts \u2014 unknown\n",
+          u"Ohms: 600~\u03a9, reading \"20m\" as 20~mA\n", u"Watts \u2014 unknown\n",
           u"Watts \"100\" was replaced.", u"(+3,3~%)",
           u"(+0,7~%). This result was calculated before your change.\n",
           u"Cleared. Press Esc again to close Brevant.\n"},

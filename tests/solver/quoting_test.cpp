@@ -84,8 +84,8 @@ TEST(QuotedText, CutsLongTextsWhereNothingIsSplit) {
         {u"0123456789abcde\u200Dxyz", u"0123456789abcde\u2026"},
         {u"\u05D0\u05D1\u05D2\u05D3\u05D4\u05D5\u05D6\u05D7\u05D8\u05D9\u05DA\u05DB\u05DC\u05DD"
          u"\u05DE\u05DF\u05E0",
-         Isolated(u"\u05D0\u05D1\u05D2\u05D3\u05D4\u05D5\u05D6\u05D7\u05D8\u05D9\u05DA\u05DB"
-                  u"\u05DC\u05DD\u05DE\u05DF") +
+         Isolated(u"\u05D0\u05D1\u05D2\u05D3\u05D4\u05D5\u05D6\u05D7\u05D8\u05D9\u05DA\u05DB\u05DC"
+                  u"\u05DD\u05DE\u05DF") +
              u"\u2026"},
     };
     for (const Case& k : cases) {
@@ -106,14 +106,15 @@ TEST(Quote, StandsInTheLanguagesQuotationMarks) {
     Type(c, Field::kOhms, u"4");
     Type(c, Field::kWatts, u"100 watts of heat, roughly");
     c.Calculate();
-    EXPECT_EQ(c.Status(), NoBreak(u"Solved from Volts and Ohms. Watts \"100 watts of hea\u2026\" "
-                                  u"was replaced. Watts: a power resistor rated above 25~W."));
+    EXPECT_EQ(
+        c.Status(),
+        NoBreak(u"Solved from Volts and Ohms. Watts \"100 watts of hea\u2026\" was replaced."));
     c.Clear();
     Type(c, Field::kVolts, u"12");
     Type(c, Field::kOhms, u"4");
     Type(c, Field::kAmps, u"7 amps for \U0001F600\U0001F600\U0001F600");
     c.Calculate();
-    EXPECT_NE(c.Status().find(u"Amps \"7 amps for \U0001F600\U0001F600\u2026\" was replaced. "),
+    EXPECT_NE(c.Status().find(u"Amps \"7 amps for \U0001F600\U0001F600\u2026\" was replaced."),
               std::u16string::npos)
         << Printable(c.Status());
 

@@ -283,12 +283,32 @@ TEST(StandardPartsOf, AnswersAsTheSeparateQuestions) {
         if (!parts) {
             continue;
         }
-        for (const auto& [series, got, tenths] : {std::tuple(24, parts->e24, parts->e24Tenths),
+        for (const auto& [series, got, tenths] : {std::tuple(12, parts->e12, parts->e12Tenths),
+                                                  std::tuple(24, parts->e24, parts->e24Tenths),
                                                   std::tuple(96, parts->e96, parts->e96Tenths)}) {
             const StandardValue want = NearestStandard(ohms, series);
             ASSERT_EQ(Show(Normalised(got)), Show(Normalised(want))) << Show(ohms);
             ASSERT_EQ(tenths, DeviationInTenthsOfPercent(ohms, want)) << Show(ohms);
         }
+    }
+}
+
+TEST(NextStandardAbove, StepsToTheNextValueOfTheSeries) {
+    struct Case {
+        StandardValue value;
+        int series;
+        const char* next;  // "" for none
+    };
+    const Case cases[] = {
+        {{82, 0}, 24, "91"},     {{82, 0}, 12, "100"},   {{91, 0}, 24, "100"},
+        {{845, -1}, 96, "86.6"}, {{976, 0}, 96, "1000"}, {{56, 1}, 12, "680"},
+        {{8200, -2}, 24, "91"},  {{1, 3}, 6, "1500"},    {{10, -1}, 48, "1.05"},
+        {{82, 0}, 96, ""},       {{84, 0}, 24, ""},      {{82, 0}, 10, ""},
+        {{0, 0}, 24, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Show(Normalised(NextStandardAbove(c.value, c.series))), Show(D(c.next)))
+            << c.value.digits << "e" << c.value.exponent << " in E" << c.series;
     }
 }
 
@@ -302,9 +322,15 @@ TEST(IsInStandardRange, IsFromOneOhmToTenMegohms) {
 }
 
 // Each rating's edge: twice the power at the rating takes it, a last digit more the next one.
+constexpr std::u16string_view kAbove = u"above";
+constexpr std::u16string_view kNone = u"none";
+
+// A rating found as the program names it, or above them all, or none.
+std::u16string_view Named(std::optional<std::size_t> found) {
+    return !found ? kNone : *found == kPowerRatings.size() ? kAbove : kPowerRatings[*found].written;
+}
+
 TEST(PowerRatingOf, GivesTheSmallestRatingWithTwiceTheMargin) {
-    constexpr std::u16string_view kAbove = u"above";
-    constexpr std::u16string_view kNone = u"none";
     const std::pair<const char*, std::u16string_view> cases[] = {
         {"0.0306383", u"1/8 W"}, {"0.0625", u"1/8 W"},   {"0.0625001", u"1/4 W"},
         {"0.125", u"1/4 W"},     {"0.125001", u"1/2 W"}, {"0.24", u"1/2 W"},
@@ -316,12 +342,66 @@ TEST(PowerRatingOf, GivesTheSmallestRatingWithTwiceTheMargin) {
         {"1e-27", u"1/8 W"},     {"0", kNone},
     };
     for (const auto& [watts, rating] : cases) {
-        const std::optional<std::size_t> found = PowerRatingOf(D(watts));
-        const std::u16string_view named = !found ? kNone
-                                          : *found == kPowerRatings.size()
-                                              ? kAbove
-                                              : kPowerRatings[*found].written;
-        EXPECT_EQ(named, rating) << watts;
+        EXPECT_EQ(Named(PowerRatingOf(D(watts))), rating) << watts;
+        EXPECT_EQ(Named(PowerRatingOf(D(watts), 7, 7)), rating) << watts;
+    }
+}
+
+// A share of the power is rated exactly at each rating's edge, the share never rounded first.
+TEST(PowerRatingOf, RatesAShareOfThePower) {
+    struct Case {
+        const char* watts;
+        std::uint64_t part;
+        std::uint64_t whole;
+        std::u16string_view rating;
+    };
+    const Case cases[] = {
+        // 0.24 W over 300 Ω + 300 Ω: 0.12 W each.
+        {"0.24", 3000, 6000, u"1/4 W"},
+        // A third of 0.1875 W is 0.0625 W, the edge of 1/8 W; a hair more is 1/4 W.
+        {"0.1875", 1, 3, u"1/8 W"},
+        {"0.187501", 1, 3, u"1/4 W"},
+        // 1/3 of 1.5 W: twice it is 1 W.
+        {"1.5", 10, 30, u"1 W"},
+        {"1.50001", 10, 30, u"2 W"},
+        // The smaller of 1 Ω and 10 MΩ in series takes a ten-millionth.
+        {"300", 10, 100000010, u"1/8 W"},
+        {"3e6", 10, 100000010, u"1 W"},
+        {"2.14748e9", 100000000, 100000010, kAbove},
+        {"1e-30", 1, 2, u"1/8 W"},
+        {"1", 0, 2, kNone},
+        {"1", 1, 0, kNone},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Named(PowerRatingOf(D(c.watts), c.part, c.whole)), c.rating)
+            << c.watts << " x " << c.part << " / " << c.whole;
+    }
+    // Against the comparison with every rating in the test's own exact arithmetic, for shares of
+    // pairs of E24 values around every edge.
+    __extension__ typedef unsigned __int128 Wide;
+    std::mt19937 rng(1225);
+    std::uniform_int_distribution<std::uint32_t> digits(1, 999999);
+    std::uniform_int_distribution<int> exponent(-8, 3);
+    std::uniform_int_distribution<std::uint64_t> tenths(10, 100000000);
+    for (int n = 0; n < 100000; ++n) {
+        const Decimal watts{digits(rng), exponent(rng)};
+        const std::uint64_t a = tenths(rng);
+        const std::uint64_t b = tenths(rng);
+        // 16 x watts x a <= eighths x (a + b), watts = digits x 10^exponent.
+        Wide left = Wide{16} * watts.digits * a;
+        Wide right = a + b;
+        for (int e = 0; e < watts.exponent; ++e) {
+            left *= 10;
+        }
+        for (int e = watts.exponent; e < 0; ++e) {
+            right *= 10;
+        }
+        std::size_t want = 0;
+        while (want < kPowerRatings.size() && left > right * kPowerRatings[want].eighths) {
+            ++want;
+        }
+        ASSERT_EQ(PowerRatingOf(watts, a, a + b), std::optional<std::size_t>(want))
+            << watts.digits << "e" << watts.exponent << " x " << a << " / " << a + b;
     }
 }
 

@@ -153,7 +153,7 @@ if len(statuses) == 1 and len(fields) == 4 and len(buttons) == 2:
         field = fields[name]
         check(f"{name}'s readout after Calculate", readout,
               wait_for(lambda: field.description, readout))
-    told = "Solved from Volts and Ohms. Watts: a 1/8\u00a0W resistor or larger."
+    told = "Solved from Volts and Ohms."
     check("the status line told of its change", True,
           wait_for(lambda: pump() or told in renamed, True))
 
@@ -195,15 +195,30 @@ if len(statuses) == 1 and len(fields) == 4 and len(buttons) == 2:
         press(calculate)
         row(" and ".join(typed.values()), shown, said)
 
-    # The parts to buy, in the descriptions and the status line.
+    # The parts to buy, in the descriptions and in a panel of their own, one text read after the
+    # status line; the status line names none.
     press(buttons["Clear"])
     wait_for(texts, ["", "", "", ""])
     set_text("Volts", "12")
     set_text("Amps", "20m")
     press(calculate)
-    row("12 V at 20 mA", ["12", "20m", "600 \u03a9", "240 mW"],
-        "Solved from Volts and Amps. Ohms: E24\u00a0620\u00a0\u03a9 (+3.3\u00a0%), "
-        "E96\u00a0604\u00a0\u03a9 (+0.7\u00a0%). Watts: a 1/2\u00a0W resistor or larger.")
+    row("12 V at 20 mA", ["12", "20m", "600 \u03a9", "240 mW"], "Solved from Volts and Amps.")
+    check("12 V at 20 mA: the status names no parts", "Solved from Volts and Amps.",
+          wait_for(lambda: status.name, "Solved from Volts and Amps."))
+    parts = ("E12 560\u00a0\u03a9 (\u22126.7\u00a0%, 21.4\u00a0mA): green, blue, brown, gold; "
+             "680\u00a0\u03a9 keeps it under 20\u00a0mA (17.6\u00a0mA)\n"
+             "E24 620\u00a0\u03a9 (+3.3\u00a0%, 19.4\u00a0mA): blue, red, brown, gold\n"
+             "E96 604\u00a0\u03a9 (+0.7\u00a0%, 19.9\u00a0mA): blue, black, yellow, black, brown\n"
+             "E24 pair 300 + 300 = 600\u00a0\u03a9 (exact), 1/4\u00a0W each\n"
+             "Watts: a 1/2\u00a0W resistor or larger")
+
+    def panel():
+        labels = [c for c in descendants(dialog) if c.getRole() == pyatspi.ROLE_LABEL]
+        found = [i for i, c in enumerate(labels) if c.name.startswith("E12 ")]
+        at = [i for i, c in enumerate(labels) if c.name == status.name]
+        return (labels[found[0]].name, found[0] > at[0]) if found and at else (None, False)
+    check("12 V at 20 mA: the panel of parts to buy, after the status", (parts, True),
+          wait_for(panel, (parts, True)))
     for name, readout in {
             "Ohms": "600\u00a0\u03a9; E24\u00a0620\u00a0\u03a9 (+3.3\u00a0%), "
                     "E96\u00a0604\u00a0\u03a9 (+0.7\u00a0%)",

@@ -45,9 +45,10 @@ press(buttons[0])  # Calculate
 
 
 def status_line():
-    """The status line once Calculate has spoken: it names the power rating of 30.6 mW last."""
+    """The status line once Calculate has spoken: it quotes the four notes, cut, the two it
+    ignored and the two it replaced."""
     for c in descendants(dialog):
-        if c.getRole() == pyatspi.ROLE_LABEL and "1/8" in c.name:
+        if c.getRole() == pyatspi.ROLE_LABEL and c.name.count("\u2026") == 4:
             return c
     return None
 
@@ -56,10 +57,11 @@ status = wait_until(status_line)
 check("the status line says what Calculate did", True, status is not None)
 if status is None:
     finish()
-# The notes quoted and cut, and the power rating in its last sentence: a screen reader gets all
+# The notes quoted and cut, and the replaced power in its last sentence: a screen reader gets all
 # of it, to its end.
 check(f"screen readers get the whole status: {status.name!r}", True,
-      "abcdefghijklmnop\u2026" in status.name and "1/8" in status.name.split(". ")[-1])
+      "abcdefghijklmnop\u2026" in status.name
+      and "1 W abcdefghijkl\u2026" in status.name.split(". ")[-1])
 
 # The status line's text is laid out in a box of its own size, in a view of the window's: all of
 # it is in view when the box lies inside the view, and the view inside the window.

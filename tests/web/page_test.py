@@ -11,7 +11,8 @@ solving from its service worker once the server is gone, also when opened from t
 
     page_test.py SITE ZIP SCREENSHOT
 
-SCREENSHOT is where the phone layout's picture goes (12 V at 20 mA).
+SCREENSHOT is where the phone layout's picture goes (12 V at 20 mA); the desktop layout's, with
+the parts to buy, goes beside it as screenshot-page.png.
 """
 import collections
 import functools
@@ -309,6 +310,96 @@ class WorkedExample(PageCase):
         self.assertEqual(self.status(), 'Two known values needed: only Volts is known. '
                                         'Amps: "12 V" is a voltage, not a current.')
         self.assertEqual(self.field("amps").get_attribute("title"), "unknown")
+
+
+# The panel's lines as drawn: each line's text, and the colours of its resistor's bands.
+PARTS = """
+    return [...document.querySelectorAll('#parts .part')].map((line) => [
+        line.querySelector('.part-text').textContent,
+        [...line.querySelectorAll('.band')].map((band) => band.classList[1]),
+        line.querySelector('.resistor')?.getAttribute('aria-hidden') ?? null]);"""
+
+# Every band of the panel: the colour it is filled with, its outline's, and the card behind it.
+BANDS = """
+    const card = getComputedStyle(document.querySelector('.calculator')).backgroundColor;
+    return [...document.querySelectorAll('#parts .band')].map((band) => {
+        const style = getComputedStyle(band);
+        return [band.classList[1], style.backgroundColor, style.borderLeftColor,
+                style.borderRightColor, parseFloat(style.borderLeftWidth), card];
+    });"""
+
+
+def rgb(css):
+    """A computed colour, "rgb(1, 2, 3)" or "rgba(...)", as a tuple of three."""
+    return tuple(int(float(c)) for c in re.findall(r"[\d.]+", css)[:3])
+
+
+class PartsPanel(PageCase):
+    def parts(self):
+        return self.driver.execute_script(PARTS)
+
+    def test_12_volts_at_20_milliamps_name_and_draw_the_parts_to_buy(self):
+        self.assertEqual(self.parts(), [["Shown once Ohms or Watts is known.", [], None]])
+        self.keys("12", TAB, "20m", ENTER)
+        # The status line says what was done; the parts have the panel.
+        self.assertEqual(self.status(), "Solved from Volts and Amps.")
+        nb = "\u00a0"
+        self.assertEqual(self.parts(), [
+            [f"E12 560{nb}\u03a9 (\u22126.7{nb}%, 21.4{nb}mA): green, blue, brown, gold; "
+             f"680{nb}\u03a9 keeps it under 20{nb}mA (17.6{nb}mA)",
+             ["green", "blue", "brown", "gold"], "true"],
+            [f"E24 620{nb}\u03a9 (+3.3{nb}%, 19.4{nb}mA): blue, red, brown, gold",
+             ["blue", "red", "brown", "gold"], "true"],
+            [f"E96 604{nb}\u03a9 (+0.7{nb}%, 19.9{nb}mA): blue, black, yellow, black, brown",
+             ["blue", "black", "yellow", "black", "brown"], "true"],
+            [f"E24 pair 300 + 300 = 600{nb}\u03a9 (exact), 1/4{nb}W each", [], None],
+            [f"Watts: a 1/2{nb}W resistor or larger", [], None]])
+        # Read after the status line, under its heading; the drawings are left to the eye.
+        order = self.driver.execute_script("""
+            const status = document.getElementById('status');
+            const panel = document.getElementById('parts');
+            return [status.compareDocumentPosition(panel) & Node.DOCUMENT_POSITION_FOLLOWING,
+                    document.getElementById('parts-label').textContent];""")
+        self.assertEqual(order, [4, "Parts to buy"])  # DOCUMENT_POSITION_FOLLOWING
+        self.accessible("heading", "Parts to buy")
+        # The page on a desktop, beside the phone's, tall enough for the whole panel.
+        self.driver.execute_script("document.activeElement.blur()")
+        size = self.driver.get_window_size()
+        self.driver.set_window_size(size["width"], 1100)
+        self.driver.save_screenshot(os.path.join(os.path.dirname(SCREENSHOT),
+                                                 "screenshot-page.png"))
+        self.driver.set_window_size(size["width"], size["height"])
+        # A change to a value the panel names changes the panel.
+        self.field("clear").click()
+        self.keys(TAB, TAB, "4k7")
+        self.assertEqual([line[1] for line in self.parts()][:3],
+                         [["yellow", "violet", "red", "gold"], ["yellow", "violet", "red", "gold"],
+                          ["yellow", "violet", "green", "brown", "brown"]])
+
+    def test_every_band_keeps_its_colour_and_an_outline_that_stands_out_in_every_setting(self):
+        settings = {
+            "light": [{"name": "prefers-color-scheme", "value": "light"}],
+            "dark": [{"name": "prefers-color-scheme", "value": "dark"}],
+            "forced colours": [{"name": "forced-colors", "value": "active"}],
+        }
+        self.addCleanup(self.emulate, [])
+        code = {"black": (0, 0, 0), "brown": (139, 74, 28), "blue": (37, 97, 201),
+                "red": (215, 38, 30), "yellow": (246, 211, 45), "green": (46, 158, 68),
+                "gold": (201, 162, 39)}
+        for setting, features in settings.items():
+            with self.subTest(setting):
+                self.emulate(features)
+                open_page(self.driver, self.server.url)
+                self.keys("12", TAB, "20m", ENTER)
+                bands = self.driver.execute_script(BANDS)
+                self.assertEqual(len(bands), 13)
+                for name, fill, left, right, width, card in bands:
+                    self.assertEqual(rgb(fill), code[name], f"{setting}: {name}")
+                    self.assertEqual(left, right)
+                    self.assertGreaterEqual(width, 1)
+                    # The outline reads against the page, so a black band does on a dark one.
+                    self.assertGreaterEqual(contrast(rgb(left), rgb(card)), 3,
+                                            f"{setting}: the outline of {name}")
 
 
 class Keyboard(PageCase):
@@ -626,6 +717,17 @@ class GermanBrowser(PageCase):
         self.assertNotIn("lang", data)
         self.assertNotIn("description", data)
 
+    def test_the_parts_to_buy_in_german_with_german_colours(self):
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: model_mark(d) == ",")
+        self.keys("12", TAB, "20m", ENTER)
+        self.assertEqual(self.driver.execute_script(
+            "return document.getElementById('parts-label').textContent"), "Benötigte Bauteile")
+        lines = self.driver.execute_script(PARTS)
+        nb = "\u00a0"
+        self.assertEqual(lines[2][0], f"E96 604{nb}\u03a9 (+0,7{nb}%, 19,9{nb}mA): blau, schwarz, "
+                                      "gelb, schwarz, braun")
+        self.assertEqual(lines[2][1], ["blue", "black", "yellow", "black", "brown"])
+
     def test_12_volts_at_20_milliamps_solve_in_german_with_a_comma(self):
         WebDriverWait(self.driver, PATIENCE).until(lambda d: model_mark(d) == ",")
         self.assertEqual(self.status(), "Geben Sie zwei Werte ein, etwa \u201e12\u201c, "
@@ -831,11 +933,11 @@ class PhoneWithKeyboardUp(PhoneCase):
             self.assertLessEqual(sight["keys"]["bottom"], status["top"] + 0.5, sight)
 
     def test_the_status_line_stays_in_sight_above_the_keyboard(self):
-        # Each field with a note, and Watts and Ohms with the parts to buy after it.
+        # Each field with a note; the status line names no parts, which have a panel of their own.
         cases = [
-            ("watts", "1 W please", "Watts: 1\u00a0W, ignoring \"please\"; a 2\u00a0W resistor"),
+            ("watts", "1 W please", "Watts: 1\u00a0W, ignoring \"please\""),
             ("volts", "12 V abc", "Volts: 12\u00a0V, ignoring \"abc\""),
-            ("ohms", "4k7 ohne", "Ohms: 4.7\u00a0k\u03a9, ignoring \"ohne\"; E24"),
+            ("ohms", "4k7 ohne", "Ohms: 4.7\u00a0k\u03a9, ignoring \"ohne\""),
             ("amps", "20 xyz", "Amps: 20\u00a0A, ignoring \"xyz\""),
         ]
         for name, text, said in cases:

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks that the web page shows what the dialog shows: the caption as its title and heading,
-the instruction and credit lines, each field by its label, and the fields and buttons in the
+the instruction, the heading of the parts to buy and the credit lines, each field by its label, and the fields and buttons in the
 dialog's tab order, as dialog_texts reads them from template 102. A button's mnemonic ("&Clear")
 is its key on the page, Alt and the letter, as its aria-keyshortcuts names it. The page's file is in English, as the template is; the words of
 another language come from the model when the page starts, and the page's tests check those.
@@ -45,7 +45,7 @@ class Page(html.parser.HTMLParser):
             self._into = "title"
         elif tag == "h1":
             self._into = "heading"
-        elif tag == "p" and ("instruction" in classes or self._in_credit):
+        elif (tag == "p" and ("instruction" in classes or self._in_credit)) or tag == "h2":
             self.texts.append("")
             self._into = "text"
         elif tag == "footer" and "credit" in classes:
@@ -62,7 +62,7 @@ class Page(html.parser.HTMLParser):
             self._into = "button"
 
     def handle_endtag(self, tag):
-        if tag in ("title", "h1", "p", "label", "button"):
+        if tag in ("title", "h1", "h2", "p", "label", "button"):
             self._into = None
         if tag == "footer":
             self._in_credit = False

@@ -66,6 +66,18 @@ struct Icon {
     int height;
 };
 
+// What the dialog drew of an owner-drawn static, one operation a record, in the control's pixels.
+struct Drawn {
+    enum class Op { kFill, kFrame, kText };
+    Op op;
+    RECT rect;
+    COLORREF colour;
+    std::u16string text;  // kText
+};
+// Draws an owner-drawn static as a window system shows it, and gives what its dialog drew; the
+// desktop's colours are a light theme's. Nothing for another control.
+std::vector<Drawn> Draw(Window* control);
+
 // The settings of the desktop it stands for: the user's decimal mark, as the platform gives it,
 // and the work area of the one screen.
 void SetDecimalMark(char16_t mark);
@@ -107,6 +119,8 @@ Window*& FocusedWindow();
 // Replaces an edit's text and reports the change to its dialog.
 void EditText(Window* edit, std::u16string text);
 const RECT& WorkAreaSetting();
+// The height of a static's text at this width in pixels, its words wrapped at its blanks.
+int TextHeight(std::u16string_view text, int width);
 char16_t DecimalMarkSetting();
 }  // namespace detail
 

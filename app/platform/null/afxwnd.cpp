@@ -77,6 +77,10 @@ void FocusTo(Window* control, bool selectAll) {
 
 }  // namespace detail
 
+int detail::TextHeight(std::u16string_view text, int width) {
+    return HeightOf(text, width);
+}
+
 void detail::EditText(Window* edit, std::u16string text) {
     edit->text = std::move(text);
     ReportChange(edit);

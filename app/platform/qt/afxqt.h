@@ -8,6 +8,7 @@
 
 #include <QIcon>
 #include <QObject>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 #include <QVariant>
@@ -45,6 +46,13 @@ inline std::u16string ToU16(const QString& text) {
 inline RECT ToRect(const QRect& r) {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
+
+namespace backend {
+// A system colour (COLOR_...) in Qt's palette, as a control of this kind is drawn in it.
+QColor SystemColour(const QPalette& palette, QPalette::ColorGroup group, int index, bool edit);
+// The same as the control is drawn now, in its own palette.
+QColor SystemColourOf(const QWidget& control, int index);
+}  // namespace backend
 
 // Properties kept on widgets: the control id from the template, whether an input method is
 // composing in an edit, and the window's two icons.

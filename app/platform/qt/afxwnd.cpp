@@ -18,8 +18,6 @@
 
 namespace afx::backend {
 
-namespace {
-
 // A system colour in Qt's palette: the colour group's own, except the grey of disabled text,
 // which is the same in every group.
 QColor SystemColour(const QPalette& palette, QPalette::ColorGroup group, int index, bool edit) {
@@ -36,7 +34,10 @@ QColor SystemColour(const QPalette& palette, QPalette::ColorGroup group, int ind
     }
 }
 
-}  // namespace
+QColor SystemColourOf(const QWidget& control, int index) {
+    return SystemColour(control.palette(), QPalette::Active, index,
+                        qobject_cast<const QLineEdit*>(&control) != nullptr);
+}
 
 ControlKind KindOf(HWND window) {
     const QWidget* widget = WidgetOf(window);

@@ -25,6 +25,7 @@
 
 #include "afxqt.h"
 #include "backend.h"
+#include "drawnstatic.h"
 
 namespace afx {
 
@@ -165,7 +166,9 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& t, QWidget* par
         QWidget* box = nullptr;
         switch (item.classAtom) {
             case kStaticClass:
-                if (item.style & WS_VSCROLL) {
+                if ((item.style & SS_TYPEMASK) == SS_OWNERDRAW) {
+                    control = CreateOwnerDrawnStatic(this, item);
+                } else if (item.style & WS_VSCROLL) {
                     QScrollArea* area = CreateScrollingStatic(this, item);
                     box = area;
                     control = area->widget();

@@ -2,6 +2,9 @@
 // run, whose reports reach the library.
 #include "afxw32.h"
 
+#include <memory>
+#include <utility>
+
 namespace afx::backend {
 
 namespace {
@@ -27,6 +30,45 @@ DialogTemplate ForWin32(DialogTemplate t) {
     }
     return t;
 }
+
+// The layer's drawing context over the Windows side's painter.
+class PainterDC final : public CDC {
+public:
+    explicit PainterDC(w32::Painter& painter) : m_painter(painter) {}
+    COLORREF GetSysColor(int nIndex) const override { return m_painter.SystemColour(nIndex); }
+    void FillSolidRect(const RECT& rect, COLORREF colour) override {
+        m_painter.Fill(ToBox(rect), colour);
+    }
+    void FrameRect(const RECT& rect, COLORREF colour) override {
+        m_painter.Frame(ToBox(rect), colour);
+    }
+    int DrawTextW(std::u16string_view text, const RECT& rect, COLORREF colour,
+                  UINT nFormat) override {
+        return m_painter.Text(text, ToBox(rect), colour, (nFormat & DT_CALCRECT) == 0);
+    }
+
+private:
+    static w32::Rect ToBox(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+    w32::Painter& m_painter;
+};
+
+// The same, owning a painter that only measures.
+class MeasuringDC final : public CDC {
+public:
+    explicit MeasuringDC(std::unique_ptr<w32::Painter> painter)
+        : m_painter(std::move(painter)), m_dc(*m_painter) {}
+    COLORREF GetSysColor(int nIndex) const override { return m_dc.GetSysColor(nIndex); }
+    void FillSolidRect(const RECT&, COLORREF) override {}
+    void FrameRect(const RECT&, COLORREF) override {}
+    int DrawTextW(std::u16string_view text, const RECT& rect, COLORREF colour,
+                  UINT nFormat) override {
+        return m_dc.DrawTextW(text, rect, colour, nFormat | DT_CALCRECT);
+    }
+
+private:
+    std::unique_ptr<w32::Painter> m_painter;
+    PainterDC m_dc;
+};
 
 // One modal run: the dialog's reports, passed on to the library.
 class ModalRun final : public w32::DialogEvents {
@@ -70,6 +112,11 @@ public:
     }
 
     void Resized() override { DialogResized(m_dialog); }
+
+    void Draw(w32::Handle control, w32::Painter& painter) override {
+        PainterDC dc(painter);
+        DrawItem(m_dialog, ToHwnd(control), dc);
+    }
 
     bool Undo() override { return EditUndo(m_dialog); }
     bool CanUndo() override { return CanEditUndo(m_dialog); }
@@ -123,6 +170,14 @@ std::vector<HWND> Controls(HWND dialog) {
 
 void ShowDefaultButton(HWND dialog, UINT id) {
     w32::SetDefaultButton(dialog, id);
+}
+
+bool IsOwnerDrawn(HWND control) {
+    return w32::IsOwnerDrawn(control);
+}
+
+std::unique_ptr<CDC> MeasuringContext(HWND control) {
+    return std::make_unique<MeasuringDC>(w32::MeasuringPainter(control));
 }
 
 }  // namespace afx::backend

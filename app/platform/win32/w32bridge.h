@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,22 @@ using Handle = void*;
 
 // Left, top, right, bottom, in screen pixels.
 using Rect = std::array<int, 4>;
+
+// What an owner-drawn static is drawn with, in neutral types: colours as 0x00BBGGRR, rectangles
+// in the control's client pixels. One over the control's own drawing, or one that only measures.
+class Painter {
+public:
+    virtual ~Painter() = default;
+    // A system colour (COLOR_...) of the desktop's theme.
+    virtual std::uint32_t SystemColour(int index) const = 0;
+    virtual void Fill(const Rect& box, std::uint32_t colour) = 0;
+    // One pixel inside the box.
+    virtual void Frame(const Rect& box, std::uint32_t colour) = 0;
+    // The text in the control's font, its words wrapped at the box's width, from its top left;
+    // drawn only where draw is true. Returns the height it takes.
+    virtual int Text(std::u16string_view text, const Rect& box, std::uint32_t colour,
+                     bool draw) = 0;
+};
 
 // What a running dialog tells the layer. Called on the dialog's own thread, from inside its
 // modal loop.
@@ -39,6 +56,8 @@ public:
     virtual void Destroying(Handle dialog) = 0;
     // Called when the client area of a resizable dialog has a new size.
     virtual void Resized() = 0;
+    // Called to draw an owner-drawn static (SS_OWNERDRAW) over its whole client area.
+    virtual void Draw(Handle control, Painter& painter) = 0;
     // Called as a control's tooltip of this size shows: where its top-left corner goes.
     virtual std::array<int, 2> ToolTipAt(Handle control, int width, int height) = 0;
     // Called for Undo in one of the dialog's edits (Ctrl+Z, or Undo in its menu): whether the
@@ -112,6 +131,12 @@ std::array<int, 2> BaseUnits(Handle dialog);
 // of this width that shows the text with its words wrapped as the static draws it.
 int WidthToShow(Handle edit, std::u16string_view text);
 int HeightToShow(Handle control, std::u16string_view text, int width);
+// Whether the control is a static its dialog draws (SS_OWNERDRAW).
+bool IsOwnerDrawn(Handle control);
+// A painter in the control's font that only measures.
+std::unique_ptr<Painter> MeasuringPainter(Handle control);
+// Draws an owner-drawn static on the device context Windows gave for it, through the dialog.
+void DrawOwnerDrawn(Handle control, Handle dc, DialogEvents& events);
 // Makes a static with WS_VSCROLL scroll its text, by its scroll bar and the wheel, where the text
 // is taller than its box; the bar shows only then.
 void MakeScrolling(Handle control);

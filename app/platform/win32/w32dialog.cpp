@@ -140,6 +140,14 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             SetBkColor(dc, GetSysColor(colours[1]));
             return reinterpret_cast<INT_PTR>(GetSysColorBrush(colours[1]));
         }
+        case WM_DRAWITEM: {
+            const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (events == nullptr || item->CtlType != ODT_STATIC) {
+                return FALSE;
+            }
+            DrawOwnerDrawn(item->hwndItem, item->hDC, *events);
+            return TRUE;
+        }
         case WM_CLOSE:
             if (events != nullptr) {
                 events->Close();

@@ -1,6 +1,6 @@
-// The Windows side of statics that the library sizes and scrolls: how a static wraps its text,
-// measured as it draws it, and a static with WS_VSCROLL made to scroll, which Windows' own static
-// does not.
+// The Windows side of statics that the library sizes, scrolls and draws: how a static wraps its
+// text, measured as it draws it, a static with WS_VSCROLL made to scroll, which Windows' own
+// static does not, and an owner-drawn static's drawing through GDI.
 // <windows.h> comes first: the headers after it build on its types.
 #include "w32text.h"
 
@@ -188,7 +188,72 @@ LRESULT CALLBACK ScrollingProc(HWND control, UINT message, WPARAM wParam, LPARAM
     return DefSubclassProc(control, message, wParam, lParam);
 }
 
+// An owner-drawn static's drawing through GDI, in the control's font: on its own device context
+// while it is drawn, or on one borrowed from it to measure.
+class GdiPainter final : public Painter {
+public:
+    // Draws into dc; with a null dc, measures on the control's own.
+    GdiPainter(HWND control, HDC dc)
+        : m_control(control), m_borrowed(dc == nullptr), m_dc(dc ? dc : GetDC(control)) {
+        m_font =
+            SelectObject(m_dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        SetBkMode(m_dc, TRANSPARENT);
+    }
+    ~GdiPainter() override {
+        SelectObject(m_dc, m_font);
+        if (m_borrowed) {
+            ReleaseDC(m_control, m_dc);
+        }
+    }
+    GdiPainter(const GdiPainter&) = delete;
+    GdiPainter& operator=(const GdiPainter&) = delete;
+
+    std::uint32_t SystemColour(int index) const override { return GetSysColor(index); }
+    void Fill(const Rect& box, std::uint32_t colour) override {
+        const RECT r{box[0], box[1], box[2], box[3]};
+        SetDCBrushColor(m_dc, colour);
+        FillRect(m_dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    }
+    void Frame(const Rect& box, std::uint32_t colour) override {
+        const RECT r{box[0], box[1], box[2], box[3]};
+        SetDCBrushColor(m_dc, colour);
+        FrameRect(m_dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    }
+    int Text(std::u16string_view text, const Rect& box, std::uint32_t colour, bool draw) override {
+        const std::wstring wide = ToWide(text);
+        RECT r{box[0], box[1], std::max(box[2], box[0] + 1), box[1]};
+        const UINT flags = DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | DT_LEFT;
+        DrawTextW(m_dc, wide.c_str(), static_cast<int>(wide.size()), &r, flags | DT_CALCRECT);
+        if (draw) {
+            RECT at{box[0], box[1], std::max(box[2], box[0] + 1), r.bottom};
+            SetTextColor(m_dc, colour);
+            DrawTextW(m_dc, wide.c_str(), static_cast<int>(wide.size()), &at, flags);
+        }
+        return r.bottom - r.top;
+    }
+
+private:
+    HWND m_control;
+    bool m_borrowed;
+    HDC m_dc;
+    HGDIOBJ m_font = nullptr;
+};
+
 }  // namespace
+
+bool IsOwnerDrawn(Handle control) {
+    return Kind(control) == 1 &&
+           (GetWindowLongPtrW(ToHwnd(control), GWL_STYLE) & SS_TYPEMASK) == SS_OWNERDRAW;
+}
+
+std::unique_ptr<Painter> MeasuringPainter(Handle control) {
+    return std::make_unique<GdiPainter>(ToHwnd(control), nullptr);
+}
+
+void DrawOwnerDrawn(Handle control, Handle dc, DialogEvents& events) {
+    GdiPainter painter(ToHwnd(control), static_cast<HDC>(dc));
+    events.Draw(control, painter);
+}
 
 int HeightToShow(Handle control, std::u16string_view text, int width) {
     HWND hwnd = ToHwnd(control);

@@ -3,8 +3,10 @@
 // back end run in-process with no window system.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <vector>
 
 #include "dialog_driver.h"
 #include "null/afxnull.h"
@@ -79,7 +81,36 @@ public:
         return {static_cast<unsigned>(colours.nTextColor), static_cast<unsigned>(colours.nBkColor),
                 colours.bItalic};
     }
-    Image Grab(int) override { return {}; }
+    // Nothing is drawn but what a dialog draws of its owner-drawn statics, played back from the
+    // record: its fills and frames; text leaves no pixels here.
+    Image Grab(int id) override {
+        Window& control = Control(id);
+        const std::vector<afx::null::Drawn> drawn = afx::null::Draw(&control);
+        if (drawn.empty()) {
+            return {};
+        }
+        Image image{
+            control.rect.right - control.rect.left, control.rect.bottom - control.rect.top, {}};
+        image.pixels.assign(static_cast<std::size_t>(image.width * image.height), 0);
+        for (const afx::null::Drawn& d : drawn) {
+            if (d.op == afx::null::Drawn::Op::kText) {
+                continue;
+            }
+            const unsigned colour =
+                (GetRValue(d.colour) << 16) | (GetGValue(d.colour) << 8) | GetBValue(d.colour);
+            for (int y = std::max(0, d.rect.top); y < std::min(image.height, d.rect.bottom); ++y) {
+                for (int x = std::max(0, d.rect.left); x < std::min(image.width, d.rect.right);
+                     ++x) {
+                    const bool edge = x == d.rect.left || x == d.rect.right - 1 ||
+                                      y == d.rect.top || y == d.rect.bottom - 1;
+                    if (d.op == afx::null::Drawn::Op::kFill || edge) {
+                        image.pixels[static_cast<std::size_t>(y * image.width + x)] = colour;
+                    }
+                }
+            }
+        }
+        return image;
+    }
 
     Box ClientBox() override { return BoxOf(m_dialog->rect); }
     Box WorkAreaBox() override { return BoxOf(afx::null::detail::WorkAreaSetting()); }

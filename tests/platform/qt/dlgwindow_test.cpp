@@ -41,7 +41,7 @@ TEST(DialogManager, BuildsTemplate102WithItsControlsInOrder) {
                          MulDivRounded(cx, baseX, 4), MulDivRounded(cy, baseY, 8));
         };
         // Resizable, and never smaller than the template.
-        EXPECT_EQ(window->size(), toPixels(0, 0, 120, 213).size());
+        EXPECT_EQ(window->size(), toPixels(0, 0, 120, 279).size());
         EXPECT_EQ(window->minimumSize(), window->size());
         EXPECT_GT(window->maximumSize().height(), window->size().height());
 

@@ -1,0 +1,124 @@
+// Exact arithmetic for the searches over standard parts: an unsigned whole number of 128 bits for
+// the products of two or three 64-bit values they compare, its division, and the rounding of a
+// fraction to decimal digits. Standard C++ only: the compilers' own 128-bit types are extensions.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+#include "decimal.h"
+
+struct WideUint {
+    std::uint64_t high = 0;  // first, so that the defaulted comparison compares the high half first
+    std::uint64_t low = 0;
+
+    constexpr WideUint() = default;
+    constexpr WideUint(std::uint64_t value) : low(value) {}  // NOLINT: widening, as for integers
+    constexpr WideUint(std::uint64_t h, std::uint64_t l) : high(h), low(l) {}
+
+    friend constexpr auto operator<=>(const WideUint&, const WideUint&) = default;
+
+    friend constexpr WideUint operator+(WideUint a, WideUint b) {
+        const std::uint64_t low = a.low + b.low;
+        return {a.high + b.high + (low < a.low ? 1 : 0), low};
+    }
+    // For a >= b.
+    friend constexpr WideUint operator-(WideUint a, WideUint b) {
+        return {a.high - b.high - (a.low < b.low ? 1 : 0), a.low - b.low};
+    }
+    // The product, where it fits in 128 bits.
+    friend constexpr WideUint operator*(WideUint a, std::uint64_t b) {
+        const WideUint low = Product(a.low, b);
+        return {low.high + a.high * b, low.low};
+    }
+
+    // The whole product of two 64-bit values, from their 32-bit halves.
+    static constexpr WideUint Product(std::uint64_t a, std::uint64_t b) {
+        const std::uint64_t a0 = a & 0xFFFFFFFF;
+        const std::uint64_t a1 = a >> 32;
+        const std::uint64_t b0 = b & 0xFFFFFFFF;
+        const std::uint64_t b1 = b >> 32;
+        const std::uint64_t p00 = a0 * b0;
+        const std::uint64_t p01 = a0 * b1;
+        const std::uint64_t p10 = a1 * b0;
+        const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFF) + (p10 & 0xFFFFFFFF);
+        return {a1 * b1 + (p01 >> 32) + (p10 >> 32) + (middle >> 32),
+                (middle << 32) | (p00 & 0xFFFFFFFF)};
+    }
+
+    constexpr double ToDouble() const {
+        return static_cast<double>(high) * 18446744073709551616.0 + static_cast<double>(low);
+    }
+};
+
+// The quotient of num by den, rounded down, and what remains; for den > 0 and a quotient below
+// 2^52. Where num fits in 64 bits, the processor's own division; else an estimate in double,
+// corrected exactly: the estimate is off by a few units at most.
+struct WideQuotient {
+    std::uint64_t quotient = 0;
+    std::uint64_t remainder = 0;
+};
+constexpr WideQuotient Divide(WideUint num, std::uint64_t den) {
+    if (num.high == 0) {
+        return {num.low / den, num.low % den};
+    }
+    auto q = static_cast<std::uint64_t>(num.ToDouble() / static_cast<double>(den));
+    WideUint product = WideUint::Product(q, den);
+    while (product > num) {
+        --q;
+        product = product - den;
+    }
+    while (num - product >= den) {
+        ++q;
+        product = product + den;
+    }
+    return {q, (num - product).low};
+}
+
+// num / den x 10^exponent rounded to a number of significant digits, 1 to 9, ties to even, with
+// trailing zeros dropped; for num and den above 0 and below 10^18.
+constexpr Decimal RoundedFraction(std::uint64_t num, std::uint64_t den, int exponent, int digits) {
+    const auto digitCount = [](std::uint64_t n) {
+        int count = 1;
+        for (; n >= 10; n /= 10) {
+            ++count;
+        }
+        return count;
+    };
+    std::uint64_t low = 1;  // 10^(digits - 1)
+    for (int i = 1; i < digits; ++i) {
+        low *= 10;
+    }
+    // q = num x 10^s / den has the digits for the right s; the guess from the digit counts is off
+    // by one at most.
+    int s = digits + digitCount(den) - digitCount(num);
+    for (;;) {
+        WideUint scaled = num;
+        std::uint64_t divisor = den;
+        for (int e = 0; e < s; ++e) {
+            scaled = scaled * 10;
+        }
+        for (int e = s; e < 0; ++e) {
+            divisor *= 10;
+        }
+        const WideQuotient q = Divide(scaled, divisor);
+        if (q.quotient >= low * 10) {
+            --s;
+            continue;
+        }
+        if (q.quotient < low) {
+            ++s;
+            continue;
+        }
+        std::uint64_t rounded = q.quotient;
+        if (2 * q.remainder > divisor || (2 * q.remainder == divisor && rounded % 2 == 1)) {
+            ++rounded;
+        }
+        Decimal result{static_cast<std::uint32_t>(rounded), exponent - s};
+        while (result.digits % 10 == 0) {
+            result.digits /= 10;
+            ++result.exponent;
+        }
+        return result;
+    }
+}
