@@ -1,11 +1,14 @@
 // The writer's six digits of every positive finite float, worked out from its shortest digits,
 // against to_chars with a precision, which rounds the exact binary value once: two thousand
-// million floats, minutes of processor time, shared by four threads.
+// million floats, minutes of processor time, shared by four threads. It runs only when
+// BREVANT_EXHAUSTIVE is set (BREVANT_EXHAUSTIVE=1 ctest -L exhaustive); every run of the solver's
+// tests checks a sample of the same, chosen where the rounding can go wrong.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <ios>
 #include <limits>
 #include <thread>
@@ -38,6 +41,9 @@ Mismatches CheckEvery(std::uint32_t first) {
 }
 
 TEST(SixDigitsOf, RoundsEveryFloatAsToCharsWithAPrecision) {
+    if (std::getenv("BREVANT_EXHAUSTIVE") == nullptr) {
+        GTEST_SKIP() << "every float is checked only with BREVANT_EXHAUSTIVE set";
+    }
     std::array<Mismatches, kThreads> found;
     std::array<std::thread, kThreads> threads;
     for (unsigned i = 0; i < kThreads; ++i) {
