@@ -145,7 +145,7 @@ TEST(WriteResult, WritesWhatFormatQuantityAndFormatEngineeringWrite) {
 // 1e7, where many floats are halfway points between six-digit decimals themselves; the floats
 // nearest to and beside such points across the range, where the shortest digits leave the side
 // open; and below the normal range, where the shortest digits say too little. A test of its own
-// checks every float, natively.
+// checks every float, natively, when BREVANT_EXHAUSTIVE is set.
 TEST(SixDigitsOf, RoundsTheExactValueAsToCharsWithAPrecision) {
     const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
     std::vector<float> values = {1.953125f, 1234565.0f, 123456.5f, 0.0001220703125f, 1e10f};
