@@ -146,17 +146,32 @@ TEST(WriteResult, WritesWhatFormatQuantityAndFormatEngineeringWrite) {
 // nearest to and beside such points across the range, where the shortest digits leave the side
 // open; and below the normal range, where the shortest digits say too little. A test of its own
 // checks every float, natively, when BREVANT_EXHAUSTIVE is set.
+// Each float is checked as it comes, not gathered first: a few million of them would grow the
+// WebAssembly build's memory to a size at which node 20 crashes as it exits.
+testing::AssertionResult RoundsAsToChars(float v) {
+    const Decimal expected = SixDigitsByToChars(v);
+    const Decimal six = SixDigitsOf(v);
+    if (six.digits == expected.digits && six.exponent == expected.exponent) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << std::hexfloat << v << ": " << six.digits << "e" << six.exponent << ", not "
+           << expected.digits << "e" << expected.exponent;
+}
+
 TEST(SixDigitsOf, RoundsTheExactValueAsToCharsWithAPrecision) {
     const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
-    std::vector<float> values = {1.953125f, 1234565.0f, 123456.5f, 0.0001220703125f, 1e10f};
+    for (float v : {1.953125f, 1234565.0f, 123456.5f, 0.0001220703125f, 1e10f}) {
+        ASSERT_TRUE(RoundsAsToChars(v));
+    }
     for (std::uint32_t b = 1; b < bits(kInfinity); b += 4093) {
-        values.push_back(std::bit_cast<float>(b));
+        ASSERT_TRUE(RoundsAsToChars(std::bit_cast<float>(b)));
     }
     for (std::uint32_t b = bits(1e5f); b < bits(1e7f); b += 61) {
-        values.push_back(std::bit_cast<float>(b));
+        ASSERT_TRUE(RoundsAsToChars(std::bit_cast<float>(b)));
     }
     for (std::uint32_t b = 1; b < bits(std::numeric_limits<float>::min()); b += 7) {
-        values.push_back(std::bit_cast<float>(b));
+        ASSERT_TRUE(RoundsAsToChars(std::bit_cast<float>(b)));
     }
     std::mt19937 rng(1414213);
     std::uniform_int_distribution<std::uint32_t> sixDigits(100000, 999999);
@@ -164,18 +179,12 @@ TEST(SixDigitsOf, RoundsTheExactValueAsToCharsWithAPrecision) {
     for (int i = 0; i < 100000; ++i) {
         const float nearest = FloatOf(Decimal{sixDigits(rng) * 10 + 5, exponent(rng)});
         if (nearest > 0.0f && nearest < kInfinity) {
-            values.insert(values.end(), {nearest, std::nextafter(nearest, kInfinity)});
+            ASSERT_TRUE(RoundsAsToChars(nearest));
+            ASSERT_TRUE(RoundsAsToChars(std::nextafter(nearest, kInfinity)));
             if (const float below = std::nextafter(nearest, 0.0f); below > 0.0f) {
-                values.push_back(below);
+                ASSERT_TRUE(RoundsAsToChars(below));
             }
         }
-    }
-    for (float v : values) {
-        const Decimal expected = SixDigitsByToChars(v);
-        const Decimal six = SixDigitsOf(v);
-        ASSERT_TRUE(six.digits == expected.digits && six.exponent == expected.exponent)
-            << std::hexfloat << v << ": " << six.digits << "e" << six.exponent << ", not "
-            << expected.digits << "e" << expected.exponent;
     }
 }
 
