@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -135,14 +136,77 @@ double DoubleOf(const LongDecimal& decimal) {
     return Round<double>(decimal);
 }
 
-float FloatOf(Decimal decimal) {
+namespace {
+
+template <class T>
+T RoundShortDecimal(Decimal decimal) {
     if (decimal.digits == 0) {
-        return 0.0f;
+        return T{0};
     }
     std::array<char, 10> digits;  // a std::uint32_t's digits
     const char* end =
         std::to_chars(digits.data(), digits.data() + digits.size(), decimal.digits).ptr;
     const std::string_view written(digits.data(), static_cast<std::size_t>(end - digits.data()));
-    return FloatOf(
+    return Round<T>(
         LongDecimal{written, false, decimal.exponent + static_cast<std::int64_t>(written.size())});
+}
+
+// A whole number of up to 192 bits, its most significant 32 first.
+using Wide = std::array<std::uint32_t, 6>;
+
+Wide WideOf(std::uint32_t number) {
+    Wide wide{};
+    wide.back() = number;
+    return wide;
+}
+
+// number x factor^times, where that stays below 2^192.
+void Multiply(Wide& number, std::uint32_t factor, std::int64_t times) {
+    for (; times > 0; --times) {
+        std::uint64_t carry = 0;
+        for (auto limb = number.rbegin(); limb != number.rend(); ++limb) {
+            const std::uint64_t product = std::uint64_t{*limb} * factor + carry;
+            *limb = static_cast<std::uint32_t>(product);
+            carry = product >> 32;
+        }
+    }
+}
+
+}  // namespace
+
+float FloatOf(Decimal decimal) {
+    return RoundShortDecimal<float>(decimal);
+}
+
+double DoubleOf(Decimal decimal) {
+    return RoundShortDecimal<double>(decimal);
+}
+
+std::strong_ordering Compare(Decimal decimal, float value) {
+    // Rounding never reverses an order, and every float is a double: a decimal that rounds to
+    // another double lies on that double's side of the float.
+    const double rounded = DoubleOf(decimal);
+    if (rounded != static_cast<double>(value)) {
+        return rounded < static_cast<double>(value) ? std::strong_ordering::less
+                                                    : std::strong_ordering::greater;
+    }
+    // Within half a double's spacing of the float, the decimal is digits x 10^exponent with
+    // exponent from -54 to 38, and the float m x 2^q: multiplied by 2^-min(q, exponent) and, for
+    // a negative exponent, by 5^-exponent, both are whole numbers below 2^24 x 5^54 < 2^150.
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const std::uint32_t biased = bits >> 23;
+    const std::uint32_t m = biased == 0 ? bits & 0x7fffff : (bits & 0x7fffff) | 0x800000;
+    const std::int64_t q = biased == 0 ? -149 : std::int64_t{biased} - 150;
+    const std::int64_t k = decimal.exponent;
+    const std::int64_t lowest = std::min(q, k);
+    Wide floatSide = WideOf(m);
+    Multiply(floatSide, 2, q - lowest);
+    Multiply(floatSide, 5, -k);
+    Wide decimalSide = WideOf(decimal.digits);
+    Multiply(decimalSide, 2, k - lowest);
+    Multiply(decimalSide, 5, k);
+    if (decimalSide == floatSide) {
+        return std::strong_ordering::equal;
+    }
+    return decimalSide < floatSide ? std::strong_ordering::less : std::strong_ordering::greater;
 }

@@ -1,8 +1,9 @@
 // Decimals of any length rounded to float and double, exactly: the reader's literals, the
 // standard values and the tests' expected values all round through here, so that one rounding
-// is written once.
+// is written once. And a short decimal compared with a float exactly, for the writer's rounding.
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -32,3 +33,10 @@ double DoubleOf(const LongDecimal& decimal);
 
 // The same for a short decimal; zero for digits 0.
 float FloatOf(Decimal decimal);
+double DoubleOf(Decimal decimal);
+
+// Where a decimal lies against a float, exactly: below it, on it or above it. For a positive
+// finite float; digits 0 lie below it. The writer asks it on which side of a halfway point
+// between two six-digit decimals a float lies, which rounding the point to the nearest float
+// cannot tell.
+std::strong_ordering Compare(Decimal decimal, float value);

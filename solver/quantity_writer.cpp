@@ -4,9 +4,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <compare>
 #include <cstdint>
 #include <limits>
-#include <optional>
+
+#include "decimal_to_float.h"
 
 namespace {
 
@@ -59,21 +61,26 @@ Decimal DecimalOf(const Digits& d) {
     return decimal;
 }
 
-// Rounds the shortest digits of a normal float to six in place, where that is the float's own
-// six-digit rounding, and says whether it was. A normal float's spacing is far below that of
-// six-digit decimals. The shortest digits lie in the float's rounding interval, and are the nearest
-// to it of all with as few digits; so no seven-digit halfway point lies between them and the float
-// unless it is in that interval, and then the shortest has seven digits at the most, and is that
-// point or on the float's side of it. Only a seventh digit 5 that ends the digits leaves the side
-// open.
-bool RoundToSix(Digits& d) {
+// Rounds the shortest digits of a normal float to six in place, as the float's exact value
+// rounds, ties to even. A normal float's spacing is far below that of six-digit decimals. The
+// shortest digits lie in the float's rounding interval, and are the nearest to it of all with as
+// few digits; so no seven-digit halfway point lies between them and the float unless it is in
+// that interval, and then the shortest has seven digits at the most, and is that point or on the
+// float's side of it. Only a seventh digit 5 that ends the digits leaves the side open, and an
+// exact comparison of the float with that halfway point settles it.
+void RoundToSix(Digits& d, float value) {
     if (d.count <= 6) {
-        return true;
+        return;
     }
+    bool up = d.chars[6] >= '5';
     if (d.count == 7 && d.chars[6] == '5') {
-        return false;
+        Decimal halfway = {0, d.exponent - 6};
+        for (std::size_t i = 0; i < 7; ++i) {
+            halfway.digits = halfway.digits * 10 + static_cast<std::uint32_t>(d.chars[i] - '0');
+        }
+        const std::strong_ordering side = Compare(halfway, value);
+        up = side < 0 || (side == 0 && (d.chars[5] - '0') % 2 != 0);
     }
-    const bool up = d.chars[6] >= '5';
     d.count = 6;
     if (up) {
         std::size_t i = 6;
@@ -87,7 +94,27 @@ bool RoundToSix(Digits& d) {
             ++d.chars[i - 1];
         }
     }
-    return true;
+}
+
+// Six significant digits of a float below the normal range, where floats lie further apart than
+// six-digit decimals and its shortest digits say too little. Scaled into [1e5, 1e6) in double,
+// through at most twelve roundings of half a double's spacing each, it is within 2e-9 of the
+// exact value scaled; only within 1e-6 of a halfway point is it compared with that point exactly.
+Digits SubnormalSixDigits(float value) {
+    double scaled = static_cast<double>(value) * 1e40;
+    int exponent = -40;
+    while (scaled < 1e5) {
+        scaled *= 10;
+        --exponent;
+    }
+    auto whole = static_cast<std::uint32_t>(scaled);
+    const double fraction = scaled - whole;
+    bool up = fraction > 0.5;
+    if (std::fabs(fraction - 0.5) < 1e-6) {
+        const std::strong_ordering side = Compare({whole * 10 + 5, exponent - 1}, value);
+        up = side < 0 || (side == 0 && whole % 2 != 0);
+    }
+    return DigitsOf(Decimal{whole + (up ? 1 : 0), exponent});
 }
 
 // The SI prefixes, one for each power of a thousand from 10^-15 up to 10^18; past both ends the
@@ -158,15 +185,28 @@ bool IsKnownValue(float value) {
     return value > 0.0f && std::isfinite(value);
 }
 
-// Digits from to_chars: six significant ones, or the shortest that read back as the float.
-Digits ScientificDigits(float value, std::optional<int> precision) {
+// The shortest digits that read back as the float, from to_chars.
+Digits ShortestDigits(float value) {
     std::array<char, 32> buffer;  // read only where to_chars wrote
-    const auto result = precision ? std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                                  value, std::chars_format::scientific, *precision)
-                                  : std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                                  value, std::chars_format::scientific);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::scientific);
     return DigitsOf(
         std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
+}
+
+// Six significant digits of the exact binary value, rounded once, ties to even, from the float's
+// shortest digits. to_chars with a precision gave the same digits, but its tables of powers of
+// ten, which the shortest to_chars does without, made the web page's module 112 KB larger, 37 KB
+// of it gzipped.
+Digits SixDigits(float value, const Digits& shortest) {
+    // Below the normal floats the spacing of floats outgrows that of six-digit decimals, and the
+    // shortest digits say too little.
+    if (value < std::numeric_limits<float>::min()) {
+        return SubnormalSixDigits(value);
+    }
+    Digits digits = shortest;
+    RoundToSix(digits, value);
+    return digits;
 }
 
 using Writer = std::size_t (*)(float, std::u16string_view, std::span<char16_t>, DecimalMark);
@@ -184,8 +224,7 @@ std::size_t WriteQuantity(float value, std::u16string_view unit, std::span<char1
     if (!IsKnownValue(value)) {
         return 0;
     }
-    // Six significant digits of the exact binary value, rounded once, ties to even.
-    return WriteDigits(ScientificDigits(value, 5), unit, out.data(), mark);
+    return WriteDigits(SixDigits(value, ShortestDigits(value)), unit, out.data(), mark);
 }
 
 std::size_t WriteEngineering(float value, std::u16string_view unit, std::span<char16_t> out,
@@ -194,7 +233,7 @@ std::size_t WriteEngineering(float value, std::u16string_view unit, std::span<ch
         return 0;
     }
     // The shortest digits that read back as this very float.
-    return WriteDigits(ScientificDigits(value, std::nullopt), unit, out.data(), mark);
+    return WriteDigits(ShortestDigits(value), unit, out.data(), mark);
 }
 
 WrittenResult WriteResult(float value, std::u16string_view unit, std::span<char16_t> text,
@@ -203,13 +242,9 @@ WrittenResult WriteResult(float value, std::u16string_view unit, std::span<char1
     if (!IsKnownValue(value)) {
         return written;
     }
-    Digits digits = ScientificDigits(value, std::nullopt);
-    written.readoutLength = WriteDigits(digits, unit, readout.data(), mark);
-    // Below the normal floats the spacing of floats outgrows that of six-digit decimals, and the
-    // shortest digits say too little.
-    if (value < std::numeric_limits<float>::min() || !RoundToSix(digits)) {
-        digits = ScientificDigits(value, 5);
-    }
+    const Digits shortest = ShortestDigits(value);
+    written.readoutLength = WriteDigits(shortest, unit, readout.data(), mark);
+    const Digits digits = SixDigits(value, shortest);
     written.shown = DecimalOf(digits);
     written.textLength = WriteDigits(digits, unit, text.data(), mark);
     return written;
@@ -273,5 +308,5 @@ Decimal SixDigitsOf(float value) {
     if (!IsKnownValue(value)) {
         return {};
     }
-    return DecimalOf(ScientificDigits(value, 5));
+    return DecimalOf(SixDigits(value, ShortestDigits(value)));
 }

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
+#include <charconv>
 #include <clocale>
+#include <compare>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -197,6 +200,110 @@ TEST(DecimalToFloat, RoundsShortDecimalsAsTheirText) {
         const Decimal d{digits(rng) >> (i % 32), exponent(rng)};
         const std::string text = std::to_string(d.digits) + "e" + std::to_string(d.exponent);
         ASSERT_EQ(Bits(FloatOf(d)), Bits(std::strtof(text.c_str(), nullptr))) << text;
+    }
+}
+
+// A float's exact value in scientific form, d.ddd...e+XX: every float has fewer than 120
+// significant digits.
+std::string ExactDigits(float value) {
+    std::array<char, 160> buffer;
+    char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                    static_cast<double>(value), std::chars_format::scientific, 120)
+                          .ptr;
+    return std::string(buffer.data(), end);
+}
+
+// The order of two positive decimals, each as its significant digits and the exponent of the
+// first: compared by text, apart from the arithmetic that Compare does.
+std::strong_ordering OrderOf(std::string a, int aExponent, std::string b, int bExponent) {
+    if (aExponent != bExponent) {
+        return aExponent <=> bExponent;
+    }
+    while (!a.empty() && a.back() == '0') {
+        a.pop_back();
+    }
+    while (!b.empty() && b.back() == '0') {
+        b.pop_back();
+    }
+    const int order = a.compare(b);
+    return order == 0  ? std::strong_ordering::equal
+           : order < 0 ? std::strong_ordering::less
+                       : std::strong_ordering::greater;
+}
+
+std::strong_ordering ExpectedOrder(Decimal decimal, float value) {
+    const std::string digits = std::to_string(decimal.digits);
+    const std::string exact = ExactDigits(value);
+    const std::size_t e = exact.find('e');
+    return OrderOf(digits, decimal.exponent + static_cast<int>(digits.size()) - 1,
+                   exact.substr(0, 1) + exact.substr(2, e - 2), std::stoi(exact.substr(e + 1)));
+}
+
+struct CompareCase {
+    Decimal decimal;
+    float value;
+    std::strong_ordering order;
+};
+
+// Where a decimal lies against a float: on it, where the float is that decimal, whatever the
+// decimal's trailing zeros, and either side of it by the least the decimal's digits can say; at
+// the ends of the range and far from the float.
+TEST(CompareDecimalWithFloat, TellsTheSideExactly) {
+    const float smallest = std::numeric_limits<float>::denorm_min();
+    const float largest = std::numeric_limits<float>::max();
+    const auto less = std::strong_ordering::less;
+    const auto equal = std::strong_ordering::equal;
+    const auto greater = std::strong_ordering::greater;
+    const std::vector<CompareCase> cases = {
+        {{1953125, -6}, 0x1.f4p0f, equal},
+        {{1953124, -6}, 0x1.f4p0f, less},
+        {{1953126, -6}, 0x1.f4p0f, greater},
+        {{1234565, 0}, 1234565.0f, equal},
+        {{123456500, -2}, 1234565.0f, equal},
+        {{1, 10}, 0x1.2a05f2p33f, equal},
+        {{1220703125, -13}, 0x1p-13f, equal},
+        {{1220703124, -13}, 0x1p-13f, less},
+        {{1220703126, -13}, 0x1p-13f, greater},
+        {{1401298, -51}, smallest, less},
+        {{1401299, -51}, smallest, greater},
+        {{3402823, 32}, largest, less},
+        {{3402824, 32}, largest, greater},
+        {{4294967295u, 38}, largest, greater},
+        {{1, -60}, smallest, less},
+        {{1, -60}, 1.0f, less},
+        {{1, 0}, smallest, greater},
+    };
+    for (const CompareCase& c : cases) {
+        EXPECT_TRUE(Compare(c.decimal, c.value) == c.order)
+            << c.decimal.digits << "e" << c.decimal.exponent << " against " << c.value;
+        EXPECT_TRUE(ExpectedOrder(c.decimal, c.value) == c.order)
+            << c.decimal.digits << "e" << c.decimal.exponent << " against " << c.value;
+    }
+}
+
+// Decimals near a float, short and as long as the digits hold, against its exact value: its exact
+// digits cut to each length, and one unit either side in the last digit kept.
+TEST(CompareDecimalWithFloat, OrdersDecimalsNearAFloatAsTheirText) {
+    std::mt19937 rng(173205);
+    std::uniform_int_distribution<std::uint32_t> pattern(1,
+                                                         Bits(std::numeric_limits<float>::max()));
+    for (int i = 0; i < 20000; ++i) {
+        const float value = std::bit_cast<float>(pattern(rng));
+        const std::string exact = ExactDigits(value);
+        const std::size_t e = exact.find('e');
+        const std::string digits = exact.substr(0, 1) + exact.substr(2, e - 2);
+        const int exponent = std::stoi(exact.substr(e + 1));
+        for (std::size_t count = 1; count <= 9; ++count) {
+            const auto kept = static_cast<std::uint32_t>(std::stoul(digits.substr(0, count)));
+            for (const std::uint32_t near : {kept - 1, kept, kept + 1}) {
+                if (near == 0) {
+                    continue;
+                }
+                const Decimal d{near, exponent - static_cast<int>(count) + 1};
+                ASSERT_TRUE(Compare(d, value) == ExpectedOrder(d, value))
+                    << near << "e" << d.exponent << " against " << exact;
+            }
+        }
     }
 }
 

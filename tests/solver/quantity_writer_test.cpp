@@ -10,12 +10,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <ios>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "float_from_chars.h"
+#include "six_digits_by_to_chars.h"
+#include "solver/decimal_to_float.h"
 #include "solver/fields.h"
 #include "solver/number_reader.h"
 #include "test_text.h"
@@ -134,6 +137,54 @@ TEST(WriteResult, WritesWhatFormatQuantityAndFormatEngineeringWrite) {
         const Decimal six = SixDigitsOf(v);
         ASSERT_TRUE(written.shown.digits == six.digits && written.shown.exponent == six.exponent)
             << v;
+    }
+}
+
+// Six digits worked out from the shortest ones are the exact value's, rounded once, ties to even,
+// as to_chars with a precision rounds it: over a sample of every binade; the floats from 1e5 to
+// 1e7, where many floats are halfway points between six-digit decimals themselves; the floats
+// nearest to and beside such points across the range, where the shortest digits leave the side
+// open; and below the normal range, where the shortest digits say too little. A test of its own
+// checks every float, natively, when BREVANT_EXHAUSTIVE is set.
+// Each float is checked as it comes, not gathered first: a few million of them would grow the
+// WebAssembly build's memory to a size at which node 20 crashes as it exits.
+testing::AssertionResult RoundsAsToChars(float v) {
+    const Decimal expected = SixDigitsByToChars(v);
+    const Decimal six = SixDigitsOf(v);
+    if (six.digits == expected.digits && six.exponent == expected.exponent) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << std::hexfloat << v << ": " << six.digits << "e" << six.exponent << ", not "
+           << expected.digits << "e" << expected.exponent;
+}
+
+TEST(SixDigitsOf, RoundsTheExactValueAsToCharsWithAPrecision) {
+    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    for (float v : {1.953125f, 1234565.0f, 123456.5f, 0.0001220703125f, 1e10f}) {
+        ASSERT_TRUE(RoundsAsToChars(v));
+    }
+    for (std::uint32_t b = 1; b < bits(kInfinity); b += 4093) {
+        ASSERT_TRUE(RoundsAsToChars(std::bit_cast<float>(b)));
+    }
+    for (std::uint32_t b = bits(1e5f); b < bits(1e7f); b += 61) {
+        ASSERT_TRUE(RoundsAsToChars(std::bit_cast<float>(b)));
+    }
+    for (std::uint32_t b = 1; b < bits(std::numeric_limits<float>::min()); b += 7) {
+        ASSERT_TRUE(RoundsAsToChars(std::bit_cast<float>(b)));
+    }
+    std::mt19937 rng(1414213);
+    std::uniform_int_distribution<std::uint32_t> sixDigits(100000, 999999);
+    std::uniform_int_distribution<int> exponent(-51, 32);
+    for (int i = 0; i < 100000; ++i) {
+        const float nearest = FloatOf(Decimal{sixDigits(rng) * 10 + 5, exponent(rng)});
+        if (nearest > 0.0f && nearest < kInfinity) {
+            ASSERT_TRUE(RoundsAsToChars(nearest));
+            ASSERT_TRUE(RoundsAsToChars(std::nextafter(nearest, kInfinity)));
+            if (const float below = std::nextafter(nearest, 0.0f); below > 0.0f) {
+                ASSERT_TRUE(RoundsAsToChars(below));
+            }
+        }
     }
 }
 
