@@ -22,10 +22,7 @@ bool ToNineDigits(Decimal value, NineDigits& out) {
         return false;
     }
     // Counted without a loop: a press counts the digits of each value several times.
-    int count = 1;
-    for (std::size_t i = 1; i < 9; ++i) {
-        count += static_cast<int>(value.digits >= kPowersOfTen[i]);
-    }
+    const int count = DigitCount(value.digits);
     out.whole = value.digits * kPowersOfTen[static_cast<std::size_t>(9 - count)];
     out.decade = value.exponent + count - 1;
     return true;

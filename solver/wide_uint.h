@@ -35,8 +35,13 @@ struct WideUint {
         return {low.high + a.high * b, low.low};
     }
 
-    // The whole product of two 64-bit values, from their 32-bit halves.
+    // The whole product of two 64-bit values, from their 32-bit halves. Where both fit in 32
+    // bits, as most of the searches' values do, one multiplication: that took a fifth off the
+    // search for the best pair of parts, whose comparisons are such products.
     static constexpr WideUint Product(std::uint64_t a, std::uint64_t b) {
+        if (((a | b) >> 32) == 0) {
+            return {0, a * b};
+        }
         const std::uint64_t a0 = a & 0xFFFFFFFF;
         const std::uint64_t a1 = a >> 32;
         const std::uint64_t b0 = b & 0xFFFFFFFF;
