@@ -140,7 +140,8 @@ session() {  # locale, its decimal mark, then the program's arguments
     check_field "Volts after Alt+C ($locale)" "5-2"
 
     # Alt+L, Escape and Clear act at once: a digit typed 50 ms after each, a key press of its
-    # own, lands in Volts, where the focus went, and stays there.
+    # own, lands in Volts, where the focus went, and stays there. The 50 ms pause is the typist
+    # being tested, not a wait for the program: check_field waits for the field with a deadline.
     key Tab
     xdotool key --clearmodifiers alt+l sleep 0.05 key 7
     check_field "typed 50 ms after Alt+L ($locale)" "7"
