@@ -79,31 +79,43 @@ std::u16string Utf16FromUtf8(std::string_view utf8) {
 
 SplitMessage::SplitMessage(std::u16string_view message)
     : m_text(message), m_blocks(m_text + std::u16string(kBlock, u'\0')) {
-    const auto literal = [this](std::size_t start, std::size_t length) {
-        if (length > 0) {
-            m_pieces.push_back({start, length, kLiteral});
-            m_literalLength += length;
-        }
-    };
+    // The runs first, each placeholder's own text kept aside to follow them.
+    std::u16string placeholders;
+    Piece piece;
     std::size_t from = 0;
     for (std::size_t at = message.find(u'%'); at != std::u16string_view::npos;
          at = message.find(u'%', from)) {
-        literal(from, at - from);
+        m_literals += message.substr(from, at - from);
         const std::u16string_view rest = message.substr(at + 1);
         if (!rest.empty() && rest[0] == u'%') {
-            literal(at, 1);  // %% stands for the one percent sign
+            m_literals += u'%';  // %% stands for the one percent sign
             from = at + 2;
         } else if (rest.size() >= 3 && rest[0] >= u'1' && rest[0] <= u'9' && rest[1] == u'$' &&
                    rest[2] == u's') {
-            m_pieces.push_back({at, kPlaceholderLength, static_cast<std::size_t>(rest[0] - u'1')});
+            piece.length = m_literals.size() - piece.start;
+            piece.arg = static_cast<std::size_t>(rest[0] - u'1');
+            piece.placeholder = placeholders.size();
+            placeholders += message.substr(at, kPlaceholderLength);
+            m_pieces.push_back(piece);
+            piece = Piece{m_literals.size()};
             ++m_placeholders;
             from = at + kPlaceholderLength;
         } else {
-            literal(at, 1);
+            m_literals += u'%';
             from = at + 1;
         }
     }
-    literal(from, message.size() - from);
+    m_literals += message.substr(from);
+    piece.length = m_literals.size() - piece.start;
+    if (piece.length > 0) {
+        m_pieces.push_back(piece);
+    }
+    m_literalLength = m_literals.size();
+    for (Piece& p : m_pieces) {
+        p.placeholder += m_literalLength;
+    }
+    m_literals += placeholders;
+    m_literals += std::u16string(kBlock, u'\0');
 }
 
 void SplitMessage::AppendTo(std::u16string& out, std::span<const std::u16string_view> args) const {

@@ -60,13 +60,16 @@ public:
     // written over.
     template <class WriteArg>
     char16_t* WriteAt(char16_t* to, const WriteArg& writeArg) const {
+        const char16_t* const literals = m_literals.data();
         for (const Piece& piece : m_pieces) {
-            char16_t* const written = piece.arg == kLiteral ? nullptr : writeArg(to, piece.arg);
-            if (written != nullptr) {
-                to = written;
+            to = CopyInBlocks(to, literals + piece.start, piece.length);
+            if (piece.arg == kNoArg) {
                 continue;
             }
-            to = CopyInBlocks(to, m_blocks.data() + piece.start, piece.length);
+            char16_t* const written = writeArg(to, piece.arg);
+            to = written != nullptr
+                     ? written
+                     : CopyInBlocks(to, literals + piece.placeholder, kPlaceholderLength);
         }
         return to;
     }
@@ -77,14 +80,16 @@ public:
     }
 
 private:
-    // A run of the text, or a placeholder for args[arg] whose own text is the run, copied as it
-    // stands when there is no such argument.
+    // A run of the text as it is written, its %% made one percent sign, then the placeholder for
+    // args[arg] that ends it, if any, whose own text is copied as it stands when there is no such
+    // argument: one step a placeholder, not one for it and another for the text before it.
     struct Piece {
-        std::size_t start = 0;
+        std::size_t start = 0;  // of the run in m_literals
         std::size_t length = 0;
-        std::size_t arg = kLiteral;
+        std::size_t arg = kNoArg;
+        std::size_t placeholder = 0;  // where the placeholder's own text is in m_literals
     };
-    static constexpr std::size_t kLiteral = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kNoArg = static_cast<std::size_t>(-1);
     static constexpr std::size_t kPlaceholderLength = 4;  // "%1$s"
     // The pieces are a few characters each: copied a block of eight at a time, a piece costs one
     // load and one store, where a loop a character ends in a branch that the processor guesses
@@ -98,9 +103,12 @@ private:
         return to + length;
     }
     std::u16string m_text;
-    // The text again with a block of nothing after it, so that a block copied from a piece at its
-    // end reads no further than this.
+    // The text again with a block of nothing after it, so that a block copied from its end reads
+    // no further than this.
     std::u16string m_blocks;
+    // The runs of text as they are written, one after another, then the placeholders' own texts,
+    // and a block of nothing after them.
+    std::u16string m_literals;
     std::vector<Piece> m_pieces;
     std::size_t m_literalLength = 0;  // of the pieces that are no placeholder
     std::size_t m_placeholders = 0;

@@ -5,8 +5,11 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string_view>
 #include <vector>
 
+#include "resistor_code.h"
 #include "standard_series.h"
 #include "wide_uint.h"
 
@@ -40,6 +43,7 @@ struct Target {
 // A pair: in series its resistance is a + b over 1, in parallel a x b over a + b, in tenths of an
 // ohm.
 struct Candidate {
+    std::size_t entry = 0;  // where it is in the table of pairs
     Connection connection = Connection::kSeries;
     std::size_t smaller = 0;  // indexes into kParts
     std::size_t larger = 0;
@@ -48,14 +52,15 @@ struct Candidate {
     int side = 0;  // below the target -1, on it 0, above it 1, once SideOf has told
 };
 
-Candidate Make(Connection connection, std::size_t smaller, std::size_t larger) {
+Candidate Make(std::size_t entry, Connection connection, std::size_t smaller, std::size_t larger) {
     const std::uint64_t a = kParts[smaller];
     const std::uint64_t b = kParts[larger];
-    return connection == Connection::kSeries ? Candidate{connection, smaller, larger, a + b, 1}
-                                             : Candidate{connection, smaller, larger, a * b, a + b};
+    return connection == Connection::kSeries
+               ? Candidate{entry, connection, smaller, larger, a + b, 1}
+               : Candidate{entry, connection, smaller, larger, a * b, a + b};
 }
 
-int Compare(const WideUint& a, const WideUint& b) {
+int Compare(WideUint a, WideUint b) {
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
@@ -101,6 +106,13 @@ bool Better(const Candidate& x, const Candidate& y, const Target& t) {
     return Compare(WideUint::Product(x.num, y.den), WideUint::Product(y.num, x.den)) < 0;
 }
 
+// A part of kParts as its series writes it: 3.3 kΩ is 33 and 2.
+StandardValue ValueOf(std::size_t index) {
+    return index == kLast ? StandardValue{10, 6}
+                          : StandardValue{kE24[index % kE24.size()],
+                                          static_cast<int>(index / kE24.size()) - 1};
+}
+
 // Every pair, in series and in parallel, sorted by its resistance in double, with an index by the
 // double's leading bits (which grow with a positive double), so that the pairs around a value
 // are found in a few steps. A search through the parts around the value, about forty pairs
@@ -116,12 +128,34 @@ public:
                 const auto b = static_cast<double>(kParts[j]);
                 const auto smaller = static_cast<std::uint8_t>(i);
                 const auto larger = static_cast<std::uint8_t>(j);
-                m_entries.push_back({a + b, Connection::kSeries, smaller, larger});
-                m_entries.push_back({a * b / (a + b), Connection::kParallel, smaller, larger});
+                m_entries.push_back({a + b, {}, Connection::kSeries, smaller, larger});
+                m_entries.push_back({a * b / (a + b), {}, Connection::kParallel, smaller, larger});
             }
         }
-        std::sort(m_entries.begin(), m_entries.end(),
-                  [](const Entry& x, const Entry& y) { return x.value < y.value; });
+        // Each pair's resistance as the panel shows it, worked out once with the table: a
+        // division each, which took a tenth of the search's time.
+        for (std::size_t k = 0; k < m_entries.size(); ++k) {
+            m_entries[k].shown = Packed(At(k));
+        }
+        // And each part in the resistor code: written for each pair, the two took half as long
+        // as the search.
+        for (std::size_t i = 0; i < kParts.size(); ++i) {
+            m_codes[i].length = static_cast<std::uint8_t>(
+                WriteResistorCode(ValueOf(i), std::span<char16_t>(m_codes[i].text)));
+        }
+        // Pairs of the same double in the order ties are broken in: series first, then the
+        // larger smaller part. Pairs that tie exactly have the same double, so the first of them
+        // to lie on the value exactly is the one to choose, and the search need not weigh the
+        // others: a round value has a dozen such pairs.
+        std::sort(m_entries.begin(), m_entries.end(), [](const Entry& x, const Entry& y) {
+            if (x.value != y.value) {
+                return x.value < y.value;
+            }
+            if (x.connection != y.connection) {
+                return x.connection == Connection::kSeries;
+            }
+            return x.smaller > y.smaller;
+        });
         // Where each key's pairs start, and after the last key the end.
         m_firstKey = KeyBits(m_entries.front().value);
         m_starts.assign(KeyBits(m_entries.back().value) - m_firstKey + 2, 0);
@@ -148,12 +182,31 @@ public:
     double Value(std::size_t k) const { return m_entries[k].value; }
     Candidate At(std::size_t k) const {
         const Entry& e = m_entries[k];
-        return Make(e.connection, e.smaller, e.larger);
+        return Make(k, e.connection, e.smaller, e.larger);
+    }
+    // A part in the resistor code.
+    std::u16string_view Code(std::size_t part) const {
+        return {m_codes[part].text.data(), m_codes[part].length};
+    }
+    // The pair's resistance rounded to six significant digits, in tenths of an ohm.
+    Decimal Shown(std::size_t k) const {
+        const ShownValue& shown = m_entries[k].shown;
+        return {shown.digits, shown.exponent};
     }
 
 private:
+    // Six digits and a small exponent, in the room the entry has beside its double.
+    struct ShownValue {
+        std::uint32_t digits = 0;
+        std::int8_t exponent = 0;
+    };
+    static ShownValue Packed(const Candidate& c) {
+        const Decimal d = RoundedFraction(c.num, c.den, -1, 6);
+        return {d.digits, static_cast<std::int8_t>(d.exponent)};
+    }
     struct Entry {
         double value;
+        ShownValue shown;
         Connection connection;
         std::uint8_t smaller;
         std::uint8_t larger;
@@ -163,7 +216,12 @@ private:
         return static_cast<std::size_t>(std::bit_cast<std::uint64_t>(x) >> 44);
     }
 
+    struct CodeText {
+        std::array<char16_t, kResistorCodeRoom> text;
+        std::uint8_t length;
+    };
     std::vector<Entry> m_entries;
+    std::array<CodeText, kParts.size()> m_codes{};
     std::vector<std::uint32_t> m_starts;
     std::size_t m_firstKey = 0;
 };
@@ -183,12 +241,6 @@ int TenthsOf(const Candidate& c, const Target& t) {
     const WideQuotient q = Divide(difference * 1000, den);
     const auto tenths = static_cast<int>(q.quotient + (2 * q.remainder >= den ? 1 : 0));
     return above ? tenths : -tenths;
-}
-
-StandardValue ValueOf(std::size_t index) {
-    return index == kLast ? StandardValue{10, 6}
-                          : StandardValue{kE24[index % kE24.size()],
-                                          static_cast<int>(index / kE24.size()) - 1};
 }
 
 }  // namespace
@@ -228,6 +280,11 @@ std::optional<StandardPair> BestStandardPair(Decimal ohms) {
     Candidate best = pairs.At(first);
     best.side = SideOf(best, t);
     for (std::size_t k = first + 1; k < last; ++k) {
+        // Behind a pair exactly on the value, one of the same double is an exact tie that loses
+        // by the table's order, or lies off the value.
+        if (best.side == 0 && pairs.Value(k) == pairs.Value(best.entry)) {
+            continue;
+        }
         Candidate c = pairs.At(k);
         c.side = SideOf(c, t);
         if (Better(c, best, t)) {
@@ -239,22 +296,20 @@ std::optional<StandardPair> BestStandardPair(Decimal ohms) {
     pair.connection = best.connection;
     pair.smaller = ValueOf(best.smaller);
     pair.larger = ValueOf(best.larger);
-    pair.value = RoundedFraction(best.num, best.den, -1, 6);  // in tenths of an ohm
+    pair.value = pairs.Shown(best.entry);  // in tenths of an ohm
+    pair.smallerCode = pairs.Code(best.smaller);
+    pair.largerCode = pairs.Code(best.larger);
     pair.tenths = TenthsOf(best, t);
     return pair;
 }
 
 namespace {
 
+// A value of the pair's, from 1 Ω up, in tenths of an ohm: digits x 10^(exponent + 1).
 std::uint64_t TenthsOfAnOhm(const StandardValue& value) {
-    std::uint64_t tenths = value.digits;
-    for (int e = value.exponent + 1; e > 0; --e) {
-        tenths *= 10;
-    }
-    for (int e = value.exponent + 1; e < 0; ++e) {
-        tenths /= 10;
-    }
-    return tenths;
+    const int power = value.exponent + 1;
+    return power >= 0 ? value.digits * kPowersOfTen[static_cast<std::size_t>(power)]
+                      : value.digits / kPowersOfTen[static_cast<std::size_t>(-power)];
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "decimal.h"
 #include "standard_values.h"
@@ -21,6 +22,10 @@ struct StandardPair {
     // How far the pair's exact resistance lies from the value, as DeviationInTenthsOfPercent
     // counts it.
     int tenths = 0;
+    // The two values in the resistor code, as WriteResistorCode writes them ("6R2", "3k3"), in a
+    // table that lasts as long as the program.
+    std::u16string_view smallerCode;
+    std::u16string_view largerCode;
 };
 
 // The pair of E24 values from 1 Ω to 10 MΩ whose resistance in series or in parallel lies

@@ -27,8 +27,8 @@ bool ResultsReadBack(const Quantities& q, FieldPair pair) {
 
 }  // namespace
 
-std::optional<std::size_t> ChooseDecidingPair(const FieldFlags& known, const FieldFlags& changed) {
-    std::optional<std::size_t> best;
+std::size_t DecidingPairIndex(const FieldFlags& known, const FieldFlags& changed) {
+    std::size_t best = kRules.size();
     int bestChanged = -1;
     for (std::size_t i = 0; i < kRules.size(); ++i) {
         const auto [first, second] = kRules[i].pair;
@@ -74,7 +74,7 @@ void Calculator::Edit(Field field, std::u16string_view text) {
     state.typed.assign(text);
     state.users = true;
     state.changed = true;
-    state.reading = ReadQuantity(text, field, m_words.mark);
+    ReadQuantity(text, field, m_words.mark, state.reading);
     state.readout.made = false;
     m_panelMade = false;
     // The results on screen were solved from what the user had before this change.
@@ -159,12 +159,12 @@ void Calculator::Calculate() {
         changed[i] = m_fields[i].changed;
         m_fields[i].changed = false;
     }
-    const std::optional<std::size_t> decided = ChooseDecidingPair(known, changed);
-    if (!decided) {
+    const std::size_t decided = DecidingPairIndex(known, changed);
+    if (decided == kRules.size()) {
         m_status = NotSolvedStatus(m_words, m_fields);
         return;
     }
-    const FieldPair pair = kRules[*decided].pair;
+    const FieldPair pair = kRules[decided].pair;
 
     // The pair alone goes in, so that a third typed value cannot change the answer.
     Quantities q;

@@ -28,7 +28,15 @@ using FieldFlags = std::array<bool, kFieldCount>;
 // and among equals the first in rule order. So the value just typed wins over older ones, and a
 // first Calculate, where every typed value is new, keeps the rules' own order. None when no two
 // typed values are known.
-std::optional<std::size_t> ChooseDecidingPair(const FieldFlags& known, const FieldFlags& changed);
+// DecidingPairIndex gives kRules.size() for none, and ChooseDecidingPair is made of it where it
+// is called: GCC returns an optional index put together in memory a byte and a word at a time
+// and read back whole, which waits for both writes, on every press.
+std::size_t DecidingPairIndex(const FieldFlags& known, const FieldFlags& changed);
+inline std::optional<std::size_t> ChooseDecidingPair(const FieldFlags& known,
+                                                     const FieldFlags& changed) {
+    const std::size_t i = DecidingPairIndex(known, changed);
+    return i < kRules.size() ? std::optional<std::size_t>(i) : std::nullopt;
+}
 
 // The text shown at start and after Clear, in English with the point as decimal mark.
 inline constexpr std::u16string_view kStartStatus =

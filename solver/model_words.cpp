@@ -64,6 +64,7 @@ FieldWords Labelled(const FieldWords& labels, const SplitMessage& labelled) {
 ModelWords::ModelWords(const Translation& t, DecimalMark decimalMark)
     : mark(decimalMark),
       standardValues(decimalMark),
+      deviations(decimalMark),
       labels(Labels(t)),
       // TRANSLATORS: a text the user typed, quoted in a sentence in your language's quotation
       // marks (with the spaces your typography puts inside them). %1$s is the text.
@@ -404,6 +405,8 @@ ModelWords::ModelWords(const Translation& t, DecimalMark decimalMark)
         percentText[at + 4] = u'\u00a0';
     }
     percent = SplitMessage(percentText);
+    // What the language writes before and after a percentage's number ("", " %").
+    std::u16string percentAfter;
     std::size_t number = std::u16string::npos;
     percent.WriteEach(percentAfter, 0, [&](char16_t* to, std::size_t arg) -> char16_t* {
         if (arg != 0) {
@@ -413,8 +416,9 @@ ModelWords::ModelWords(const Translation& t, DecimalMark decimalMark)
         return to;
     });
     number = std::min(number, percentAfter.size());
-    percentBefore = percentAfter.substr(0, number);
+    const std::u16string percentBefore = percentAfter.substr(0, number);
     percentAfter.erase(0, number);
+    deviations.Make(percentBefore, percentAfter, exact.Text());
     // Both series in one sentence, so that a press fills it at once.
     std::u16string parts = Refilled(standardResistor.Text(), {u"E24"sv, u"%1$s"sv, u"%2$s"sv});
     parts += Escaped(listSeparator.Text());

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "decimal_mark.h"
+#include "deviation_texts.h"
 #include "fields.h"
 #include "i18n/message_format.h"
 #include "i18n/translation.h"
@@ -36,10 +37,13 @@ public:
 
     DecimalMark mark;
     StandardValueTexts standardValues;  // the values of E24 and E96 as the parts name them
-    FieldWords labels;                  // the fields' names
-    SplitMessage quote;                 // a text of the user's in the language's quotation marks
-    SplitMessage start;                 // at start and after Clear, with four examples
-    SplitMessage calculateDoes;         // while a button has the focus
+    // How far a part lies from the value, in the language's percentages and its word for exact;
+    // made once the words for them are.
+    DeviationTexts deviations;
+    FieldWords labels;           // the fields' names
+    SplitMessage quote;          // a text of the user's in the language's quotation marks
+    SplitMessage start;          // at start and after Clear, with four examples
+    SplitMessage calculateDoes;  // while a button has the focus
     SplitMessage clearDoes;
     SplitMessage cleared;                 // after Escape
     SplitMessage putBackClear;            // after Undo put back what Clear emptied
@@ -96,10 +100,6 @@ public:
     // %4$s how far each lies; with the series' names, and the percentages' numbers, kept with
     // what follows them.
     SplitMessage standardParts;
-    // What the language writes before and after a percentage's number ("", " %"), so that a press
-    // writes it straight in place.
-    std::u16string percentBefore;
-    std::u16string percentAfter;
 
     const SplitMessage& SolvedFrom(Field a, Field b) const { return Naming(solvedFrom, a, b); }
     const SplitMessage& UpdateBoth(Field a, Field b) const { return Naming(updateBoth, a, b); }

@@ -1,7 +1,9 @@
 #include "number_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -10,7 +12,7 @@ bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
-bool IsAsciiLetter(char16_t c) {
+constexpr bool IsAsciiLetter(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
@@ -144,8 +146,13 @@ bool StartsExponent(std::u16string_view text, std::size_t pos) {
     return ReadExponent(text, pos, ignored);
 }
 
+// What the scales below give for a letter that is no prefix. They give a plain int, not an
+// optional: GCC returns an optional int put together in memory a byte and a word at a time and
+// read back whole, which waits for both writes; that was a fifth of reading a field.
+constexpr int kNoScale = std::numeric_limits<int>::min();
+
 // The power of ten an SI prefix symbol stands for: the scales electronics is written in.
-std::optional<int> PrefixSymbolScale(char16_t c) {
+int PrefixSymbolScale(char16_t c) {
     switch (c) {
         case u'f':
             return -15;
@@ -173,7 +180,7 @@ std::optional<int> PrefixSymbolScale(char16_t c) {
         case u'E':
             return 18;
         default:
-            return std::nullopt;
+            return kNoScale;
     }
 }
 
@@ -184,12 +191,12 @@ bool IsBareCodePoint(char16_t c) {
 // A letter of the resistor code (IEC 60062) stands where the point would be, and scales the
 // number: R is the point alone, the others are the prefix symbols of the values parts come in.
 // E is left out because "1E5" is an exponent, and femto and peta because no part is marked so.
-std::optional<int> CodeLetterScale(char16_t c) {
+int CodeLetterScale(char16_t c) {
     if (IsBareCodePoint(c)) {
         return 0;
     }
     if (c == u'f' || c == u'P' || c == u'E') {
-        return std::nullopt;
+        return kNoScale;
     }
     return PrefixSymbolScale(c);
 }
@@ -204,9 +211,13 @@ bool IsPrefixSeparator(char16_t c) {
 // only where its word ends, so that "om" makes a prefix of the m in "5 mom" but not in
 // "5 moment".
 bool StartsUnitWord(std::u16string_view text, std::size_t pos) {
+    if (pos >= text.size()) {
+        return false;
+    }
+    const char16_t first = FoldCase(text[pos]);
     for (const FieldInfo& info : kFieldInfo) {
         for (std::u16string_view spelling : info.spellings) {
-            if (spelling.size() > 1 && IsAsciiLetter(spelling[0]) &&
+            if (spelling.size() > 1 && spelling[0] == first && IsAsciiLetter(first) &&
                 HasWordAt(text, pos, spelling) &&
                 (spelling.size() >= 4 || EndsWord(text, pos + spelling.size()))) {
                 return true;
@@ -216,20 +227,29 @@ bool StartsUnitWord(std::u16string_view text, std::size_t pos) {
     return false;
 }
 
-// Whether a unit letter of any field (V, A, W) stands at pos and ends its word there.
-bool IsUnitLetterAt(std::u16string_view text, std::size_t pos) {
-    if (!EndsWord(text, pos + 1)) {
-        return false;
-    }
+// The units of one ASCII letter (V, A, W), gathered from the fields' spellings once, so that
+// the reader looks through three letters for them, not through every spelling of every unit.
+constexpr auto kUnitLetters = [] {
+    std::array<char16_t, 8> letters{};  // room for more than there are; the rest stay 0
+    std::size_t count = 0;
     for (const FieldInfo& info : kFieldInfo) {
-        for (std::u16string_view spelling : info.spellings) {
-            if (spelling.size() == 1 && IsAsciiLetter(spelling[0]) &&
-                HasWordAt(text, pos, spelling)) {
-                return true;
+        for (const std::u16string_view spelling : info.spellings) {
+            if (spelling.size() == 1 && IsAsciiLetter(spelling[0])) {
+                letters[count++] = spelling[0];
             }
         }
     }
-    return false;
+    return letters;
+}();
+
+// Whether a unit letter of any field (V, A, W) stands at pos and ends its word there.
+bool IsUnitLetterAt(std::u16string_view text, std::size_t pos) {
+    if (pos >= text.size() || !EndsWord(text, pos + 1)) {
+        return false;
+    }
+    const char16_t letter = FoldCase(text[pos]);
+    return letter != 0 &&
+           std::find(kUnitLetters.begin(), kUnitLetters.end(), letter) != kUnitLetters.end();
 }
 
 // A prefix, symbol or word, counts only where it can only be a prefix: where its word ends,
@@ -283,6 +303,15 @@ constexpr PrefixWord kPrefixWords[] = {
     // Polish.
     {u"eksa", 18},
 };
+// The first two letters of each prefix word, gathered once, side by side: ReadPrefix compares
+// them before the rest, without reaching through each word's pointer to its letters.
+constexpr auto kPrefixStarts = [] {
+    std::array<std::array<char16_t, 2>, std::size(kPrefixWords)> starts{};
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        starts[i] = {kPrefixWords[i].word[0], kPrefixWords[i].word[1]};
+    }
+    return starts;
+}();
 
 }  // namespace
 
@@ -322,9 +351,12 @@ Prefix ReadPrefix(std::u16string_view text, std::size_t numberEnd) {
     if (pos == text.size()) {
         return {0, numberEnd};
     }
-    const char16_t first = FoldCase(text[pos]);
-    for (const PrefixWord& w : kPrefixWords) {
-        if (w.word[0] != first || !HasWordAt(text, pos, w.word)) {
+    // Every prefix word has three letters at least: its first two rule out most of them at once.
+    const std::array<char16_t, 2> start = {FoldCase(text[pos]),
+                                           pos + 1 < text.size() ? FoldCase(text[pos + 1]) : u'\0'};
+    for (std::size_t i = 0; i < kPrefixStarts.size(); ++i) {
+        const PrefixWord& w = kPrefixWords[i];
+        if (kPrefixStarts[i] != start || !HasWordAt(text, pos, w.word)) {
             continue;
         }
         const std::size_t next = pos + w.word.size();
@@ -334,9 +366,9 @@ Prefix ReadPrefix(std::u16string_view text, std::size_t numberEnd) {
     }
     // "1 E5" is a misplaced exponent, not exa.
     if (!StartsExponent(text, pos)) {
-        if (const std::optional<int> scale = PrefixSymbolScale(text[pos]);
-            scale && EndsPrefix(text, pos + 1)) {
-            return {*scale, pos + 1};
+        if (const int scale = PrefixSymbolScale(text[pos]);
+            scale != kNoScale && EndsPrefix(text, pos + 1)) {
+            return {scale, pos + 1};
         }
     }
     return {0, numberEnd};
@@ -358,10 +390,10 @@ bool ReadNumber(std::u16string_view text, std::size_t& pos, DecimalMark mark, Si
     bool coded = false;
     if (at + 1 < text.size() && text[at] != u'.' && text[at] != u',' && IsDigit(text[at + 1]) &&
         (whole.length > 0 || IsBareCodePoint(text[at]))) {
-        if (const std::optional<int> letter = CodeLetterScale(text[at])) {
+        if (const int letter = CodeLetterScale(text[at]); letter != kNoScale) {
             ++at;
             fraction = ReadDigits(text, at, number);
-            scale = *letter;
+            scale = letter;
             coded = true;
         }
     }
@@ -401,14 +433,14 @@ bool ReadWholeNumber(std::u16string_view text, std::size_t& pos, Significand& nu
     return run.length > 0;
 }
 
-std::optional<Field> ReadUnit(std::u16string_view text, std::size_t& pos) {
+std::size_t ReadUnitIndex(std::u16string_view text, std::size_t& pos) {
     const std::size_t at = SkipBlanks(text, pos);
     if (at == text.size()) {
-        return std::nullopt;
+        return kFieldCount;
     }
     const char16_t first = FoldCase(text[at]);
-    for (const Field field : kFields) {
-        for (std::u16string_view spelling : InfoOf(field).spellings) {
+    for (std::size_t field = 0; field < kFieldCount; ++field) {
+        for (std::u16string_view spelling : kFieldInfo[field].spellings) {
             if (spelling[0] == first && HasWordAt(text, at, spelling) &&
                 EndsWord(text, at + spelling.size())) {
                 pos = at + spelling.size();
@@ -416,7 +448,7 @@ std::optional<Field> ReadUnit(std::u16string_view text, std::size_t& pos) {
             }
         }
     }
-    return std::nullopt;
+    return kFieldCount;
 }
 
 float ParseQuantity(std::u16string_view text, DecimalMark mark) {

@@ -58,8 +58,15 @@ struct Prefix {
 Prefix ReadPrefix(std::u16string_view text, std::size_t pos);
 
 // Reads, after blanks, a unit of any of the four fields that ends its word: which field's. pos
-// moves past it; where there is none it stays.
-std::optional<Field> ReadUnit(std::u16string_view text, std::size_t& pos);
+// moves past it; where there is none it stays. ReadUnitIndex gives the field's index in kFields,
+// kFieldCount for none, and ReadUnit is made of it where it is called: GCC returns an optional
+// field put together in memory a byte and a word at a time and read back whole, which waits for
+// both writes; that was a fifth of reading a field.
+std::size_t ReadUnitIndex(std::u16string_view text, std::size_t& pos);
+inline std::optional<Field> ReadUnit(std::u16string_view text, std::size_t& pos) {
+    const std::size_t field = ReadUnitIndex(text, pos);
+    return field < kFieldCount ? std::optional<Field>(kFields[field]) : std::nullopt;
+}
 
 // The plain number reader: blanks, an optional sign and a number, as ReadNumber reads it, and
 // nothing after it. Its value rounded once to the nearest float, negative for a minus; +0 for a

@@ -28,32 +28,32 @@ int CompareScaled(std::uint64_t a, int ea, std::uint64_t b, int eb) {
 
 }  // namespace
 
-bool DrawsMoreThan(Decimal volts, const StandardValue& part, Decimal amps) {
+int CompareCurrent(Decimal volts, const StandardValue& part, Decimal amps) {
     return CompareScaled(volts.digits, volts.exponent, std::uint64_t{amps.digits} * part.digits,
-                         amps.exponent + part.exponent) > 0;
+                         amps.exponent + part.exponent);
+}
+
+bool DrawsMoreThan(Decimal volts, const StandardValue& part, Decimal amps) {
+    return CompareCurrent(volts, part, amps) > 0;
 }
 
 Decimal CurrentThrough(Decimal volts, const StandardValue& part, Decimal amps) {
     return CurrentOf(volts, part, amps).current;
 }
 
-PartCurrent CurrentOf(Decimal volts, const StandardValue& part, Decimal amps) {
-    const int exact =
-        CompareScaled(volts.digits, volts.exponent, std::uint64_t{amps.digits} * part.digits,
-                      amps.exponent + part.exponent);
-    PartCurrent out;
-    out.drawsMore = exact > 0;
+Decimal CurrentDigits(Decimal volts, const StandardValue& part, Decimal amps, int compared) {
     if (volts.digits == 0 || part.digits == 0 || part.digits >= 1000) {
-        return out;
+        return {};
     }
+    Decimal current;
     for (int digits = 3; digits <= 6; ++digits) {
         // volts / part, both whole digits times powers of ten.
-        out.current =
+        current =
             RoundedFraction(volts.digits, part.digits, volts.exponent - part.exponent, digits);
-        if (amps.digits == 0 || CompareScaled(out.current.digits, out.current.exponent, amps.digits,
-                                              amps.exponent) == exact) {
+        if (amps.digits == 0 || CompareScaled(current.digits, current.exponent, amps.digits,
+                                              amps.exponent) == compared) {
             break;
         }
     }
-    return out;
+    return current;
 }

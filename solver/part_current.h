@@ -21,4 +21,14 @@ struct PartCurrent {
     Decimal current;
     bool drawsMore = false;
 };
-PartCurrent CurrentOf(Decimal volts, const StandardValue& part, Decimal amps);
+// Its two halves, which it is made of where it is called: returned whole, the current and the
+// comparison were put together in memory and read back at once, which waits for the writes, and
+// that was a quarter of the time of the currents the panel of parts names. CompareCurrent
+// compares volts with amps x part: -1, 0 or 1; CurrentDigits gives the current as CurrentThrough
+// writes it, told from amps as compared says.
+int CompareCurrent(Decimal volts, const StandardValue& part, Decimal amps);
+Decimal CurrentDigits(Decimal volts, const StandardValue& part, Decimal amps, int compared);
+inline PartCurrent CurrentOf(Decimal volts, const StandardValue& part, Decimal amps) {
+    const int compared = CompareCurrent(volts, part, amps);
+    return {CurrentDigits(volts, part, amps, compared), compared > 0};
+}

@@ -20,8 +20,9 @@ constexpr std::size_t kValueRoom = kWrittenRoom + 8;
 
 // Room for any one placeholder of the panel's sentences but a whole line put into another.
 std::size_t ArgRoom(const ModelWords& words, const PartsWords& partsWords) {
-    std::size_t room = std::max({kValueRoom, words.percent.Room(kDeviationNumberRoom),
-                                 words.exact.Text().size(), 2 * kResistorCodeRoom + 3});
+    std::size_t room =
+        std::max({kValueRoom, words.percent.Room(DeviationTexts::kNumberRoom),
+                  DeviationTexts::kRoom, words.exact.Text().size(), 2 * kResistorCodeRoom + 3});
     for (const SplitMessage& colour : partsWords.colours) {
         room = std::max(room, colour.Text().size());
     }
@@ -52,9 +53,9 @@ std::size_t PanelRoom(const ModelWords& words, const PartsWords& partsWords) {
 }
 
 char16_t* WritePairAt(char16_t* to, const StandardPair& pair) {
-    to += WriteResistorCode(pair.smaller, std::span<char16_t>(to, kResistorCodeRoom));
+    to = CopyShort(pair.smallerCode, to);
     to = CopyShort(pair.connection == Connection::kSeries ? u" + "sv : u" \u2225 "sv, to);
-    return to + WriteResistorCode(pair.larger, std::span<char16_t>(to, kResistorCodeRoom));
+    return CopyShort(pair.largerCode, to);
 }
 
 // The user set a current, and the Ohms field holds what was solved from it: the panel names the
@@ -90,13 +91,11 @@ struct Nearest {
 // how far it lies, the current it draws, and its colours; where it draws more than was set, the
 // series' next value up, which draws less.
 char16_t* WriteNearestAt(char16_t* to, const Nearest& n, const std::optional<SetCurrent>& current,
-                         const ModelWords& words, const PartsWords& partsWords,
-                         ColourBands& bands) {
+                         const PartCurrent& drawn, const ModelWords& words,
+                         const PartsWords& partsWords, ColourBands& bands) {
     const DecimalMark mark = words.mark;
     const int number = kPanelSeries[n.series].number;
     WriteBands(n.value, number, bands);
-    const PartCurrent drawn =
-        current ? CurrentOf(current->volts, n.value, current->amps) : PartCurrent{};
     // The colours after the current, where there is one.
     const std::size_t firstColour = current ? 4 : 3;
     const SplitMessage& line =
@@ -107,7 +106,7 @@ char16_t* WriteNearestAt(char16_t* to, const Nearest& n, const std::optional<Set
                 case 1:
                     return words.standardValues.WriteAt(arg, n.value);
                 case 2:
-                    return WriteDeviation(arg, n.tenths, words);
+                    return words.deviations.WriteAt(arg, n.tenths);
                 case 3:
                     if (current) {
                         return WriteValueAt(arg, drawn.current, kUnitAmps, mark);
@@ -164,7 +163,7 @@ char16_t* WritePairLineAt(char16_t* to, const StandardPair& pair, Decimal watts,
             case 1:
                 return WriteValueAt(arg, pair.value, kUnitOhms, words.mark);
             case 2:
-                return WriteDeviation(arg, pair.tenths, words);
+                return words.deviations.WriteAt(arg, pair.tenths);
             case 3:
                 return rated ? CopyShort(partsWords.partRatings[*first], arg) : nullptr;
             case 4:
@@ -212,9 +211,25 @@ void PartsPanel::Write(const ModelWords& words, const PartsWords& partsWords,
         const Nearest nearest[] = {{0, parts->e12, parts->e12Tenths},
                                    {1, parts->e24, parts->e24Tenths},
                                    {2, parts->e96, parts->e96Tenths}};
+        // The current each part draws, worked out once for a part that two series share: the
+        // nearest of E12 is often the nearest of E24 too.
+        PartCurrent drawn;
+        StandardValue drawnBy;
         for (const Nearest& n : nearest) {
+            if (current &&
+                (n.value.digits != drawnBy.digits || n.value.exponent != drawnBy.exponent)) {
+                // Field by field: assigned whole, the current was put together in memory half by
+                // half and read back at once, which waits for both writes.
+                const int compared = CompareCurrent(current->volts, n.value, current->amps);
+                const Decimal through =
+                    CurrentDigits(current->volts, n.value, current->amps, compared);
+                drawn.current.digits = through.digits;
+                drawn.current.exponent = through.exponent;
+                drawn.drawsMore = compared > 0;
+                drawnBy = n.value;
+            }
             startLine();
-            to = WriteNearestAt(to, n, current, words, partsWords, m_lines[m_count].bands);
+            to = WriteNearestAt(to, n, current, drawn, words, partsWords, m_lines[m_count].bands);
             endLine(true);
         }
         // A pair only where the nearest single E24 value is not already exact.

@@ -14,24 +14,26 @@ constexpr float kLargestFloat = std::numeric_limits<float>::max();
 // infinity, one below it to a finite float.
 constexpr double kFloatOverflow = 0x1.ffffffp127;
 
-// A number read alone, classified on its float, rounded once from the exact decimal.
-QuantityReading ClassifyNumber(const Significand& number, bool negative) {
-    QuantityReading reading;
+// A number read alone, classified on its float, rounded once from the exact decimal, into a
+// fresh reading. The classifiers write into the reading where it is kept: a reading returned
+// and copied into its place was read back in blocks before its fields' writes had landed, and
+// waited for them, on every key.
+void ClassifyNumber(const Significand& number, bool negative, QuantityReading& reading) {
     if (number.count == 0) {
         reading.kind = ReadingKind::kNotPositive;  // all zeros: a zero is always +0
-        return reading;
+        return;
     }
     const float magnitude = FloatOf(number.Long());
     const bool inRange = magnitude >= kSmallestNormal && magnitude <= kLargestFloat;
     if (negative) {
         reading.kind = ReadingKind::kNotPositive;
         reading.value = inRange ? -magnitude : 0.0f;
-        return reading;
+        return;
     }
     if (!inRange) {
         reading.kind =
             magnitude > kLargestFloat ? ReadingKind::kAboveRange : ReadingKind::kBelowRange;
-        return reading;
+        return;
     }
     reading.kind = ReadingKind::kKnown;
     reading.value = magnitude;
@@ -40,19 +42,18 @@ QuantityReading ClassifyNumber(const Significand& number, bool negative) {
         --used;
     }
     if (!number.dropped && used <= 6) {
+        std::uint32_t digits = 0;
         for (std::size_t i = 0; i < used; ++i) {
-            reading.digits =
-                reading.digits * 10 + static_cast<std::uint32_t>(number.digits[i] - '0');
+            digits = digits * 10 + static_cast<std::uint32_t>(number.digits[i] - '0');
         }
+        reading.digits = digits;
         reading.exponent = static_cast<int>(number.exponent) - static_cast<int>(used);
     }
-    return reading;
 }
 
 // The result of an expression with operators, worked out in double, classified on its float.
 // A number too large for a double makes it too large, whatever is done with it after.
-QuantityReading ClassifyComputed(double value, bool tooLarge) {
-    QuantityReading reading;
+void ClassifyComputed(double value, bool tooLarge, QuantityReading& reading) {
     if (tooLarge) {
         reading.kind = ReadingKind::kAboveRange;
     } else if (!(value > 0.0)) {
@@ -65,13 +66,6 @@ QuantityReading ClassifyComputed(double value, bool tooLarge) {
         reading.kind = ReadingKind::kKnown;
         reading.value = single;
     }
-    return reading;
-}
-
-QuantityReading NoNumber() {
-    QuantityReading reading;
-    reading.kind = ReadingKind::kNoNumber;
-    return reading;
 }
 
 // What may start an operator, or an operand's sign or parenthesis.
@@ -470,10 +464,12 @@ private:
 
 }  // namespace
 
-QuantityReading ReadQuantity(std::u16string_view text, Field field, DecimalMark mark) {
+void ReadQuantity(std::u16string_view text, Field field, DecimalMark mark,
+                  QuantityReading& reading) {
+    reading = QuantityReading{};
     const std::size_t start = SkipBlanks(text, 0);
     if (start == text.size()) {
-        return {};
+        return;
     }
     const Dimension asked = InfoOf(field).dimension;
     // Most fields hold one number and maybe its unit: read so without the expression reader, which
@@ -482,44 +478,43 @@ QuantityReading ReadQuantity(std::u16string_view text, Field field, DecimalMark 
         std::size_t end = start;
         Significand number;
         if (!ReadNumber(text, end, mark, number)) {
-            return NoNumber();
+            reading.kind = ReadingKind::kNoNumber;
+            return;
         }
         const std::optional<Field> unit = ReadUnit(text, end);
         const std::size_t next = SkipBlanks(text, end);
         if (next == text.size() || !MayStartOperation(text[next])) {
-            QuantityReading reading;
             if (unit && InfoOf(*unit).dimension != asked) {
                 reading.kind = ReadingKind::kOtherQuantity;
                 reading.dimension = InfoOf(*unit).dimension;
             } else {
-                reading = ClassifyNumber(number, false);
+                ClassifyNumber(number, false, reading);
             }
             reading.start = start;
             reading.end = end;
-            return reading;
+            return;
         }
     }
     ExpressionReader reader(text, field, mark);
     ExpressionReader::Operand value;
     std::size_t end = start;
     if (!reader.Sum(end, value, 0)) {
-        return NoNumber();
+        reading.kind = ReadingKind::kNoNumber;
+        return;
     }
-    QuantityReading reading;
     if (value.asked.unlike) {
         reading.kind = ReadingKind::kUnlikeUnits;
     } else if (!value.asked.bare && value.asked.dimension != asked) {
         reading.kind = ReadingKind::kOtherQuantity;
         reading.dimension = value.asked.dimension;
     } else if (value.first) {
-        reading = ClassifyNumber(reader.FirstNumber(), value.negative);
+        ClassifyNumber(reader.FirstNumber(), value.negative, reading);
     } else {
-        reading = ClassifyComputed(value.computed, value.tooLarge);
+        ClassifyComputed(value.computed, value.tooLarge, reading);
     }
     if (reading.kind == ReadingKind::kKnown) {
         reading.readAs = std::move(reader.TakenInUnits());
     }
     reading.start = start;
     reading.end = end;
-    return reading;
 }

@@ -59,5 +59,13 @@ struct QuantityReading {
 // mark is the user's decimal mark. An expression of one number reads bit for bit as
 // ParseQuantity reads that number; one with operators is worked out in double, each number rounded
 // once to double, and the result rounded once to float. A value counts when its float is normal.
-// Linear in the text's length, and independent of the process locale.
-QuantityReading ReadQuantity(std::u16string_view text, Field field, DecimalMark mark);
+// Linear in the text's length, and independent of the process locale. Written into reading, which
+// it empties first, where the model keeps it: a reading returned and copied into its place was
+// read back in blocks before its fields' writes had landed, and waited for them, on every key.
+void ReadQuantity(std::u16string_view text, Field field, DecimalMark mark,
+                  QuantityReading& reading);
+inline QuantityReading ReadQuantity(std::u16string_view text, Field field, DecimalMark mark) {
+    QuantityReading reading;
+    ReadQuantity(text, field, mark, reading);
+    return reading;
+}

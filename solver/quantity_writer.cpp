@@ -20,18 +20,22 @@ struct Digits {
     int exponent = 0;
 };
 
-// Reads to_chars' scientific form of a float, "d[.ddd]e+XX".
+// Reads to_chars' scientific form of a float, "d[.ddd]e+XX", in one pass from the front: a
+// search for the 'e' from the back and from_chars for the exponent cost half as much again as
+// the to_chars call itself.
 Digits DigitsOf(std::string_view scientific) {
     Digits d;
-    const std::size_t e = scientific.rfind('e');
-    for (const char c : scientific.substr(0, e)) {
-        if (c != '.') {
-            d.chars[d.count++] = c;
+    std::size_t i = 0;
+    for (; scientific[i] != 'e'; ++i) {
+        if (scientific[i] != '.') {
+            d.chars[d.count++] = scientific[i];
         }
     }
-    const std::string_view exponent = scientific.substr(e + 2);
-    std::from_chars(exponent.data(), exponent.data() + exponent.size(), d.exponent);
-    if (scientific[e + 1] == '-') {
+    const bool negative = scientific[i + 1] == '-';
+    for (i += 2; i < scientific.size(); ++i) {
+        d.exponent = d.exponent * 10 + (scientific[i] - '0');
+    }
+    if (negative) {
         d.exponent = -d.exponent;
     }
     return d;
@@ -198,15 +202,16 @@ Digits ShortestDigits(float value) {
 // shortest digits. to_chars with a precision gave the same digits, but its tables of powers of
 // ten, which the shortest to_chars does without, made the web page's module 112 KB larger, 37 KB
 // of it gzipped.
-Digits SixDigits(float value, const Digits& shortest) {
+// In place: a copy of digits just written a character at a time reads them back in blocks
+// before the writes have landed, and waits for them; that was half the time of writing a result.
+void ToSixDigits(float value, Digits& digits) {
     // Below the normal floats the spacing of floats outgrows that of six-digit decimals, and the
     // shortest digits say too little.
     if (value < std::numeric_limits<float>::min()) {
-        return SubnormalSixDigits(value);
+        digits = SubnormalSixDigits(value);
+        return;
     }
-    Digits digits = shortest;
     RoundToSix(digits, value);
-    return digits;
 }
 
 using Writer = std::size_t (*)(float, std::u16string_view, std::span<char16_t>, DecimalMark);
@@ -224,7 +229,9 @@ std::size_t WriteQuantity(float value, std::u16string_view unit, std::span<char1
     if (!IsKnownValue(value)) {
         return 0;
     }
-    return WriteDigits(SixDigits(value, ShortestDigits(value)), unit, out.data(), mark);
+    Digits digits = ShortestDigits(value);
+    ToSixDigits(value, digits);
+    return WriteDigits(digits, unit, out.data(), mark);
 }
 
 std::size_t WriteEngineering(float value, std::u16string_view unit, std::span<char16_t> out,
@@ -242,9 +249,9 @@ WrittenResult WriteResult(float value, std::u16string_view unit, std::span<char1
     if (!IsKnownValue(value)) {
         return written;
     }
-    const Digits shortest = ShortestDigits(value);
-    written.readoutLength = WriteDigits(shortest, unit, readout.data(), mark);
-    const Digits digits = SixDigits(value, shortest);
+    Digits digits = ShortestDigits(value);
+    written.readoutLength = WriteDigits(digits, unit, readout.data(), mark);
+    ToSixDigits(value, digits);
     written.shown = DecimalOf(digits);
     written.textLength = WriteDigits(digits, unit, text.data(), mark);
     return written;
@@ -308,5 +315,7 @@ Decimal SixDigitsOf(float value) {
     if (!IsKnownValue(value)) {
         return {};
     }
-    return DecimalOf(SixDigits(value, ShortestDigits(value)));
+    Digits digits = ShortestDigits(value);
+    ToSixDigits(value, digits);
+    return DecimalOf(digits);
 }

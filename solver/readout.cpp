@@ -11,16 +11,38 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// Appends what a writer of quantity_writer.h writes into room for kWrittenRoom and more.
-template <class Write>
-void AppendWritten(std::u16string& out, std::size_t room, const Write& write) {
-    const std::size_t start = out.size();
-    out.resize(start + kWrittenRoom + room);
-    out.resize(start + write(std::span<char16_t>(out).subspan(start)));
+// Room for a value with its unit, as the writers of quantity_writer.h write it.
+constexpr std::size_t kValueRoom = kWrittenRoom + 8;
+
+// Room for any one placeholder of the resistors' sentence.
+std::size_t PartsArgRoom(const ModelWords& words) {
+    return std::max({kValueRoom, words.percent.Room(DeviationTexts::kNumberRoom),
+                     words.exact.Text().size(), DeviationTexts::kRoom});
 }
 
-// Appends the nearest standard resistors to a resistance.
-void AppendResistorParts(const ModelWords& words, const StandardParts& parts, std::u16string& out) {
+// The room the longest readout these words write takes: a value and its parts, or the word for
+// unknown, then what marks it stale.
+std::size_t ReadoutRoom(const ModelWords& words) {
+    std::size_t parts = words.standardParts.Room(PartsArgRoom(words));
+    for (const std::u16string& rating : words.ratingParts) {
+        parts = std::max(parts, rating.size());
+    }
+    std::size_t room = kValueRoom + words.partsSeparator.Text().size() + parts;
+    for (const SplitMessage& unknown : words.unknown) {
+        room = std::max(room, unknown.Text().size());
+    }
+    return room + 2 + words.stale.Text().size();
+}
+
+// Makes the readout's room, where it has none yet: once a field, and again after a Clear.
+void MakeRoom(const ModelWords& words, ReadoutText& readout) {
+    if (readout.room.empty()) {
+        readout.room.resize(ReadoutRoom(words));
+    }
+}
+
+// Writes the nearest standard resistors to a resistance at to, and returns where they end.
+char16_t* WriteResistorParts(const ModelWords& words, const StandardParts& parts, char16_t* to) {
     // Each number on its own, so that none goes through memory: a value put together from halves
     // just written one by one would wait for each write.
     const std::uint32_t e24Digits = parts.e24.digits;
@@ -29,36 +51,34 @@ void AppendResistorParts(const ModelWords& words, const StandardParts& parts, st
     const std::uint32_t e96Digits = parts.e96.digits;
     const int e96Exponent = parts.e96.exponent;
     const int e96Tenths = parts.e96Tenths;
-    constexpr std::size_t kValueRoom = kWrittenRoom + kUnitOhms.size();
-    const std::size_t room =
-        std::max({kValueRoom, words.percent.Room(kDeviationNumberRoom), words.exact.Text().size()});
-    const auto resistance = [&words](char16_t* to, std::uint32_t digits, int exponent) {
-        return words.standardValues.WriteAt(to, {digits, exponent});
+    const auto resistance = [&words](char16_t* at, std::uint32_t digits, int exponent) {
+        return words.standardValues.WriteAt(at, {digits, exponent});
     };
     // Written straight into their places in the sentence.
-    words.standardParts.WriteEach(out, room, [&](char16_t* to, std::size_t arg) -> char16_t* {
+    return words.standardParts.WriteAt(to, [&](char16_t* at, std::size_t arg) -> char16_t* {
         switch (arg) {
             case 0:
-                return resistance(to, e24Digits, e24Exponent);
+                return resistance(at, e24Digits, e24Exponent);
             case 1:
-                return WriteDeviation(to, e24Tenths, words);
+                return words.deviations.WriteAt(at, e24Tenths);
             case 2:
-                return resistance(to, e96Digits, e96Exponent);
+                return resistance(at, e96Digits, e96Exponent);
             case 3:
-                return WriteDeviation(to, e96Tenths, words);
+                return words.deviations.WriteAt(at, e96Tenths);
             default:
                 return nullptr;
         }
     });
 }
 
-// Ends a readout whose text holds the value alone, written or empty: the word for unknown where
+// Ends a readout whose room holds the value alone, written or none: the word for unknown where
 // there is none, else the parts to buy for the value as the field shows it; every number kept
 // with its unit; and for a stale result the sentence that marks it.
 void FinishReadout(const ModelWords& words, Field field, Decimal shown, bool stale,
                    ReadoutText& readout) {
-    std::u16string& text = readout.text;
-    readout.stale.clear();
+    char16_t* const begin = readout.room.data();
+    char16_t* to = begin + readout.valueLength;
+    readout.staleLength = 0;
     readout.partsStart = 0;
     // What to buy for the value as the field shows it, kept for the panel, which names it too.
     readout.parts.reset();
@@ -68,73 +88,47 @@ void FinishReadout(const ModelWords& words, Field field, Decimal shown, bool sta
     } else if (shown.digits != 0 && field == Field::kWatts) {
         readout.rating = PowerRatingOf(shown);
     }
-    if (text.empty()) {
-        text = ForField(words.unknown, field).Text();
-        readout.valueLength = text.size();
+    if (readout.valueLength == 0) {
+        to = CopyShort(ForField(words.unknown, field).Text(), begin);
+        readout.valueLength = static_cast<std::size_t>(to - begin);
     } else {
-        readout.valueLength = text.size();
-        const std::u16string& separator = words.partsSeparator.Text();
-        if (readout.parts) {
-            text += separator;
-            AppendResistorParts(words, *readout.parts, text);
-            readout.partsStart = readout.valueLength + separator.size();
-        } else if (readout.rating) {
-            // Already kept with its unit.
-            text += words.ratingParts[*readout.rating];
-            readout.partsStart = readout.valueLength + separator.size();
-        }
         // The parts keep their numbers with their units as they are written.
-        KeepNumberWithUnit(text.data(), text.data() + readout.valueLength);
+        KeepNumberWithUnit(begin, to);
+        const std::size_t separator = words.partsSeparator.Text().size();
+        if (readout.parts) {
+            to = CopyShort(words.partsSeparator.Text(), to);
+            to = WriteResistorParts(words, *readout.parts, to);
+            readout.partsStart = readout.valueLength + separator;
+        } else if (readout.rating) {
+            // Composed once with its separator, and already kept with its unit.
+            to = CopyShort(words.ratingParts[*readout.rating], to);
+            readout.partsStart = readout.valueLength + separator;
+        }
     }
+    readout.length = static_cast<std::size_t>(to - begin);
     if (stale) {
-        readout.stale = text;
-        readout.stale += u". "sv;
-        readout.stale += words.stale.Text();
+        to = CopyShort(u". "sv, to);
+        to = CopyShort(words.stale.Text(), to);
+        readout.staleLength = static_cast<std::size_t>(to - begin);
     }
     readout.made = true;
 }
 
 }  // namespace
 
-// Written straight into place: digits copied on from a buffer just written would wait for each
-// write to land.
-char16_t* WriteDeviation(char16_t* to, int tenths, const ModelWords& words) {
-    if (tenths == 0) {
-        const std::u16string& exact = words.exact.Text();
-        return std::copy(exact.begin(), exact.end(), to);
-    }
-    to = CopyShort(words.percentBefore, to);
-    const unsigned magnitude =
-        tenths > 0 ? static_cast<unsigned>(tenths) : static_cast<unsigned>(-(tenths + 1)) + 1u;
-    *to++ = tenths > 0 ? u'+' : u'\u2212';
-    unsigned whole = magnitude / 10;
-    std::size_t wholeDigits = 1;
-    for (unsigned rest = whole / 10; rest != 0; rest /= 10) {
-        ++wholeDigits;
-    }
-    to += wholeDigits;
-    for (std::size_t i = 1; i <= wholeDigits; ++i) {
-        to[-static_cast<std::ptrdiff_t>(i)] = static_cast<char16_t>(u'0' + whole % 10);
-        whole /= 10;
-    }
-    *to++ = words.mark.Character();
-    *to++ = static_cast<char16_t>(u'0' + magnitude % 10);
-    return CopyShort(words.percentAfter, to);
-}
-
 const ReadoutText& ReadoutOf(const ModelWords& words, Field field, const FieldState& state) {
     ReadoutText& readout = state.readout;
     if (readout.made) {
         return readout;
     }
+    MakeRoom(words, readout);
     const std::u16string_view unit = InfoOf(field).unit;
     const DecimalMark mark = words.mark;
-    readout.text.clear();
-    AppendWritten(readout.text, unit.size(), [&](std::span<char16_t> room) {
-        return state.users && state.reading.digits != 0
-                   ? WriteDecimal({state.reading.digits, state.reading.exponent}, unit, room, mark)
-                   : WriteEngineering(state.Value(), unit, room, mark);
-    });
+    const std::span<char16_t> room(readout.room.data(), kValueRoom);
+    readout.valueLength =
+        state.users && state.reading.digits != 0
+            ? WriteDecimal({state.reading.digits, state.reading.exponent}, unit, room, mark)
+            : WriteEngineering(state.Value(), unit, room, mark);
     FinishReadout(words, field, state.Shown(), state.IsStale(), readout);
     return readout;
 }
@@ -142,13 +136,16 @@ const ReadoutText& ReadoutOf(const ModelWords& words, Field field, const FieldSt
 void WriteSolved(const ModelWords& words, Field field, float solved, FieldState& state) {
     const std::u16string_view unit = InfoOf(field).unit;
     ReadoutText& readout = state.readout;
-    // Written in place; both strings keep their room from press to press.
-    readout.text.resize(kWrittenRoom + unit.size());
-    state.written.resize(kWrittenRoom + unit.size());
+    // Written in place; both keep their room from press to press.
+    MakeRoom(words, readout);
+    if (state.written.empty()) {
+        state.written.resize(kValueRoom);
+    }
     const WrittenResult written =
-        WriteResult(solved, unit, state.written, readout.text, words.mark);
-    readout.text.resize(written.readoutLength);
-    state.written.resize(written.textLength);
+        WriteResult(solved, unit, std::span<char16_t>(state.written.data(), kValueRoom),
+                    std::span<char16_t>(readout.room.data(), kValueRoom), words.mark);
+    readout.valueLength = written.readoutLength;
+    state.writtenLength = written.textLength;
     state.solved = solved;
     state.shown = written.shown;
     state.users = false;

@@ -31,13 +31,6 @@ inline char16_t* WriteValueAt(char16_t* to, Decimal value, std::u16string_view u
     return end;
 }
 
-// Writes how far a standard value lies from the value, in percent of it with one decimal, as the
-// language writes a percentage ("+3.3 %", "\u22120.8 %"), or the word for exact where that rounds
-// to nothing. Returns where it ends; the number has ten digits at the most, with a sign and a
-// mark, and the language's percent sign around it.
-inline constexpr std::size_t kDeviationNumberRoom = 13;
-char16_t* WriteDeviation(char16_t* to, int tenths, const ModelWords& words);
-
 // The field's readout, made now if it was not yet.
 const ReadoutText& ReadoutOf(const ModelWords& words, Field field, const FieldState& state);
 

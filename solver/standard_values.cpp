@@ -186,10 +186,10 @@ StandardValue NextStandardAbove(const StandardValue& value, int series) {
                             : StandardValue{table[0], v.exponent + 1};
 }
 
-std::optional<std::size_t> PowerRatingOf(Decimal watts) {
+std::size_t RatingIndexOf(Decimal watts) {
     NineDigits value;
     if (!ToNineDigits(watts, value)) {
-        return std::nullopt;
+        return kNoRating;
     }
     // Twice the watts against each rating, all in sixteenths of a watt: 16 x watts <= 8 x rating.
     // watts = whole x 10^(decade - 8): compare 16 x whole with eighths x 10^(8 - decade).
@@ -209,10 +209,10 @@ std::optional<std::size_t> PowerRatingOf(Decimal watts) {
     return kPowerRatings.size();
 }
 
-std::optional<std::size_t> PowerRatingOf(Decimal watts, std::uint64_t part, std::uint64_t whole) {
+std::size_t RatingIndexOf(Decimal watts, std::uint64_t part, std::uint64_t whole) {
     NineDigits value;
     if (!ToNineDigits(watts, value) || part == 0 || whole == 0) {
-        return std::nullopt;
+        return kNoRating;
     }
     if (value.decade < -2) {
         return 0;  // below 10 mW, and so every share of it, far within the smallest rating
@@ -223,6 +223,21 @@ std::optional<std::size_t> PowerRatingOf(Decimal watts, std::uint64_t part, std:
     const int shift = value.decade - 8;
     if (shift > 10) {
         return kPowerRatings.size();  // from 10^19 W: every share of a whole below 2^40 is above
+    }
+    if (shift <= 0 && part < 1000000000) {
+        // Within 64 bits for a part below 10^9, as a pair's always is (16 x 10^9 x 10^8 at the
+        // most): the least whole number of sixteenths at or above the share, by one division,
+        // against each rating in sixteenths. Exact, and a third of the time of the doubles and
+        // 128-bit products below, which a pair's two ratings made a tenth of a press with the
+        // panel.
+        const std::uint64_t power = 16 * value.whole * part;
+        const std::uint64_t least = power / whole + (power % whole != 0 ? 1 : 0);
+        const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(-shift)];
+        std::size_t i = 0;
+        while (i < kPowerRatings.size() && least > kPowerRatings[i].eighths * scale) {
+            ++i;
+        }
+        return i;
     }
     WideUint power = WideUint::Product(16 * value.whole, part);
     if (shift > 0) {
@@ -235,7 +250,7 @@ std::optional<std::size_t> PowerRatingOf(Decimal watts, std::uint64_t part, std:
     // The rating the doubles find, then made exact at its edge, where they may miss by one: two
     // exact comparisons instead of one a rating.
     const double sixteenths =
-        power.ToDouble() / static_cast<double>(scale) / static_cast<double>(whole);
+        power.ToDouble() / (static_cast<double>(scale) * static_cast<double>(whole));
     std::size_t i = 0;
     while (i < kPowerRatings.size() && sixteenths > kPowerRatings[i].eighths) {
         ++i;

@@ -71,11 +71,23 @@ inline constexpr std::array<PowerRating, 8> kPowerRatings = {{
 }};
 
 // Where in kPowerRatings the smallest rating lies that is at least twice watts, exactly: the
-// margin a resistor's dissipation is usually given. kPowerRatings.size() when twice watts is above
-// them all; none when there is no value.
-std::optional<std::size_t> PowerRatingOf(Decimal watts);
+// margin a resistor's dissipation is usually given; kPowerRatings.size() when twice watts is above
+// them all. With part and whole, the same for the share of watts that one resistor of several
+// takes, watts x part / whole, exactly, for part <= whole below 2^40: so each of two resistors in
+// series is rated for its own resistance's share. kNoRating when there is no value or no share.
+inline constexpr std::size_t kNoRating = static_cast<std::size_t>(-1);
+std::size_t RatingIndexOf(Decimal watts);
+std::size_t RatingIndexOf(Decimal watts, std::uint64_t part, std::uint64_t whole);
 
-// The same for the share of watts that one resistor of several takes, watts x part / whole,
-// exactly; for part <= whole below 2^40. So each of two resistors in series is rated for its own
-// resistance's share. None when there is no value or no share.
-std::optional<std::size_t> PowerRatingOf(Decimal watts, std::uint64_t part, std::uint64_t whole);
+// The same, none for kNoRating, made where it is called: GCC returns an optional index put
+// together in memory a byte and a word at a time and read back whole, which waits for both
+// writes.
+inline std::optional<std::size_t> PowerRatingOf(Decimal watts) {
+    const std::size_t i = RatingIndexOf(watts);
+    return i != kNoRating ? std::optional<std::size_t>(i) : std::nullopt;
+}
+inline std::optional<std::size_t> PowerRatingOf(Decimal watts, std::uint64_t part,
+                                                std::uint64_t whole) {
+    const std::size_t i = RatingIndexOf(watts, part, whole);
+    return i != kNoRating ? std::optional<std::size_t>(i) : std::nullopt;
+}

@@ -5,21 +5,31 @@
 
 #include <array>
 #include <bit>
-#include <compare>
 #include <cstddef>
 #include <cstdint>
 
 #include "decimal.h"
 
 struct WideUint {
-    std::uint64_t high = 0;  // first, so that the defaulted comparison compares the high half first
+    std::uint64_t high = 0;
     std::uint64_t low = 0;
 
     constexpr WideUint() = default;
     constexpr WideUint(std::uint64_t value) : low(value) {}  // NOLINT: widening, as for integers
     constexpr WideUint(std::uint64_t h, std::uint64_t l) : high(h), low(l) {}
 
-    friend constexpr auto operator<=>(const WideUint&, const WideUint&) = default;
+    // By value, half by half: compared through references, GCC wrote both halves of a product
+    // to memory and read them back at once, which waits for both writes, in every comparison of
+    // the search for the best pair of parts.
+    friend constexpr bool operator==(WideUint a, WideUint b) {
+        return a.high == b.high && a.low == b.low;
+    }
+    friend constexpr bool operator<(WideUint a, WideUint b) {
+        return a.high < b.high || (a.high == b.high && a.low < b.low);
+    }
+    friend constexpr bool operator>(WideUint a, WideUint b) { return b < a; }
+    friend constexpr bool operator<=(WideUint a, WideUint b) { return !(b < a); }
+    friend constexpr bool operator>=(WideUint a, WideUint b) { return !(a < b); }
 
     friend constexpr WideUint operator+(WideUint a, WideUint b) {
         const std::uint64_t low = a.low + b.low;
@@ -102,8 +112,9 @@ constexpr int DigitCount(std::uint64_t n) {
 }
 
 // num / den x 10^exponent rounded to a number of significant digits, 1 to 9, ties to even, with
-// trailing zeros dropped; for num and den above 0 and below 10^18.
-constexpr Decimal RoundedFraction(std::uint64_t num, std::uint64_t den, int exponent, int digits) {
+// trailing zeros dropped; for num and den above 0 and below 10^18. Exactly, in whole numbers.
+constexpr Decimal ExactRoundedFraction(std::uint64_t num, std::uint64_t den, int exponent,
+                                       int digits) {
     const std::uint64_t low = kPowersOfTen[static_cast<std::size_t>(digits - 1)];
     // q = num x 10^s / den has the digits for the right s; the guess from the digit counts is off
     // by one at most. The power of ten goes to the side where it is whole: num's side, where it
@@ -142,4 +153,53 @@ constexpr Decimal RoundedFraction(std::uint64_t num, std::uint64_t den, int expo
         }
         return result;
     }
+}
+
+// 10^0 to 10^22, every power of ten a double holds exactly.
+inline constexpr std::array<double, 23> kExactDoublePowersOfTen = [] {
+    std::array<double, 23> powers{};
+    double p = 1;
+    for (double& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
+// The same as ExactRoundedFraction, which it falls back on only near a halfway point. The
+// quotient of two whole numbers below 2^53 is rounded once as a double, and once more as it is
+// scaled by an exact power of ten: within 2^-52 of the exact scaled quotient, relatively, and as
+// that is below 10^9, within 3e-7 of it. So unless it lies within 1e-6 of a halfway point, it
+// rounds as the exact quotient does. The exact way's 64-bit divisions, a few a call, took more
+// than half the time of the currents the panel of parts names.
+constexpr Decimal RoundedFraction(std::uint64_t num, std::uint64_t den, int exponent, int digits) {
+    constexpr std::uint64_t kExactInDouble = std::uint64_t{1} << 53;
+    int s = digits + DigitCount(den) - DigitCount(num);
+    if (num >= kExactInDouble || den >= kExactInDouble || s < -21 || s > 21) {
+        return ExactRoundedFraction(num, den, exponent, digits);
+    }
+    const double quotient = static_cast<double>(num) / static_cast<double>(den);
+    const auto scale = [&](int by) {
+        return by >= 0 ? quotient * kExactDoublePowersOfTen[static_cast<std::size_t>(by)]
+                       : quotient / kExactDoublePowersOfTen[static_cast<std::size_t>(-by)];
+    };
+    const auto low = static_cast<double>(kPowersOfTen[static_cast<std::size_t>(digits - 1)]);
+    // The guess from the digit counts is off by one at most.
+    double scaled = scale(s);
+    if (scaled >= low * 10) {
+        scaled = scale(--s);
+    } else if (scaled < low) {
+        scaled = scale(++s);
+    }
+    const auto whole = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    if (fraction > 0.5 - 1e-6 && fraction < 0.5 + 1e-6) {
+        return ExactRoundedFraction(num, den, exponent, digits);
+    }
+    Decimal result{static_cast<std::uint32_t>(whole + (fraction > 0.5 ? 1 : 0)), exponent - s};
+    while (result.digits % 10 == 0) {
+        result.digits /= 10;
+        ++result.exponent;
+    }
+    return result;
 }

@@ -1,7 +1,10 @@
 // The best pair of E24 resistors for a value, against a search of every pair.
 #include "solver/best_pair.h"
+#include "solver/resistor_code.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include <array>
 #include <cmath>
@@ -137,8 +140,15 @@ TEST(BestStandardPair, AgreesWithASearchOfEveryPair) {
         const std::optional<StandardPair> got = BestStandardPair({digits, exponent});
         ASSERT_TRUE(got) << target;
         const StandardPair want{
-            best->connection, ValueOfTenths(best->a), ValueOfTenths(best->b), {}, 0};
+            best->connection, ValueOfTenths(best->a), ValueOfTenths(best->b), {}, 0, {}, {}};
         ASSERT_EQ(Show(*got), Show(want)) << target;
+        // Each part in the resistor code, as its writer writes it.
+        for (const auto& [value, code] : {std::pair(got->smaller, got->smallerCode),
+                                          std::pair(got->larger, got->largerCode)}) {
+            std::array<char16_t, kResistorCodeRoom> written{};
+            const std::size_t length = WriteResistorCode(value, written);
+            ASSERT_EQ(code, std::u16string_view(written.data(), length)) << target;
+        }
         // The deviation, 1000 |pair - t| / t rounded half away from zero.
         const Wide x = best->num * tden;
         const Wide y = tnum * best->den;
@@ -181,7 +191,7 @@ TEST(BestStandardPair, BreaksTiesAsPromised) {
     for (const Case& c : cases) {
         const std::optional<StandardPair> got = BestStandardPair(c.ohms);
         ASSERT_TRUE(got) << c.why;
-        const StandardPair want{c.connection, c.smaller, c.larger, {}, 0};
+        const StandardPair want{c.connection, c.smaller, c.larger, {}, 0, {}, {}};
         EXPECT_EQ(Show(*got), Show(want)) << c.why;
     }
 }
@@ -195,12 +205,12 @@ TEST(BestStandardPair, GivesNoneOutsideTheStandardRange) {
 }
 
 TEST(BestStandardPair, SharesThePowerByResistance) {
-    const StandardPair series{Connection::kSeries, {10, 1}, {30, 1}, {}, 0};
+    const StandardPair series{Connection::kSeries, {10, 1}, {30, 1}, {}, 0, {}, {}};
     EXPECT_EQ(SmallerPartShare(series).part, 1000u);
     EXPECT_EQ(SmallerPartShare(series).whole, 4000u);
     EXPECT_EQ(LargerPartShare(series).part, 3000u);
     // In parallel the smaller part carries the larger current.
-    const StandardPair parallel{Connection::kParallel, {10, 1}, {30, 1}, {}, 0};
+    const StandardPair parallel{Connection::kParallel, {10, 1}, {30, 1}, {}, 0, {}, {}};
     EXPECT_EQ(SmallerPartShare(parallel).part, 3000u);
     EXPECT_EQ(LargerPartShare(parallel).part, 1000u);
     EXPECT_EQ(LargerPartShare(parallel).whole, 4000u);

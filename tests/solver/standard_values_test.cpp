@@ -368,6 +368,9 @@ TEST(PowerRatingOf, RatesAShareOfThePower) {
         {"300", 10, 100000010, u"1/8 W"},
         {"3e6", 10, 100000010, u"1 W"},
         {"2.14748e9", 100000000, 100000010, kAbove},
+        // Parts far above any pair's, whose products outgrow 64 bits.
+        {"1", 2000000000, 4000000000, u"1 W"},
+        {"1.00001", 2000000000, 4000000000, u"2 W"},
         {"1e-30", 1, 2, u"1/8 W"},
         {"1", 0, 2, kNone},
         {"1", 1, 0, kNone},

@@ -6,8 +6,14 @@
 
 #include <cstdint>
 #include <random>
+#include <utility>
 
 namespace {
+
+// A decimal's digits and exponent, for comparing and printing.
+std::pair<std::uint32_t, int> Parts(Decimal d) {
+    return {d.digits, d.exponent};
+}
 
 TEST(WideUintProduct, IsExactOnEitherSideOfThirtyTwoBits) {
     struct Case {
@@ -56,6 +62,48 @@ TEST(DigitCount, AtEachPowerOfTen) {
     for (std::size_t i = 1; i < kPowersOfTen.size(); ++i) {
         EXPECT_EQ(DigitCount(kPowersOfTen[i] - 1), static_cast<int>(i)) << i;
         EXPECT_EQ(DigitCount(kPowersOfTen[i]), static_cast<int>(i) + 1) << i;
+    }
+}
+
+TEST(RoundedFraction, AgreesWithTheExactWayEverywhere) {
+    std::mt19937_64 random(26);
+    for (int i = 0; i < 300000; ++i) {
+        // Whole numbers of every width up to 10^18, most of them within the doubles' 2^53.
+        const std::uint64_t num = random() % kPowersOfTen[1 + random() % 18] + 1;
+        const std::uint64_t den = random() % kPowersOfTen[1 + random() % 18] + 1;
+        const int digits = 1 + static_cast<int>(random() % 9);
+        const int exponent = static_cast<int>(random() % 21) - 10;
+        ASSERT_EQ(Parts(RoundedFraction(num, den, exponent, digits)),
+                  Parts(ExactRoundedFraction(num, den, exponent, digits)))
+            << num << " / " << den << " to " << digits << " digits";
+    }
+}
+
+TEST(RoundedFraction, TiesGoToEvenAndTheDigitsCarry) {
+    struct Case {
+        std::uint64_t num;
+        std::uint64_t den;
+        int digits;
+        Decimal rounded;
+    };
+    const Case cases[] = {
+        {1245, 1000, 3, {124, -2}},    // a tie, to the even digit below
+        {1235, 1000, 3, {124, -2}},    // a tie, to the even digit above
+        {12451, 10000, 3, {125, -2}},  // just past the tie
+        {124999999, 100000000, 3, {125, -2}},
+        {99951, 100000, 3, {1, 0}},  // carried into a digit more, its zeros dropped
+        {2, 3, 6, {666667, -6}},
+        {1, 3, 9, {333333333, -9}},
+        {1, 8, 2, {12, -2}},  // 0.125 to 0.12
+        {3, 8, 2, {38, -2}},  // 0.375 to 0.38
+        {7, 7, 5, {1, 0}},
+        {600, 1, 6, {6, 2}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Parts(RoundedFraction(c.num, c.den, 0, c.digits)), Parts(c.rounded))
+            << c.num << " / " << c.den << " to " << c.digits << " digits";
+        EXPECT_EQ(Parts(ExactRoundedFraction(c.num, c.den, 0, c.digits)), Parts(c.rounded))
+            << c.num << " / " << c.den << " to " << c.digits << " digits";
     }
 }
 
