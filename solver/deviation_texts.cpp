@@ -9,10 +9,10 @@ void DeviationTexts::Make(std::u16string_view before, std::u16string_view after,
     m_after = after;
     m_exact = exact;
     m_slots.clear();
+    m_slots.reserve(2 * kSlotted + 1);
+    // Room for the longest the words can make, read only up to what was written.
+    std::u16string written(kNumberRoom + m_before.size() + m_after.size() + m_exact.size(), u'\0');
     for (int tenths = -kSlotted; tenths <= kSlotted; ++tenths) {
-        // Room for the longest the words can make, read only up to what was written.
-        std::u16string written(kNumberRoom + m_before.size() + m_after.size() + m_exact.size(),
-                               u'\0');
         const auto length =
             static_cast<std::size_t>(Write(written.data(), tenths) - written.data());
         Slot slot{};
