@@ -15,14 +15,9 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// Room for a value with its unit, as WriteDecimal writes it.
-constexpr std::size_t kValueRoom = kWrittenRoom + 8;
-
 // Room for any one placeholder of the panel's sentences but a whole line put into another.
 std::size_t ArgRoom(const ModelWords& words, const PartsWords& partsWords) {
-    std::size_t room =
-        std::max({kValueRoom, words.percent.Room(DeviationTexts::kNumberRoom),
-                  DeviationTexts::kRoom, words.exact.Text().size(), 2 * kResistorCodeRoom + 3});
+    std::size_t room = std::max(ValueArgRoom(words), 2 * kResistorCodeRoom + 3);
     for (const SplitMessage& colour : partsWords.colours) {
         room = std::max(room, colour.Text().size());
     }

@@ -7,23 +7,15 @@
 
 #include "no_break.h"
 
-using namespace std::string_view_literals;
-
 namespace {
 
-// Room for a value with its unit, as the writers of quantity_writer.h write it.
-constexpr std::size_t kValueRoom = kWrittenRoom + 8;
-
-// Room for any one placeholder of the resistors' sentence.
-std::size_t PartsArgRoom(const ModelWords& words) {
-    return std::max({kValueRoom, words.percent.Room(DeviationTexts::kNumberRoom),
-                     words.exact.Text().size(), DeviationTexts::kRoom});
-}
+// What comes between a stale result's readout and the sentence that marks it.
+constexpr std::u16string_view kBeforeStale = u". ";
 
 // The room the longest readout these words write takes: a value and its parts, or the word for
 // unknown, then what marks it stale.
 std::size_t ReadoutRoom(const ModelWords& words) {
-    std::size_t parts = words.standardParts.Room(PartsArgRoom(words));
+    std::size_t parts = words.standardParts.Room(ValueArgRoom(words));
     for (const std::u16string& rating : words.ratingParts) {
         parts = std::max(parts, rating.size());
     }
@@ -31,7 +23,7 @@ std::size_t ReadoutRoom(const ModelWords& words) {
     for (const SplitMessage& unknown : words.unknown) {
         room = std::max(room, unknown.Text().size());
     }
-    return room + 2 + words.stale.Text().size();
+    return room + kBeforeStale.size() + words.stale.Text().size();
 }
 
 // Makes the readout's room, where it has none yet: once a field, and again after a Clear.
@@ -107,7 +99,7 @@ void FinishReadout(const ModelWords& words, Field field, Decimal shown, bool sta
     }
     readout.length = static_cast<std::size_t>(to - begin);
     if (stale) {
-        to = CopyShort(u". "sv, to);
+        to = CopyShort(kBeforeStale, to);
         to = CopyShort(words.stale.Text(), to);
         readout.staleLength = static_cast<std::size_t>(to - begin);
     }

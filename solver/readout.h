@@ -4,9 +4,12 @@
 // written by a press together with the result's text.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
+#include "deviation_texts.h"
 #include "field_state.h"
 #include "model_words.h"
 #include "no_break.h"
@@ -19,6 +22,15 @@ inline char16_t* CopyShort(std::u16string_view text, char16_t* to) {
         *to++ = c;
     }
     return to;
+}
+
+// Room for a value with its unit, as the writers of quantity_writer.h write it.
+inline constexpr std::size_t kValueRoom = kWrittenRoom + 8;
+
+// Room for any one placeholder that holds a value or how far a part lies from it.
+inline std::size_t ValueArgRoom(const ModelWords& words) {
+    return std::max({kValueRoom, words.percent.Room(DeviationTexts::kNumberRoom),
+                     words.exact.Text().size(), DeviationTexts::kRoom});
 }
 
 // Writes a value with its unit at to, which has room for kWrittenRoom characters and the unit's,
