@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "decimal_to_float.h"
+#include "shortest_digits.h"
 
 namespace {
 
@@ -19,27 +20,6 @@ struct Digits {
     std::size_t count = 0;
     int exponent = 0;
 };
-
-// Reads to_chars' scientific form of a float, "d[.ddd]e+XX", in one pass from the front: a
-// search for the 'e' from the back and from_chars for the exponent cost half as much again as
-// the to_chars call itself.
-Digits DigitsOf(std::string_view scientific) {
-    Digits d;
-    std::size_t i = 0;
-    for (; scientific[i] != 'e'; ++i) {
-        if (scientific[i] != '.') {
-            d.chars[d.count++] = scientific[i];
-        }
-    }
-    const bool negative = scientific[i + 1] == '-';
-    for (i += 2; i < scientific.size(); ++i) {
-        d.exponent = d.exponent * 10 + (scientific[i] - '0');
-    }
-    if (negative) {
-        d.exponent = -d.exponent;
-    }
-    return d;
-}
 
 Digits DigitsOf(Decimal decimal) {
     Digits d;
@@ -189,13 +169,9 @@ bool IsKnownValue(float value) {
     return value > 0.0f && std::isfinite(value);
 }
 
-// The shortest digits that read back as the float, from to_chars.
+// The shortest digits that read back as the float.
 Digits ShortestDigits(float value) {
-    std::array<char, 32> buffer;  // read only where to_chars wrote
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::scientific);
-    return DigitsOf(
-        std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
+    return DigitsOf(ShortestDigitsOf(value));
 }
 
 // Six significant digits of the exact binary value, rounded once, ties to even, from the float's
