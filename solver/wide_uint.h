@@ -155,48 +155,36 @@ constexpr Decimal ExactRoundedFraction(std::uint64_t num, std::uint64_t den, int
     }
 }
 
-// 10^0 to 10^22, every power of ten a double holds exactly.
-inline constexpr std::array<double, 23> kExactDoublePowersOfTen = [] {
-    std::array<double, 23> powers{};
-    double p = 1;
-    for (double& power : powers) {
-        power = p;
-        p *= 10;
-    }
-    return powers;
-}();
-
-// The same as ExactRoundedFraction, which it falls back on only near a halfway point. The
-// quotient of two whole numbers below 2^53 is rounded once as a double, and once more as it is
-// scaled by an exact power of ten: within 2^-52 of the exact scaled quotient, relatively, and as
-// that is below 10^9, within 3e-7 of it. So unless it lies within 1e-6 of a halfway point, it
-// rounds as the exact quotient does. The exact way's 64-bit divisions, a few a call, took more
-// than half the time of the currents the panel of parts names.
+// The same as ExactRoundedFraction, by one 64-bit division and its remainder wherever the scaled
+// quotient's operands fit in 64 bits, as they do for every fraction a press rounds; else the
+// exact way. Scaled by the power of ten that the digit counts give, the quotient has the digits
+// asked for or one more, which is rounded off with the remainder. ExactRoundedFraction's search
+// for the scale took a few divisions a call, which were more than half the time of the currents
+// the panel of parts names; this is a tenth faster again than rounding in doubles, which needed
+// the exact way near every halfway point.
 constexpr Decimal RoundedFraction(std::uint64_t num, std::uint64_t den, int exponent, int digits) {
-    constexpr std::uint64_t kExactInDouble = std::uint64_t{1} << 53;
-    int s = digits + DigitCount(den) - DigitCount(num);
-    if (num >= kExactInDouble || den >= kExactInDouble || s < -21 || s > 21) {
+    const int denDigits = DigitCount(den);
+    const int s = digits + denDigits - DigitCount(num);
+    // num x 10^s < 10^(digits + denDigits); den x 10^-s < 10^(digits of num - digits).
+    if (s >= 0 && digits + denDigits > 19) {
         return ExactRoundedFraction(num, den, exponent, digits);
     }
-    const double quotient = static_cast<double>(num) / static_cast<double>(den);
-    const auto scale = [&](int by) {
-        return by >= 0 ? quotient * kExactDoublePowersOfTen[static_cast<std::size_t>(by)]
-                       : quotient / kExactDoublePowersOfTen[static_cast<std::size_t>(-by)];
-    };
-    const auto low = static_cast<double>(kPowersOfTen[static_cast<std::size_t>(digits - 1)]);
-    // The guess from the digit counts is off by one at most.
-    double scaled = scale(s);
-    if (scaled >= low * 10) {
-        scaled = scale(--s);
-    } else if (scaled < low) {
-        scaled = scale(++s);
+    const std::uint64_t scaled = s >= 0 ? num * kPowersOfTen[static_cast<std::size_t>(s)] : num;
+    const std::uint64_t divisor = s >= 0 ? den : den * kPowersOfTen[static_cast<std::size_t>(-s)];
+    std::uint64_t quotient = scaled / divisor;
+    const std::uint64_t remainder = scaled % divisor;
+    int e = exponent - s;
+    bool up = false;
+    if (quotient >= kPowersOfTen[static_cast<std::size_t>(digits)]) {
+        const std::uint64_t last = quotient % 10;
+        quotient /= 10;
+        ++e;
+        up = last > 5 || (last == 5 && (remainder != 0 || quotient % 2 == 1));
+    } else {
+        const std::uint64_t rest = divisor - remainder;
+        up = remainder > rest || (remainder == rest && quotient % 2 == 1);
     }
-    const auto whole = static_cast<std::uint64_t>(scaled);
-    const double fraction = scaled - static_cast<double>(whole);
-    if (fraction > 0.5 - 1e-6 && fraction < 0.5 + 1e-6) {
-        return ExactRoundedFraction(num, den, exponent, digits);
-    }
-    Decimal result{static_cast<std::uint32_t>(whole + (fraction > 0.5 ? 1 : 0)), exponent - s};
+    Decimal result{static_cast<std::uint32_t>(quotient + (up ? 1 : 0)), e};
     while (result.digits % 10 == 0) {
         result.digits /= 10;
         ++result.exponent;

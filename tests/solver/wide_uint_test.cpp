@@ -68,7 +68,8 @@ TEST(DigitCount, AtEachPowerOfTen) {
 TEST(RoundedFraction, AgreesWithTheExactWayEverywhere) {
     std::mt19937_64 random(26);
     for (int i = 0; i < 300000; ++i) {
-        // Whole numbers of every width up to 10^18, most of them within the doubles' 2^53.
+        // Whole numbers of every width up to 10^18, on both sides of where one 64-bit division
+        // stops holding the scaled quotient.
         const std::uint64_t num = random() % kPowersOfTen[1 + random() % 18] + 1;
         const std::uint64_t den = random() % kPowersOfTen[1 + random() % 18] + 1;
         const int digits = 1 + static_cast<int>(random() % 9);
