@@ -96,8 +96,11 @@ private:
     // wrong at about every other piece. That took a quarter off the panel of parts to buy, whose
     // lines are many such pieces.
     static constexpr std::size_t kBlock = 8;
+    // The first block is copied whatever the length, as the room after each piece allows: most
+    // pieces are shorter than a block, and then the copy takes no branch at all.
     static char16_t* CopyInBlocks(char16_t* to, const char16_t* from, std::size_t length) {
-        for (std::size_t i = 0; i < length; i += kBlock) {
+        std::memcpy(to, from, kBlock * sizeof(char16_t));
+        for (std::size_t i = kBlock; i < length; i += kBlock) {
             std::memcpy(to + i, from + i, kBlock * sizeof(char16_t));
         }
         return to + length;
