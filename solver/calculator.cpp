@@ -71,7 +71,10 @@ void Calculator::Edit(Field field, std::u16string_view text) {
     // Typing after a Clear starts anew; what it emptied is gone.
     m_emptied.reset();
     FieldState& state = StateOf(field);
-    state.typed.assign(text);
+    // Emptied and appended to, in the room it has: assigned, the text went through the string's
+    // general replacement, which took twice the instructions.
+    state.typed.clear();
+    state.typed.append(text);
     state.users = true;
     state.changed = true;
     ReadQuantity(text, field, m_words.mark, state.reading);
