@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -313,6 +314,18 @@ constexpr auto kPrefixStarts = [] {
     return starts;
 }();
 
+// For each small ASCII letter, the prefix words that start with it, as bits in the order of
+// kPrefixWords: ReadPrefix looks through those alone, where it had compared the start of every
+// word, and that was a third of the instructions of reading a prefix.
+static_assert(std::size(kPrefixWords) <= 32);
+constexpr auto kPrefixWordsByFirstLetter = [] {
+    std::array<std::uint32_t, 26> words{};
+    for (std::size_t i = 0; i < std::size(kPrefixWords); ++i) {
+        words[static_cast<std::size_t>(kPrefixWords[i].word[0] - u'a')] |= std::uint32_t{1} << i;
+    }
+    return words;
+}();
+
 }  // namespace
 
 bool IsBlank(char16_t c) {
@@ -354,7 +367,12 @@ Prefix ReadPrefix(std::u16string_view text, std::size_t numberEnd) {
     // Every prefix word has three letters at least: its first two rule out most of them at once.
     const std::array<char16_t, 2> start = {FoldCase(text[pos]),
                                            pos + 1 < text.size() ? FoldCase(text[pos + 1]) : u'\0'};
-    for (std::size_t i = 0; i < kPrefixStarts.size(); ++i) {
+    std::uint32_t candidates =
+        start[0] >= u'a' && start[0] <= u'z'
+            ? kPrefixWordsByFirstLetter[static_cast<std::size_t>(start[0] - u'a')]
+            : 0;
+    for (; candidates != 0; candidates &= candidates - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(candidates));
         const PrefixWord& w = kPrefixWords[i];
         if (kPrefixStarts[i] != start || !HasWordAt(text, pos, w.word)) {
             continue;
