@@ -10,39 +10,34 @@
 
 #include "decimal_to_float.h"
 #include "shortest_digits.h"
+#include "wide_uint.h"
 
 namespace {
 
-// A decimal's significant digits as characters, d.ddd x 10^exponent: what to_chars' scientific
-// form says, the point left out, and what every writer below works from.
+// A decimal's significant digits as a whole number, d.ddd x 10^exponent: count digits, the
+// first of them not 0 and the last not 0, and the power of ten of the first; what every writer
+// below works from. Kept as a number, not as characters: the characters, written by to_chars and
+// read back one by one, cost a quarter more than writing the number's digits where they go.
 struct Digits {
-    std::array<char, 24> chars;  // only the first count are set
+    std::uint32_t digits = 0;
     std::size_t count = 0;
     int exponent = 0;
 };
 
+// The digits of a decimal, trailing zeros dropped; for digits above 0.
 Digits DigitsOf(Decimal decimal) {
-    Digits d;
-    const char* end =
-        std::to_chars(d.chars.data(), d.chars.data() + d.chars.size(), decimal.digits).ptr;
-    d.count = static_cast<std::size_t>(end - d.chars.data());
-    d.exponent = decimal.exponent + static_cast<int>(d.count) - 1;
-    return d;
+    std::uint32_t digits = decimal.digits;
+    int exponent = decimal.exponent;
+    while (digits % 10 == 0) {
+        digits /= 10;
+        ++exponent;
+    }
+    const auto count = static_cast<std::size_t>(DigitCount(digits));
+    return {digits, count, exponent + static_cast<int>(count) - 1};
 }
 
-// The first six digits at the most, trailing zeros dropped, as a decimal.
 Decimal DecimalOf(const Digits& d) {
-    Decimal decimal;
-    const std::size_t count = std::min<std::size_t>(d.count, 6);
-    for (std::size_t i = 0; i < count; ++i) {
-        decimal.digits = decimal.digits * 10 + static_cast<std::uint32_t>(d.chars[i] - '0');
-    }
-    decimal.exponent = d.exponent - static_cast<int>(count - 1);
-    while (decimal.digits != 0 && decimal.digits % 10 == 0) {
-        decimal.digits /= 10;
-        ++decimal.exponent;
-    }
-    return decimal;
+    return {d.digits, d.exponent - static_cast<int>(d.count - 1)};
 }
 
 // Rounds the shortest digits of a normal float to six in place, as the float's exact value
@@ -56,28 +51,21 @@ void RoundToSix(Digits& d, float value) {
     if (d.count <= 6) {
         return;
     }
-    bool up = d.chars[6] >= '5';
-    if (d.count == 7 && d.chars[6] == '5') {
-        Decimal halfway = {0, d.exponent - 6};
-        for (std::size_t i = 0; i < 7; ++i) {
-            halfway.digits = halfway.digits * 10 + static_cast<std::uint32_t>(d.chars[i] - '0');
-        }
-        const std::strong_ordering side = Compare(halfway, value);
-        up = side < 0 || (side == 0 && (d.chars[5] - '0') % 2 != 0);
+    const std::uint64_t dropped = kPowersOfTen[d.count - 7];
+    const std::uint32_t seven = d.digits / static_cast<std::uint32_t>(dropped);
+    std::uint32_t six = seven / 10;
+    bool up = seven % 10 >= 5;
+    if (d.count == 7 && seven % 10 == 5) {
+        const std::strong_ordering side = Compare({d.digits, d.exponent - 6}, value);
+        up = side < 0 || (side == 0 && six % 2 != 0);
     }
-    d.count = 6;
-    if (up) {
-        std::size_t i = 6;
-        while (i > 0 && d.chars[i - 1] == '9') {
-            d.chars[--i] = '0';
-        }
-        if (i == 0) {
-            d.chars[0] = '1';
-            ++d.exponent;
-        } else {
-            ++d.chars[i - 1];
-        }
+    six += up ? 1 : 0;
+    int exponent = d.exponent;
+    if (six == 1000000) {
+        six = 100000;
+        ++exponent;
     }
+    d = DigitsOf({six, exponent - 5});
 }
 
 // Six significant digits of a float below the normal range, where floats lie further apart than
@@ -107,43 +95,48 @@ constexpr std::u16string_view kPrefixes = u"fpn\u00b5m kMGTPE";
 constexpr int kLowestPrefixed = -15;
 constexpr int kHighestPrefixed = 20;
 
+// Writes the count digits of value at text, the first whole of them before the mark and the
+// rest after it, with zeros up to whole where there are fewer; returns how many characters.
+// From the last digit back, each where it goes.
+std::size_t WriteMantissa(char16_t* text, std::uint32_t value, std::size_t count, std::size_t whole,
+                          char16_t mark) {
+    std::size_t length = whole;
+    if (count > whole) {
+        for (std::size_t i = count; i > whole; --i) {
+            text[i] = static_cast<char16_t>(u'0' + value % 10);
+            value /= 10;
+        }
+        text[whole] = mark;
+        length = count + 1;
+        count = whole;
+    }
+    for (std::size_t i = count; i < whole; ++i) {
+        text[i] = u'0';
+    }
+    for (std::size_t i = count; i > 0; --i) {
+        text[i - 1] = static_cast<char16_t>(u'0' + value % 10);
+        value /= 10;
+    }
+    return length;
+}
+
 // Writes digits in the engineering form: the point moved by a multiple of three so that
-// 1 <= mantissa < 1000, trailing zeros dropped, a space, the prefix and the unit. Past the
-// prefixes there are it is the scientific form as to_chars writes it, trailing zeros dropped
-// alike ("1e-27 W", "4.65661e-19 A"). The longest mantissa has 9 digits and a point, the
-// longest scientific form 16 characters with the space; with a prefix, all within kWrittenRoom.
-// Returns the length.
+// 1 <= mantissa < 1000, a space, the prefix and the unit. Past the prefixes there are it is the
+// scientific form as to_chars writes it, without trailing zeros alike ("1e-27 W", "4.65661e-19
+// A"). The longest mantissa has 9 digits and a point, the longest scientific form 16 characters
+// with the space; with a prefix, all within kWrittenRoom. Returns the length.
 std::size_t WriteDigits(const Digits& d, std::u16string_view unit, char16_t* text,
                         DecimalMark mark) {
-    std::size_t count = d.count;
-    while (count > 1 && d.chars[count - 1] == '0') {
-        --count;
-    }
     std::size_t length = 0;
     if (d.exponent >= kLowestPrefixed && d.exponent <= kHighestPrefixed) {
         const auto place = static_cast<std::size_t>(d.exponent - kLowestPrefixed);
-        const std::size_t wholeDigits = place % 3 + 1;
-        for (std::size_t i = 0; i < wholeDigits; ++i) {
-            text[length++] = static_cast<char16_t>(i < count ? d.chars[i] : '0');
-        }
-        if (count > wholeDigits) {
-            text[length++] = mark.Character();
-            for (std::size_t i = wholeDigits; i < count; ++i) {
-                text[length++] = static_cast<char16_t>(d.chars[i]);
-            }
-        }
+        length = WriteMantissa(text, d.digits, d.count, place % 3 + 1, mark.Character());
         text[length++] = u' ';
         if (const char16_t prefix = kPrefixes[place / 3]; prefix != u' ') {
             text[length++] = prefix;
         }
     } else {
-        text[length++] = static_cast<char16_t>(d.chars[0]);
-        if (count > 1) {
-            text[length++] = mark.Character();
-            for (std::size_t i = 1; i < count; ++i) {
-                text[length++] = static_cast<char16_t>(d.chars[i]);
-            }
-        }
+        length = WriteMantissa(text, d.digits, d.count, 1, mark.Character());
         text[length++] = u'e';
         text[length++] = d.exponent < 0 ? u'-' : u'+';
         // Two exponent digits at the least, as to_chars writes them.
@@ -178,8 +171,6 @@ Digits ShortestDigits(float value) {
 // shortest digits. to_chars with a precision gave the same digits, but its tables of powers of
 // ten, which the shortest to_chars does without, made the web page's module 112 KB larger, 37 KB
 // of it gzipped.
-// In place: a copy of digits just written a character at a time reads them back in blocks
-// before the writes have landed, and waits for them; that was half the time of writing a result.
 void ToSixDigits(float value, Digits& digits) {
     // Below the normal floats the spacing of floats outgrows that of six-digit decimals, and the
     // shortest digits say too little.
