@@ -95,6 +95,21 @@ constexpr std::u16string_view kPrefixes = u"fpn\u00b5m kMGTPE";
 constexpr int kLowestPrefixed = -15;
 constexpr int kHighestPrefixed = 20;
 
+// For each exponent of a first digit that the prefixes cover, how many digits come before the
+// point, and the prefix: looked up, where a division by three and its remainder were worked out
+// for every number written.
+struct Place {
+    std::size_t wholeDigits;
+    char16_t prefix;
+};
+constexpr auto kPlaces = [] {
+    std::array<Place, kHighestPrefixed - kLowestPrefixed + 1> places{};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        places[i] = {i % 3 + 1, kPrefixes[i / 3]};
+    }
+    return places;
+}();
+
 // Writes the count digits of value at text, the first whole of them before the mark and the
 // rest after it, with zeros up to whole where there are fewer; returns how many characters.
 // From the last digit back, each where it goes.
@@ -129,11 +144,11 @@ std::size_t WriteDigits(const Digits& d, std::u16string_view unit, char16_t* tex
                         DecimalMark mark) {
     std::size_t length = 0;
     if (d.exponent >= kLowestPrefixed && d.exponent <= kHighestPrefixed) {
-        const auto place = static_cast<std::size_t>(d.exponent - kLowestPrefixed);
-        length = WriteMantissa(text, d.digits, d.count, place % 3 + 1, mark.Character());
+        const Place place = kPlaces[static_cast<std::size_t>(d.exponent - kLowestPrefixed)];
+        length = WriteMantissa(text, d.digits, d.count, place.wholeDigits, mark.Character());
         text[length++] = u' ';
-        if (const char16_t prefix = kPrefixes[place / 3]; prefix != u' ') {
-            text[length++] = prefix;
+        if (place.prefix != u' ') {
+            text[length++] = place.prefix;
         }
     } else {
         length = WriteMantissa(text, d.digits, d.count, 1, mark.Character());
