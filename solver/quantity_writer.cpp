@@ -167,6 +167,12 @@ std::size_t WriteDigits(const Digits& d, std::u16string_view unit, char16_t* tex
         }
         text[length++] = u' ';
     }
+    // The fields' units are one letter each: the loop, made for long units, took longer to start
+    // than to copy one.
+    if (unit.size() == 1) {
+        text[length++] = unit[0];
+        return length;
+    }
     for (const char16_t c : unit) {
         text[length++] = c;
     }
