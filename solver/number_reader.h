@@ -64,6 +64,10 @@ Prefix ReadPrefix(std::u16string_view text, std::size_t pos);
 // both writes; that was a fifth of reading a field.
 std::size_t ReadUnitIndex(std::u16string_view text, std::size_t& pos);
 inline std::optional<Field> ReadUnit(std::u16string_view text, std::size_t& pos) {
+    // At the end of the text, as most values are, without the call.
+    if (pos >= text.size()) {
+        return std::nullopt;
+    }
     const std::size_t field = ReadUnitIndex(text, pos);
     return field < kFieldCount ? std::optional<Field>(kFields[field]) : std::nullopt;
 }
