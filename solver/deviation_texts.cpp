@@ -25,17 +25,6 @@ void DeviationTexts::Make(std::u16string_view before, std::u16string_view after,
     }
 }
 
-char16_t* DeviationTexts::WriteAt(char16_t* to, int tenths) const {
-    if (tenths >= -kSlotted && tenths <= kSlotted && !m_slots.empty()) {
-        const Slot& slot = m_slots[static_cast<std::size_t>(tenths + kSlotted)];
-        if (slot.length != 0) {
-            std::memcpy(to, slot.text.data(), sizeof(slot.text));
-            return to + slot.length;
-        }
-    }
-    return Write(to, tenths);
-}
-
 char16_t* DeviationTexts::Write(char16_t* to, int tenths) const {
     if (tenths == 0) {
         return std::copy(m_exact.begin(), m_exact.end(), to);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,17 @@ public:
     // returns where it ends. Copied whole from its slot, a deviation costs a seventh of writing
     // it, and the nearest parts of E12 and E24 are within 13 %; beyond, or where a language's
     // words outgrow a slot, it is written.
-    char16_t* WriteAt(char16_t* to, int tenths) const;
+    // Inline, the slot's copy saves and restores no registers for the writing it rarely needs.
+    char16_t* WriteAt(char16_t* to, int tenths) const {
+        if (tenths >= -kSlotted && tenths <= kSlotted && !m_slots.empty()) {
+            const Slot& slot = m_slots[static_cast<std::size_t>(tenths + kSlotted)];
+            if (slot.length != 0) {
+                std::memcpy(to, slot.text.data(), sizeof(slot.text));
+                return to + slot.length;
+            }
+        }
+        return Write(to, tenths);
+    }
 
     static constexpr std::size_t kRoom = 20;
     // The number has ten digits at the most, with a sign and a mark.

@@ -108,11 +108,8 @@ void FinishReadout(const ModelWords& words, Field field, Decimal shown, bool sta
 
 }  // namespace
 
-const ReadoutText& ReadoutOf(const ModelWords& words, Field field, const FieldState& state) {
+void MakeReadout(const ModelWords& words, Field field, const FieldState& state) {
     ReadoutText& readout = state.readout;
-    if (readout.made) {
-        return readout;
-    }
     MakeRoom(words, readout);
     const std::u16string_view unit = InfoOf(field).unit;
     const DecimalMark mark = words.mark;
@@ -122,7 +119,6 @@ const ReadoutText& ReadoutOf(const ModelWords& words, Field field, const FieldSt
             ? WriteDecimal({state.reading.digits, state.reading.exponent}, unit, room, mark)
             : WriteEngineering(state.Value(), unit, room, mark);
     FinishReadout(words, field, state.Shown(), state.IsStale(), readout);
-    return readout;
 }
 
 void WriteSolved(const ModelWords& words, Field field, float solved, FieldState& state) {

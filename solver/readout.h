@@ -43,8 +43,17 @@ inline char16_t* WriteValueAt(char16_t* to, Decimal value, std::u16string_view u
     return end;
 }
 
-// The field's readout, made now if it was not yet.
-const ReadoutText& ReadoutOf(const ModelWords& words, Field field, const FieldState& state);
+// Makes the field's readout.
+void MakeReadout(const ModelWords& words, Field field, const FieldState& state);
+
+// The field's readout, made now if it was not yet. Most are asked for again once made: the
+// call that makes one saved and restored its registers for those too.
+inline const ReadoutText& ReadoutOf(const ModelWords& words, Field field, const FieldState& state) {
+    if (!state.readout.made) {
+        MakeReadout(words, field, state);
+    }
+    return state.readout;
+}
 
 // Writes a press's result into the field: its text, the six digits it shows, and its readout,
 // sharing the digits where they agree. The field is a fresh result after it.

@@ -28,23 +28,6 @@ StandardValueTexts::StandardValueTexts(DecimalMark mark) : m_mark(mark) {
     fill(m_e96, kE96, -2);
 }
 
-char16_t* StandardValueTexts::WriteAt(char16_t* to, const StandardValue& value) const {
-    const std::uint32_t d = value.digits;
-    const Slot* slot = nullptr;
-    if (d >= 10 && d < 100 && value.exponent >= -1 && value.exponent < kDecades - 1) {
-        const std::size_t index = kE24Index[d - 10];
-        if (kE24[index] == d) {
-            slot = &m_e24[static_cast<std::size_t>(value.exponent + 1) * kE24.size() + index];
-        }
-    } else if (d >= 100 && d < 1000 && value.exponent >= -2 && value.exponent < kDecades - 2) {
-        const std::size_t index = kE96Index[d - 100];
-        if (kE96[index] == d) {
-            slot = &m_e96[static_cast<std::size_t>(value.exponent + 2) * kE96.size() + index];
-        }
-    }
-    if (slot == nullptr || slot->length == 0) {
-        return WriteValueAt(to, {value.digits, value.exponent}, kUnitOhms, m_mark);
-    }
-    std::memcpy(to, slot->text.data(), sizeof(slot->text));
-    return to + slot->length;
+char16_t* StandardValueTexts::Write(char16_t* to, const StandardValue& value) const {
+    return WriteValueAt(to, {value.digits, value.exponent}, kUnitOhms, m_mark);
 }
