@@ -207,6 +207,50 @@ bool IsPrefixSeparator(char16_t c) {
     return c == u'\t' || IsGroupSpace(c);
 }
 
+// Every spelling of every field's unit, in the order of the fields and of their spellings, and
+// which of them start with each small ASCII letter, as bits in that order, and which with anything
+// else: the reader compares those alone, where comparing the first letter of all 41 took most of
+// the time of reading a unit.
+struct UnitSpelling {
+    std::u16string_view spelling;
+    std::size_t field = 0;
+};
+constexpr std::size_t kUnitSpellingCount = [] {
+    std::size_t count = 0;
+    for (const FieldInfo& info : kFieldInfo) {
+        count += info.spellings.size();
+    }
+    return count;
+}();
+constexpr auto kUnitSpellings = [] {
+    std::array<UnitSpelling, kUnitSpellingCount> all{};
+    std::size_t i = 0;
+    for (std::size_t field = 0; field < kFieldCount; ++field) {
+        for (const std::u16string_view spelling : kFieldInfo[field].spellings) {
+            all[i++] = {spelling, field};
+        }
+    }
+    return all;
+}();
+
+struct FirstLetterIndex {
+    std::array<std::uint64_t, 27> words{};  // a to z, then the rest
+
+    constexpr std::uint64_t StartingWith(char16_t c) const {
+        return words[c >= u'a' && c <= u'z' ? static_cast<std::size_t>(c - u'a') : 26];
+    }
+};
+static_assert(kUnitSpellingCount <= 64);
+constexpr FirstLetterIndex kUnitSpellingsByFirstLetter = [] {
+    FirstLetterIndex index;
+    for (std::size_t i = 0; i < kUnitSpellings.size(); ++i) {
+        const char16_t c = kUnitSpellings[i].spelling[0];
+        index.words[c >= u'a' && c <= u'z' ? static_cast<std::size_t>(c - u'a') : 26] |=
+            std::uint64_t{1} << i;
+    }
+    return index;
+}();
+
 // Whether a unit of any field starts at pos, as a word of more than one letter: one of four
 // letters or more whatever follows it ("volt" in "volts", "voltage" and "volt"), a shorter one
 // only where its word ends, so that "om" makes a prefix of the m in "5 mom" but not in
@@ -458,14 +502,15 @@ std::size_t ReadUnitIndex(std::u16string_view text, std::size_t& pos) {
     if (at == text.size()) {
         return kFieldCount;
     }
-    const char16_t first = FoldCase(text[at]);
-    for (std::size_t field = 0; field < kFieldCount; ++field) {
-        for (std::u16string_view spelling : kFieldInfo[field].spellings) {
-            if (spelling[0] == first && HasWordAt(text, at, spelling) &&
-                EndsWord(text, at + spelling.size())) {
-                pos = at + spelling.size();
-                return field;
-            }
+    const std::size_t left = text.size() - at;
+    for (std::uint64_t candidates = kUnitSpellingsByFirstLetter.StartingWith(FoldCase(text[at]));
+         candidates != 0; candidates &= candidates - 1) {
+        const UnitSpelling& unit =
+            kUnitSpellings[static_cast<std::size_t>(std::countr_zero(candidates))];
+        if (unit.spelling.size() <= left && HasWordAt(text, at, unit.spelling) &&
+            EndsWord(text, at + unit.spelling.size())) {
+            pos = at + unit.spelling.size();
+            return unit.field;
         }
     }
     return kFieldCount;

@@ -1,6 +1,8 @@
 #include "quantity_reader.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -49,6 +51,69 @@ void ClassifyNumber(const Significand& number, bool negative, QuantityReading& r
         reading.digits = digits;
         reading.exponent = static_cast<int>(number.exponent) - static_cast<int>(used);
     }
+}
+
+// A text that is digits with at most one of the user's marks among them and nothing after, as
+// most fields hold, read as ReadNumber and ClassifyNumber read it: its significant digits as a
+// whole number, and where the point is after the first of them. Returns false, having written
+// nothing, for any other text, and for one whose float takes more than a multiplication or
+// division by an exact power of ten. The general way took twice the instructions for "12.9",
+// and a press reads a plain number each.
+bool ReadPlainDecimal(std::u16string_view text, std::size_t start, DecimalMark mark,
+                      QuantityReading& reading) {
+    const char16_t point = mark.Character();
+    std::uint64_t digits = 0;  // the significant digits, the first not 0
+    int count = 0;
+    int exponent = 0;  // where the point is after the first significant digit
+    bool anyDigit = false;
+    bool afterMark = false;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            anyDigit = true;
+            if (count == 0 && c == u'0') {
+                exponent -= afterMark ? 1 : 0;
+                continue;
+            }
+            if (count == 19) {
+                return false;
+            }
+            digits = digits * 10 + static_cast<std::uint64_t>(c - u'0');
+            ++count;
+            exponent += afterMark ? 0 : 1;
+        } else if (c == point && !afterMark) {
+            afterMark = true;
+        } else {
+            return false;
+        }
+    }
+    // As the decimal reader rounds a short decimal: exact in a float, and so is the power.
+    constexpr std::uint64_t kExact = std::uint64_t{1} << std::numeric_limits<float>::digits;
+    const int power = exponent - count;
+    if (!anyDigit || digits > kExact || power > 10 || power < -10) {
+        return false;
+    }
+    reading.start = start;
+    reading.end = text.size();
+    if (count == 0) {
+        reading.kind = ReadingKind::kNotPositive;  // all zeros
+        return true;
+    }
+    constexpr std::array<float, 11> kPowers = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                               1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    const auto whole = static_cast<float>(digits);
+    reading.kind = ReadingKind::kKnown;
+    reading.value = power >= 0 ? whole * kPowers[static_cast<std::size_t>(power)]
+                               : whole / kPowers[static_cast<std::size_t>(-power)];
+    while (digits % 10 == 0) {
+        digits /= 10;
+        --count;
+    }
+    if (count <= 6) {
+        reading.digits = static_cast<std::uint32_t>(digits);
+        reading.exponent = exponent - count;
+    }
+    return true;
 }
 
 // The result of an expression with operators, worked out in double, classified on its float.
@@ -464,13 +529,12 @@ private:
 
 }  // namespace
 
-void ReadQuantity(std::u16string_view text, Field field, DecimalMark mark,
-                  QuantityReading& reading) {
-    reading = QuantityReading{};
-    const std::size_t start = SkipBlanks(text, 0);
-    if (start == text.size()) {
-        return;
-    }
+namespace {
+
+// Reads a text that is not blank from start, the first character that is not blank, into a fresh
+// reading.
+void ReadFrom(std::u16string_view text, std::size_t start, Field field, DecimalMark mark,
+              QuantityReading& reading) {
     const Dimension asked = InfoOf(field).dimension;
     // Most fields hold one number and maybe its unit: read so without the expression reader, which
     // reads them alike, when nothing that could start an operation comes first or follows.
@@ -517,4 +581,15 @@ void ReadQuantity(std::u16string_view text, Field field, DecimalMark mark,
     }
     reading.start = start;
     reading.end = end;
+}
+
+}  // namespace
+
+void ReadQuantity(std::u16string_view text, Field field, DecimalMark mark,
+                  QuantityReading& reading) {
+    reading = QuantityReading{};
+    const std::size_t start = SkipBlanks(text, 0);
+    if (start < text.size() && !ReadPlainDecimal(text, start, mark, reading)) {
+        ReadFrom(text, start, field, mark, reading);
+    }
 }

@@ -494,6 +494,34 @@ TEST(ReadQuantity, ReadsOneNumberAsParseQuantityDoes) {
     }
 }
 
+// A plain decimal, digits and at most one mark, reads as it does with a blank after it, which
+// only the general way reads: the short way for such texts tells them apart from nothing else.
+TEST(ReadQuantity, ReadsAPlainDecimalAsTheGeneralWayDoes) {
+    static const std::u16string_view kPieces[] = {u"0",  u"00",       u"1",   u"5", u"7", u"9",
+                                                  u"12", u"16777216", u"999", u".", u","};
+    std::mt19937 rng(1290);
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
+    std::uniform_int_distribution<int> count(1, 7);
+    for (int i = 0; i < 100000; ++i) {
+        std::u16string text = i % 5 == 0 ? u"  " : u"";
+        for (int n = count(rng); n > 0; --n) {
+            text += kPieces[piece(rng)];
+        }
+        for (const DecimalMark mark : {kPoint, kComma}) {
+            const QuantityReading plain = ReadQuantity(text, Field::kOhms, mark);
+            const QuantityReading general = ReadQuantity(text + u" ", Field::kOhms, mark);
+            ASSERT_EQ(plain.kind, general.kind) << Printable(text);
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(plain.value),
+                      std::bit_cast<std::uint32_t>(general.value))
+                << Printable(text);
+            ASSERT_EQ(plain.digits, general.digits) << Printable(text);
+            ASSERT_EQ(plain.exponent, general.exponent) << Printable(text);
+            ASSERT_EQ(plain.start, general.start) << Printable(text);
+            ASSERT_EQ(plain.end, general.end) << Printable(text);
+        }
+    }
+}
+
 // Swapping the marks in a text and in the reader reads alike: neither mark is favoured.
 TEST(ReadQuantity, ReadsAlikeWithBothMarksSwapped) {
     std::mt19937 rng(1500);
