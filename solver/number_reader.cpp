@@ -23,11 +23,11 @@ bool IsAccentedLatinLetter(char16_t c) {
     return c >= u'\u00c0' && c <= u'\u024f' && c != u'\u00d7' && c != u'\u00f7';
 }
 
-// The small letter of a capital of ASCII, Latin-1 or Latin Extended-A; anything else as it is.
+// The small letter of a capital of Latin-1 or Latin Extended-A; anything else as it is.
 // Latin Extended-A pairs each capital with the small letter after it, but for three runs whose
 // pairs start one later, and Ÿ, whose small letter is in Latin-1.
-char16_t FoldCase(char16_t c) {
-    if ((c >= u'A' && c <= u'Z') || (c >= u'\u00c0' && c <= u'\u00de' && c != u'\u00d7')) {
+char16_t FoldNonAsciiCase(char16_t c) {
+    if (c >= u'\u00c0' && c <= u'\u00de' && c != u'\u00d7') {
         return static_cast<char16_t>(c + 0x20);
     }
     if (c == u'\u0178') {
@@ -41,6 +41,16 @@ char16_t FoldCase(char16_t c) {
         return static_cast<char16_t>(c + 1);
     }
     return c;
+}
+
+// The small letter of a capital of ASCII, Latin-1 or Latin Extended-A; anything else as it is.
+// ASCII inline, as nearly every letter typed is: the call for each letter cost more than its
+// folding.
+inline char16_t FoldCase(char16_t c) {
+    if (c < 0x80) {
+        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 0x20) : c;
+    }
+    return FoldNonAsciiCase(c);
 }
 
 // What may stand between groups of three digits besides the other decimal mark, and between a
