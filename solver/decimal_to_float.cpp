@@ -41,20 +41,11 @@ constexpr auto kPowersOfTen = [] {
     return powers;
 }();
 
-// The common case, a few digits and a small exponent: the digits form a whole number that T
-// holds exactly, and so does the power of ten, so one multiplication or division rounds once
-// and correctly. Returns false when the decimal is not of that kind.
+// whole x 10^power where T holds both the whole number and the power of ten exactly: one
+// multiplication or division rounds once and correctly. Returns false when it does not.
 template <class T>
-bool RoundShort(std::string_view digits, std::int64_t exponent, T& value) {
+bool RoundExact(std::uint64_t whole, std::int64_t power, T& value) {
     constexpr std::uint64_t kExact = std::uint64_t{1} << std::numeric_limits<T>::digits;
-    if (digits.size() > 19) {
-        return false;
-    }
-    std::uint64_t whole = 0;
-    for (const char d : digits) {
-        whole = whole * 10 + static_cast<std::uint64_t>(d - '0');
-    }
-    const std::int64_t power = exponent - static_cast<std::int64_t>(digits.size());
     if (whole > kExact || power > Limits<T>::kLargestExactPower ||
         power < -Limits<T>::kLargestExactPower) {
         return false;
@@ -63,6 +54,20 @@ bool RoundShort(std::string_view digits, std::int64_t exponent, T& value) {
     value = power >= 0 ? exact * kPowersOfTen<T>[static_cast<std::size_t>(power)]
                        : exact / kPowersOfTen<T>[static_cast<std::size_t>(-power)];
     return true;
+}
+
+// The common case, a few digits and a small exponent, rounded as RoundExact rounds it. Returns
+// false when the decimal is not of that kind.
+template <class T>
+bool RoundShort(std::string_view digits, std::int64_t exponent, T& value) {
+    if (digits.size() > 19) {
+        return false;
+    }
+    std::uint64_t whole = 0;
+    for (const char d : digits) {
+        whole = whole * 10 + static_cast<std::uint64_t>(d - '0');
+    }
+    return RoundExact(whole, exponent - static_cast<std::int64_t>(digits.size()), value);
 }
 
 #ifdef BREVANT_NO_FLOAT_FROM_CHARS
@@ -127,6 +132,10 @@ T Round(const LongDecimal& decimal) {
 }
 
 }  // namespace
+
+bool ExactFloatOf(std::uint64_t whole, std::int64_t power, float& value) {
+    return RoundExact(whole, power, value);
+}
 
 float FloatOf(const LongDecimal& decimal) {
     return Round<float>(decimal);

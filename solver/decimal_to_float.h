@@ -31,6 +31,11 @@ struct LongDecimal {
 float FloatOf(const LongDecimal& decimal);
 double DoubleOf(const LongDecimal& decimal);
 
+// whole x 10^power rounded to the nearest float where a float holds both the whole number and the
+// power of ten exactly, by one multiplication or division, as FloatOf rounds such a decimal:
+// false, and value left alone, where it does not.
+bool ExactFloatOf(std::uint64_t whole, std::int64_t power, float& value);
+
 // The same for a short decimal; zero for digits 0.
 float FloatOf(Decimal decimal);
 double DoubleOf(Decimal decimal);

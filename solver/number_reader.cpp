@@ -217,10 +217,30 @@ bool IsPrefixSeparator(char16_t c) {
     return c == u'\t' || IsGroupSpace(c);
 }
 
-// Every spelling of every field's unit, in the order of the fields and of their spellings, and
-// which of them start with each small ASCII letter, as bits in that order, and which with anything
-// else: the reader compares those alone, where comparing the first letter of all 41 took most of
-// the time of reading a unit.
+// Which words of a list start with each small ASCII letter, as bits in the list's order, and
+// which with anything else: the readers compare those alone, where comparing the first letter of
+// every prefix word or unit spelling took a third of reading a prefix, and most of reading a unit.
+struct FirstLetterIndex {
+    std::array<std::uint64_t, 27> words{};  // a to z, then the rest
+
+    static constexpr std::size_t SlotOf(char16_t c) {
+        return c >= u'a' && c <= u'z' ? static_cast<std::size_t>(c - u'a') : 26;
+    }
+    constexpr std::uint64_t StartingWith(char16_t c) const { return words[SlotOf(c)]; }
+};
+
+template <class Words, class FirstLetter>
+constexpr FirstLetterIndex IndexByFirstLetter(const Words& words, FirstLetter firstLetter) {
+    static_assert(std::size(Words{}) <= 64);
+    FirstLetterIndex index;
+    std::size_t i = 0;
+    for (const auto& word : words) {
+        index.words[FirstLetterIndex::SlotOf(firstLetter(word))] |= std::uint64_t{1} << i++;
+    }
+    return index;
+}
+
+// Every spelling of every field's unit, in the order of the fields and of their spellings.
 struct UnitSpelling {
     std::u16string_view spelling;
     std::size_t field = 0;
@@ -242,24 +262,8 @@ constexpr auto kUnitSpellings = [] {
     }
     return all;
 }();
-
-struct FirstLetterIndex {
-    std::array<std::uint64_t, 27> words{};  // a to z, then the rest
-
-    constexpr std::uint64_t StartingWith(char16_t c) const {
-        return words[c >= u'a' && c <= u'z' ? static_cast<std::size_t>(c - u'a') : 26];
-    }
-};
-static_assert(kUnitSpellingCount <= 64);
-constexpr FirstLetterIndex kUnitSpellingsByFirstLetter = [] {
-    FirstLetterIndex index;
-    for (std::size_t i = 0; i < kUnitSpellings.size(); ++i) {
-        const char16_t c = kUnitSpellings[i].spelling[0];
-        index.words[c >= u'a' && c <= u'z' ? static_cast<std::size_t>(c - u'a') : 26] |=
-            std::uint64_t{1} << i;
-    }
-    return index;
-}();
+constexpr FirstLetterIndex kUnitSpellingsByFirstLetter =
+    IndexByFirstLetter(kUnitSpellings, [](const UnitSpelling& u) { return u.spelling[0]; });
 
 // Whether a unit of any field starts at pos, as a word of more than one letter: one of four
 // letters or more whatever follows it ("volt" in "volts", "voltage" and "volt"), a shorter one
@@ -368,17 +372,8 @@ constexpr auto kPrefixStarts = [] {
     return starts;
 }();
 
-// For each small ASCII letter, the prefix words that start with it, as bits in the order of
-// kPrefixWords: ReadPrefix looks through those alone, where it had compared the start of every
-// word, and that was a third of the instructions of reading a prefix.
-static_assert(std::size(kPrefixWords) <= 32);
-constexpr auto kPrefixWordsByFirstLetter = [] {
-    std::array<std::uint32_t, 26> words{};
-    for (std::size_t i = 0; i < std::size(kPrefixWords); ++i) {
-        words[static_cast<std::size_t>(kPrefixWords[i].word[0] - u'a')] |= std::uint32_t{1} << i;
-    }
-    return words;
-}();
+constexpr FirstLetterIndex kPrefixWordsByFirstLetter =
+    IndexByFirstLetter(kPrefixWords, [](const PrefixWord& w) { return w.word[0]; });
 
 }  // namespace
 
@@ -421,11 +416,8 @@ Prefix ReadPrefix(std::u16string_view text, std::size_t numberEnd) {
     // Every prefix word has three letters at least: its first two rule out most of them at once.
     const std::array<char16_t, 2> start = {FoldCase(text[pos]),
                                            pos + 1 < text.size() ? FoldCase(text[pos + 1]) : u'\0'};
-    std::uint32_t candidates =
-        start[0] >= u'a' && start[0] <= u'z'
-            ? kPrefixWordsByFirstLetter[static_cast<std::size_t>(start[0] - u'a')]
-            : 0;
-    for (; candidates != 0; candidates &= candidates - 1) {
+    for (std::uint64_t candidates = kPrefixWordsByFirstLetter.StartingWith(start[0]);
+         candidates != 0; candidates &= candidates - 1) {
         const auto i = static_cast<std::size_t>(std::countr_zero(candidates));
         const PrefixWord& w = kPrefixWords[i];
         if (kPrefixStarts[i] != start || !HasWordAt(text, pos, w.word)) {

@@ -1,11 +1,11 @@
 #include "quantity_reader.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 
+#include "decimal_to_float.h"
 #include "number_reader.h"
 
 namespace {
@@ -56,8 +56,8 @@ void ClassifyNumber(const Significand& number, bool negative, QuantityReading& r
 // A text that is digits with at most one of the user's marks among them and nothing after, as
 // most fields hold, read as ReadNumber and ClassifyNumber read it: its significant digits as a
 // whole number, and where the point is after the first of them. Returns false, having written
-// nothing, for any other text, and for one whose float takes more than a multiplication or
-// division by an exact power of ten. The general way took twice the instructions for "12.9",
+// nothing, for any other text, and for one that the decimal reader rounds otherwise than by
+// ExactFloatOf. The general way took twice the instructions for "12.9",
 // and a press reads a plain number each.
 bool ReadPlainDecimal(std::u16string_view text, std::size_t start, DecimalMark mark,
                       QuantityReading& reading) {
@@ -87,10 +87,8 @@ bool ReadPlainDecimal(std::u16string_view text, std::size_t start, DecimalMark m
             return false;
         }
     }
-    // As the decimal reader rounds a short decimal: exact in a float, and so is the power.
-    constexpr std::uint64_t kExact = std::uint64_t{1} << std::numeric_limits<float>::digits;
-    const int power = exponent - count;
-    if (!anyDigit || digits > kExact || power > 10 || power < -10) {
+    float value = 0.0f;
+    if (!anyDigit || (count != 0 && !ExactFloatOf(digits, exponent - count, value))) {
         return false;
     }
     reading.start = start;
@@ -99,12 +97,8 @@ bool ReadPlainDecimal(std::u16string_view text, std::size_t start, DecimalMark m
         reading.kind = ReadingKind::kNotPositive;  // all zeros
         return true;
     }
-    constexpr std::array<float, 11> kPowers = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                               1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-    const auto whole = static_cast<float>(digits);
     reading.kind = ReadingKind::kKnown;
-    reading.value = power >= 0 ? whole * kPowers[static_cast<std::size_t>(power)]
-                               : whole / kPowers[static_cast<std::size_t>(-power)];
+    reading.value = value;
     while (digits % 10 == 0) {
         digits /= 10;
         --count;
