@@ -51,8 +51,8 @@ void RoundToSix(Digits& d, float value) {
     if (d.count <= 6) {
         return;
     }
-    const std::uint64_t dropped = kPowersOfTen[d.count - 7];
-    const std::uint32_t seven = d.digits / static_cast<std::uint32_t>(dropped);
+    const std::uint64_t beyondSeven = kPowersOfTen[d.count - 7];
+    const std::uint32_t seven = d.digits / static_cast<std::uint32_t>(beyondSeven);
     std::uint32_t six = seven / 10;
     bool up = seven % 10 >= 5;
     if (d.count == 7 && seven % 10 == 5) {
