@@ -217,25 +217,26 @@ bool IsPrefixSeparator(char16_t c) {
     return c == u'\t' || IsGroupSpace(c);
 }
 
-// Which words of a list start with each small ASCII letter, as bits in the list's order, and
-// which with anything else: the readers compare those alone, where comparing the first letter of
-// every prefix word or unit spelling took a third of reading a prefix, and most of reading a unit.
-struct FirstLetterIndex {
+// Which words of a list have each small ASCII letter in a place, the first or the second, as bits
+// in the list's order, and which have anything else there: the readers compare those alone, where
+// comparing the first letter of every prefix word or unit spelling took a third of reading a
+// prefix, and most of reading a unit.
+struct LetterIndex {
     std::array<std::uint64_t, 27> words{};  // a to z, then the rest
 
     static constexpr std::size_t SlotOf(char16_t c) {
         return c >= u'a' && c <= u'z' ? static_cast<std::size_t>(c - u'a') : 26;
     }
-    constexpr std::uint64_t StartingWith(char16_t c) const { return words[SlotOf(c)]; }
+    constexpr std::uint64_t Having(char16_t c) const { return words[SlotOf(c)]; }
 };
 
-template <class Words, class FirstLetter>
-constexpr FirstLetterIndex IndexByFirstLetter(const Words& words, FirstLetter firstLetter) {
+template <class Words, class LetterOf>
+constexpr LetterIndex IndexByLetter(const Words& words, LetterOf letterOf) {
     static_assert(std::size(Words{}) <= 64);
-    FirstLetterIndex index;
+    LetterIndex index;
     std::size_t i = 0;
     for (const auto& word : words) {
-        index.words[FirstLetterIndex::SlotOf(firstLetter(word))] |= std::uint64_t{1} << i++;
+        index.words[LetterIndex::SlotOf(letterOf(word))] |= std::uint64_t{1} << i++;
     }
     return index;
 }
@@ -262,8 +263,8 @@ constexpr auto kUnitSpellings = [] {
     }
     return all;
 }();
-constexpr FirstLetterIndex kUnitSpellingsByFirstLetter =
-    IndexByFirstLetter(kUnitSpellings, [](const UnitSpelling& u) { return u.spelling[0]; });
+constexpr LetterIndex kUnitSpellingsByFirstLetter =
+    IndexByLetter(kUnitSpellings, [](const UnitSpelling& u) { return u.spelling[0]; });
 
 // Whether a unit of any field starts at pos, as a word of more than one letter: one of four
 // letters or more whatever follows it ("volt" in "volts", "voltage" and "volt"), a shorter one
@@ -372,8 +373,11 @@ constexpr auto kPrefixStarts = [] {
     return starts;
 }();
 
-constexpr FirstLetterIndex kPrefixWordsByFirstLetter =
-    IndexByFirstLetter(kPrefixWords, [](const PrefixWord& w) { return w.word[0]; });
+// And by their second letters: together the two rule out all but a word or two.
+constexpr LetterIndex kPrefixWordsByFirstLetter =
+    IndexByLetter(kPrefixWords, [](const PrefixWord& w) { return w.word[0]; });
+constexpr LetterIndex kPrefixWordsBySecondLetter =
+    IndexByLetter(kPrefixWords, [](const PrefixWord& w) { return w.word[1]; });
 
 }  // namespace
 
@@ -416,7 +420,8 @@ Prefix ReadPrefix(std::u16string_view text, std::size_t numberEnd) {
     // Every prefix word has three letters at least: its first two rule out most of them at once.
     const std::array<char16_t, 2> start = {FoldCase(text[pos]),
                                            pos + 1 < text.size() ? FoldCase(text[pos + 1]) : u'\0'};
-    for (std::uint64_t candidates = kPrefixWordsByFirstLetter.StartingWith(start[0]);
+    for (std::uint64_t candidates = kPrefixWordsByFirstLetter.Having(start[0]) &
+                                    kPrefixWordsBySecondLetter.Having(start[1]);
          candidates != 0; candidates &= candidates - 1) {
         const auto i = static_cast<std::size_t>(std::countr_zero(candidates));
         const PrefixWord& w = kPrefixWords[i];
@@ -505,7 +510,7 @@ std::size_t ReadUnitIndex(std::u16string_view text, std::size_t& pos) {
         return kFieldCount;
     }
     const std::size_t left = text.size() - at;
-    for (std::uint64_t candidates = kUnitSpellingsByFirstLetter.StartingWith(FoldCase(text[at]));
+    for (std::uint64_t candidates = kUnitSpellingsByFirstLetter.Having(FoldCase(text[at]));
          candidates != 0; candidates &= candidates - 1) {
         const UnitSpelling& unit =
             kUnitSpellings[static_cast<std::size_t>(std::countr_zero(candidates))];
