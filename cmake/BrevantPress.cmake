@@ -16,10 +16,12 @@ function(brevant_build_for_the_press target)
         # Coverage for the fuzzer's guidance; libFuzzer itself is linked only into the fuzzer.
         target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
     endif()
-    # Optimised across its files at link time a press is a twentieth faster. Only where GCC builds
-    # for this machine: the sanitizer, fuzzer and cross builds keep their usual links.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CROSSCOMPILING AND NOT BREVANT_FUZZ
-       AND NOT BREVANT_SANITIZE)
+    # Optimised across its files at link time a press is a twentieth faster, and in WebAssembly,
+    # where clang's ThinLTO inlines the small steps between files, a fifth. Only where GCC builds
+    # for this machine and for the web: the sanitizer, fuzzer and Windows builds keep their usual
+    # links.
+    if(((CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CROSSCOMPILING) OR WASI)
+       AND NOT BREVANT_FUZZ AND NOT BREVANT_SANITIZE)
         include(CheckIPOSupported)
         check_ipo_supported(RESULT _ipo LANGUAGES CXX)
         if(_ipo)

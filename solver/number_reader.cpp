@@ -265,6 +265,26 @@ constexpr auto kUnitSpellings = [] {
 }();
 constexpr LetterIndex kUnitSpellingsByFirstLetter =
     IndexByLetter(kUnitSpellings, [](const UnitSpelling& u) { return u.spelling[0]; });
+// And as bits the same way, those of each length or shorter, up to the longest: the longer
+// spellings come first, and a unit at the end of a field, as most are, is shorter than most.
+constexpr std::size_t kLongestUnitSpelling = [] {
+    std::size_t longest = 0;
+    for (const UnitSpelling& u : kUnitSpellings) {
+        longest = std::max(longest, u.spelling.size());
+    }
+    return longest;
+}();
+constexpr auto kUnitSpellingsUpToLength = [] {
+    std::array<std::uint64_t, kLongestUnitSpelling + 1> upTo{};
+    for (std::size_t length = 0; length < upTo.size(); ++length) {
+        for (std::size_t i = 0; i < kUnitSpellings.size(); ++i) {
+            if (kUnitSpellings[i].spelling.size() <= length) {
+                upTo[length] |= std::uint64_t{1} << i;
+            }
+        }
+    }
+    return upTo;
+}();
 
 // Whether a unit of any field starts at pos, as a word of more than one letter: one of four
 // letters or more whatever follows it ("volt" in "volts", "voltage" and "volt"), a shorter one
@@ -509,13 +529,13 @@ std::size_t ReadUnitIndex(std::u16string_view text, std::size_t& pos) {
     if (at == text.size()) {
         return kFieldCount;
     }
-    const std::size_t left = text.size() - at;
-    for (std::uint64_t candidates = kUnitSpellingsByFirstLetter.Having(FoldCase(text[at]));
+    const std::size_t left = std::min(text.size() - at, kLongestUnitSpelling);
+    for (std::uint64_t candidates = kUnitSpellingsByFirstLetter.Having(FoldCase(text[at])) &
+                                    kUnitSpellingsUpToLength[left];
          candidates != 0; candidates &= candidates - 1) {
         const UnitSpelling& unit =
             kUnitSpellings[static_cast<std::size_t>(std::countr_zero(candidates))];
-        if (unit.spelling.size() <= left && HasWordAt(text, at, unit.spelling) &&
-            EndsWord(text, at + unit.spelling.size())) {
+        if (HasWordAt(text, at, unit.spelling) && EndsWord(text, at + unit.spelling.size())) {
             pos = at + unit.spelling.size();
             return unit.field;
         }
