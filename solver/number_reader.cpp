@@ -157,44 +157,6 @@ bool StartsExponent(std::u16string_view text, std::size_t pos) {
     return ReadExponent(text, pos, ignored);
 }
 
-// What the scales below give for a letter that is no prefix. They give a plain int, not an
-// optional: GCC returns an optional int put together in memory a byte and a word at a time and
-// read back whole, which waits for both writes; that was a fifth of reading a field.
-constexpr int kNoScale = std::numeric_limits<int>::min();
-
-// The power of ten an SI prefix symbol stands for: the scales electronics is written in.
-int PrefixSymbolScale(char16_t c) {
-    switch (c) {
-        case u'f':
-            return -15;
-        case u'p':
-            return -12;
-        case u'n':
-            return -9;
-        case u'u':
-        case u'\u00b5':  // the micro sign
-        case u'\u03bc':  // Greek small mu, which many keyboards give for it
-            return -6;
-        case u'm':
-            return -3;
-        case u'k':
-        case u'K':
-            return 3;
-        case u'M':
-            return 6;
-        case u'G':
-            return 9;
-        case u'T':
-            return 12;
-        case u'P':
-            return 15;
-        case u'E':
-            return 18;
-        default:
-            return kNoScale;
-    }
-}
-
 bool IsBareCodePoint(char16_t c) {
     return c == u'R' || c == u'r';
 }
@@ -400,6 +362,38 @@ constexpr LetterIndex kPrefixWordsBySecondLetter =
     IndexByLetter(kPrefixWords, [](const PrefixWord& w) { return w.word[1]; });
 
 }  // namespace
+
+int PrefixSymbolScale(char16_t c) {
+    switch (c) {
+        case u'f':
+            return -15;
+        case u'p':
+            return -12;
+        case u'n':
+            return -9;
+        case u'u':
+        case u'\u00b5':  // the micro sign
+        case u'\u03bc':  // Greek small mu, which many keyboards give for it
+            return -6;
+        case u'm':
+            return -3;
+        case u'k':
+        case u'K':
+            return 3;
+        case u'M':
+            return 6;
+        case u'G':
+            return 9;
+        case u'T':
+            return 12;
+        case u'P':
+            return 15;
+        case u'E':
+            return 18;
+        default:
+            return kNoScale;
+    }
+}
 
 bool IsBlank(char16_t c) {
     return c == u' ' || (c >= u'\t' && c <= u'\r') || c == u'\u00a0' || c == u'\u2009' ||

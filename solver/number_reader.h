@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -47,6 +48,13 @@ bool ReadNumber(std::u16string_view text, std::size_t& pos, DecimalMark mark, Si
 
 // Reads a run of plain digits at pos, a whole number with no mark, group or prefix.
 bool ReadWholeNumber(std::u16string_view text, std::size_t& pos, Significand& number);
+
+// The power of ten an SI prefix symbol stands for: the scales electronics is written in;
+// kNoScale for a letter that is no prefix. A plain int, not an optional: GCC returns an optional
+// int put together in memory a byte and a word at a time and read back whole, which waits for
+// both writes; that was a fifth of reading a field.
+inline constexpr int kNoScale = std::numeric_limits<int>::min();
+int PrefixSymbolScale(char16_t c);
 
 // An SI prefix after a number, a word or a symbol, after the blanks of a line: its power of ten,
 // and where it ends (pos itself where there is none). It counts only where it can only be a

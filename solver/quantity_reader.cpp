@@ -53,21 +53,23 @@ void ClassifyNumber(const Significand& number, bool negative, QuantityReading& r
     }
 }
 
-// A text that is digits with at most one of the user's marks among them and nothing after, as
-// most fields hold, read as ReadNumber and ClassifyNumber read it: its significant digits as a
-// whole number, and where the point is after the first of them. Returns false, having written
-// nothing, for any other text, and for one that the decimal reader rounds otherwise than by
-// ExactFloatOf. The general way took twice the instructions for "12.9",
-// and a press reads a plain number each.
-bool ReadPlainDecimal(std::u16string_view text, std::size_t start, DecimalMark mark,
-                      QuantityReading& reading) {
+// The texts most fields hold: digits with at most one of the user's marks among them, then, with
+// a space between or not, at most an SI prefix symbol and a unit of one letter, and nothing after
+// ("12.9", "20 mA", "240m", "4.7 kΩ"), read as ReadNumber, ReadUnit and ClassifyNumber read them:
+// the significant digits as a whole number, and where the point is after the first of them.
+// Returns false, having written nothing, for any other text, for a unit of another field, and for
+// a value that the decimal reader rounds otherwise than by ExactFloatOf. The general way took
+// twice the instructions for "12.9" and for "20 mA", and a press reads two such.
+bool ReadShortQuantity(std::u16string_view text, std::size_t start, Field field, DecimalMark mark,
+                       QuantityReading& reading) {
     const char16_t point = mark.Character();
     std::uint64_t digits = 0;  // the significant digits, the first not 0
     int count = 0;
     int exponent = 0;  // where the point is after the first significant digit
     bool anyDigit = false;
     bool afterMark = false;
-    for (std::size_t i = start; i < text.size(); ++i) {
+    std::size_t i = start;
+    for (; i < text.size(); ++i) {
         const char16_t c = text[i];
         if (c >= u'0' && c <= u'9') {
             anyDigit = true;
@@ -84,11 +86,40 @@ bool ReadPlainDecimal(std::u16string_view text, std::size_t start, DecimalMark m
         } else if (c == point && !afterMark) {
             afterMark = true;
         } else {
-            return false;
+            break;
         }
     }
+    if (!anyDigit) {
+        return false;
+    }
+    // A space only before a prefix or a unit, and the prefix only at the end or before the unit,
+    // where the general way takes it as one: a unit letter, or the ohm, ends its word.
+    if (i + 1 < text.size() && text[i] == u' ') {
+        ++i;
+    }
+    int scale = 0;
+    if (i < text.size()) {
+        if (const int prefix = PrefixSymbolScale(text[i]); prefix != kNoScale) {
+            scale = prefix;
+            ++i;
+        }
+    }
+    if (i < text.size()) {
+        // One letter at the end; a digit after a prefix is the resistor code's ("4k7").
+        if (i + 1 != text.size() || (text[i] >= u'0' && text[i] <= u'9')) {
+            return false;
+        }
+        std::size_t end = i;
+        const std::size_t unit = ReadUnitIndex(text, end);
+        if (unit == kFieldCount || end != text.size() ||
+            InfoOf(kFields[unit]).dimension != InfoOf(field).dimension) {
+            return false;
+        }
+        i = end;
+    }
     float value = 0.0f;
-    if (!anyDigit || (count != 0 && !ExactFloatOf(digits, exponent - count, value))) {
+    if (i != text.size() ||
+        (count != 0 && !ExactFloatOf(digits, exponent + scale - count, value))) {
         return false;
     }
     reading.start = start;
@@ -105,7 +136,7 @@ bool ReadPlainDecimal(std::u16string_view text, std::size_t start, DecimalMark m
     }
     if (count <= 6) {
         reading.digits = static_cast<std::uint32_t>(digits);
-        reading.exponent = exponent - count;
+        reading.exponent = exponent + scale - count;
     }
     return true;
 }
@@ -583,7 +614,7 @@ void ReadQuantity(std::u16string_view text, Field field, DecimalMark mark,
                   QuantityReading& reading) {
     reading = QuantityReading{};
     const std::size_t start = SkipBlanks(text, 0);
-    if (start < text.size() && !ReadPlainDecimal(text, start, mark, reading)) {
+    if (start < text.size() && !ReadShortQuantity(text, start, field, mark, reading)) {
         ReadFrom(text, start, field, mark, reading);
     }
 }

@@ -494,30 +494,47 @@ TEST(ReadQuantity, ReadsOneNumberAsParseQuantityDoes) {
     }
 }
 
-// A plain decimal, digits and at most one mark, reads as it does with a blank after it, which
-// only the general way reads: the short way for such texts tells them apart from nothing else.
-TEST(ReadQuantity, ReadsAPlainDecimalAsTheGeneralWayDoes) {
-    static const std::u16string_view kPieces[] = {u"0",  u"00",       u"1",   u"5", u"7", u"9",
-                                                  u"12", u"16777216", u"999", u".", u","};
+// A short quantity, digits with at most one mark, then a prefix symbol or a unit letter or both,
+// reads as the expression reader reads it after a plus sign, which only the general way reads:
+// the short way for such texts tells them apart from nothing else, in any field.
+TEST(ReadQuantity, ReadsAShortQuantityAsTheGeneralWayDoes) {
+    static const std::u16string_view kPieces[] = {
+        u"0", u"00", u"1",      u"5",      u"7", u"9", u"12", u"16777216", u"999",
+        u".", u",",  u" ",      u"m",      u"k", u"K", u"M",  u"G",        u"E",
+        u"P", u"f",  u"u",      u"\u00b5", u"n", u"V", u"v",  u"A",        u"a",
+        u"W", u"w",  u"\u03a9", u"\u2126", u"e", u"R", u"x",  u"\t"};
     std::mt19937 rng(1290);
-    std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
-    std::uniform_int_distribution<int> count(1, 7);
-    for (int i = 0; i < 100000; ++i) {
-        std::u16string text = i % 5 == 0 ? u"  " : u"";
+    std::uniform_int_distribution<std::size_t> number(0, 10);
+    std::uniform_int_distribution<std::size_t> any(0, std::size(kPieces) - 1);
+    std::uniform_int_distribution<int> count(1, 6);
+    for (int i = 0; i < 200000; ++i) {
+        const std::u16string before = i % 5 == 0 ? u"  " : u"";
+        std::u16string text;
         for (int n = count(rng); n > 0; --n) {
-            text += kPieces[piece(rng)];
+            text += kPieces[number(rng)];
+        }
+        // Most with what may follow a number, some with anything.
+        for (int n = static_cast<int>(rng() % 4); n > 0; --n) {
+            text += kPieces[i % 3 == 0 ? any(rng) : 11 + rng() % (std::size(kPieces) - 11)];
         }
         for (const DecimalMark mark : {kPoint, kComma}) {
-            const QuantityReading plain = ReadQuantity(text, Field::kOhms, mark);
-            const QuantityReading general = ReadQuantity(text + u" ", Field::kOhms, mark);
-            ASSERT_EQ(plain.kind, general.kind) << Printable(text);
-            ASSERT_EQ(std::bit_cast<std::uint32_t>(plain.value),
-                      std::bit_cast<std::uint32_t>(general.value))
-                << Printable(text);
-            ASSERT_EQ(plain.digits, general.digits) << Printable(text);
-            ASSERT_EQ(plain.exponent, general.exponent) << Printable(text);
-            ASSERT_EQ(plain.start, general.start) << Printable(text);
-            ASSERT_EQ(plain.end, general.end) << Printable(text);
+            for (const Field field : kFields) {
+                const QuantityReading got = ReadQuantity(before + text, field, mark);
+                const QuantityReading general = ReadQuantity(before + u"+" + text, field, mark);
+                const std::string shown = Printable(text);
+                ASSERT_EQ(got.kind, general.kind) << shown;
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(got.value),
+                          std::bit_cast<std::uint32_t>(general.value))
+                    << shown;
+                ASSERT_EQ(got.digits, general.digits) << shown;
+                ASSERT_EQ(got.exponent, general.exponent) << shown;
+                ASSERT_EQ(got.dimension, general.dimension) << shown;
+                // Where a number was read, the plus sign before it moves its end.
+                if (got.kind != ReadingKind::kNoNumber) {
+                    ASSERT_EQ(got.start, general.start) << shown;
+                    ASSERT_EQ(got.end + 1, general.end) << shown;
+                }
+            }
         }
     }
 }
