@@ -36,14 +36,18 @@ constexpr int BitLength(WideUint x) {
     return x.high != 0 ? 64 + std::bit_width(x.high) : std::bit_width(x.low);
 }
 
+// x shifted by 0 to 63 bits, all the table below needs: a shift past that would not compile.
 constexpr WideUint ShiftLeft(WideUint x, int by) {
     if (by == 0) {
         return x;
     }
-    if (by >= 64) {
-        return {x.low << (by - 64), 0};
-    }
     return {(x.high << by) | (x.low >> (64 - by)), x.low << by};
+}
+constexpr WideUint ShiftRight(WideUint x, int by) {
+    if (by == 0) {
+        return x;
+    }
+    return {x.high >> by, (x.low >> by) | (x.high << (64 - by))};
 }
 
 // floor(log2(10^e)), exactly: 10^e is 5^e 2^e, and for e < 0 not a power of two.
@@ -60,8 +64,7 @@ constexpr std::uint64_t PowerOfTenSignificand(int e) {
         if (by >= 0) {
             return ShiftLeft(five, by).low;
         }
-        const WideUint down = {
-            five.high >> -by, (five.low >> -by) | (-by == 64 ? five.high : five.high << (64 + by))};
+        const WideUint down = ShiftRight(five, -by);
         const bool rest = !(ShiftLeft(down, -by) == five);
         return down.low + (rest ? 1 : 0);
     }

@@ -14,8 +14,7 @@
 #include <limits>
 #include <thread>
 
-#include "shortest_digits_by_to_chars.h"
-#include "six_digits_by_to_chars.h"
+#include "digits_by_to_chars.h"
 #include "solver/quantity_writer.h"
 #include "solver/shortest_digits.h"
 

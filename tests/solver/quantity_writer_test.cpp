@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "float_from_chars.h"
-#include "six_digits_by_to_chars.h"
+#include "digits_by_to_chars.h"
 #include "solver/decimal_to_float.h"
 #include "solver/fields.h"
 #include "solver/number_reader.h"

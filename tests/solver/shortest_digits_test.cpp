@@ -11,7 +11,7 @@
 #include <ios>
 #include <limits>
 
-#include "shortest_digits_by_to_chars.h"
+#include "digits_by_to_chars.h"
 
 namespace {
 
